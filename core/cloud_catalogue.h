@@ -1,0 +1,19 @@
+// The simulator's cloud textures by name, and where the program keeps its cloud sets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace alm::core {
+
+// The 28 named textures, then for 1 to 10 the CLD texture and the CLDCN texture of that number.
+const std::vector<std::string>& CloudTextureCatalogue();
+
+// "<SimFolder>\Texture\NAME.bmp"
+std::string SimulatorTexturePath(const std::string& simFolder, const std::string& texture);
+// "<program folder>\Clouds\NAME.bmp" (NAME may carry its set: CUMULUS_FEW_2)
+std::string CloudSetPath(const std::string& programFolder, const std::string& name);
+
+inline constexpr int kBackupSet = 4;
+
+}  // namespace alm::core

@@ -1,0 +1,32 @@
+// The first run: the picture package beside the program is started once and a small window waits
+// until it has finished; afterwards the package file is a short marker.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace alm {
+class Application;
+}
+
+namespace alm::core {
+
+inline constexpr char kPackageMarkerText[] = "Do not delete this file.\r\n";
+
+class TempDisplay : public ui::Form {
+ public:
+  explicit TempDisplay(Application& app);
+
+  ui::Label& Label1;
+  ui::Timer& Timer1;
+
+ private:
+  void tick();
+
+  Application& app_;
+};
+
+// Runs the package when there is one and returns when its window has closed.
+void PrepareFirstRun(Application& app);
+
+}  // namespace alm::core

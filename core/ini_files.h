@@ -1,0 +1,27 @@
+// The INI helpers for the settings file, the simulator's configuration file and flight files.
+#pragma once
+
+#include <string>
+
+namespace alm::platform {
+class Platform;
+}
+
+namespace alm::core {
+
+// At most 254 characters, blanks around them removed; empty when the file, section or key is missing.
+std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
+                          const std::string& file);
+// The decimal number at the start of the value; 0 when missing or not a number.
+int ReadIniInt(platform::Platform& platform, const std::string& section, const std::string& key,
+               const std::string& file);
+// Turns every comma of value into a full stop, also in the caller's variable, then writes the key.
+// Always returns 0: a failed write is not reported.
+short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,
+                     std::string& value, const std::string& file);
+// The plain write, which keeps commas (the path keys). The file is replaced in one step, so a failed
+// or interrupted write leaves the old file as it was. Returns whether the file was written.
+bool WriteIniPlain(platform::Platform& platform, const std::string& section, const std::string& key,
+                   const std::string& value, const std::string& file);
+
+}  // namespace alm::core

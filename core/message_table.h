@@ -1,0 +1,30 @@
+// The program's numbered messages: kind, number, text and text size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace alm {
+class Application;
+}
+
+namespace alm::core {
+
+inline constexpr short kMessageInformation = 0;
+inline constexpr short kMessageWarning = 1;
+inline constexpr short kMessageQuestion = 2;
+// The question that asks for the simulator's folder.
+inline constexpr short kMessageFolderQuestion = 3;
+
+struct MessageEntry {
+  short kind;
+  short number;
+  double fontFactor;  // points at 96 dots per inch
+};
+
+// The entry of a pair of kind and number; nothing for a pair the program never shows.
+std::optional<MessageEntry> FindMessage(short kind, short number);
+// The text of a message, which for some numbers depends on the product or the map.
+std::string MessageText(const Application& app, short number);
+
+}  // namespace alm::core

@@ -1,0 +1,29 @@
+// While the program runs, the simulator's starting situation names the program's own flight; the
+// orderly exit gives the simulator its own value back, and the next start-up repairs a run that
+// ended without it.
+#pragma once
+
+#include <string>
+
+namespace alm {
+class Application;
+}
+
+namespace alm::core {
+
+inline constexpr char kAerolumeSituation[] = "Pilots\\Aerolume";
+
+// The configuration file of the product in use in SimFolder (FS2000.cfg or cfs2.cfg).
+std::string SimConfigFile(const Application& app);
+
+// The three start-up steps, in order: repair, save, redirect.
+void RepairSituation(Application& app);
+// Returns whether the copy reached the settings file; without it the redirect is not made, since the
+// exit could not give the simulator its own value back.
+bool SaveSituation(Application& app);
+void RedirectSituation(Application& app);
+
+// The orderly end: restores the redirected file, closes the windows and ends the program.
+[[noreturn]] void ExitProgram(Application& app);
+
+}  // namespace alm::core

@@ -1,0 +1,19 @@
+// Any text: reading never fails, and a write leaves a file in which the key reads back as written
+// while the sections' other keys keep their values.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/ini_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const auto before = alm::core::FindIniValue(text, "PREFS", "OTHER");
+  alm::core::FindIniValue(text, "PREFS", "SITUATION");
+  alm::core::ParseLeadingInt(text);
+
+  const std::string after = alm::core::SetIniValue(text, "PREFS", "SITUATION", "Pilots\\Aerolume");
+  if (alm::core::FindIniValue(after, "prefs", "situation") != "Pilots\\Aerolume") std::abort();
+  if (alm::core::FindIniValue(after, "PREFS", "OTHER") != before) std::abort();
+  return 0;
+}

@@ -1,0 +1,103 @@
+// Everything the program asks of the operating system, behind one interface. Paths are Windows
+// paths (backslashes, a drive); text is 8-bit in the ANSI code page. The real program implements it
+// with Win32 (platform/win32), the tests with a scripted host (platform/headless).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/bitmap.h"
+#include "ui/native_host.h"
+
+namespace alm::platform {
+
+// Another program's top-level window; 0 is none.
+using WindowHandle = std::uintptr_t;
+
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+  bool isHidden = false;
+  bool isSystem = false;
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::string fileName;  // initial text of the file name box
+  std::string filter;    // "Description|pattern" pairs joined by '|'
+};
+
+enum class MessageBoxButtons { Ok, YesNo };
+enum class MessageBoxAnswer { Ok, Yes, No };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- Files. Names are matched without regard to case.
+  // The folder that holds the program, without a trailing backslash.
+  virtual std::string programFolder() = 0;
+  virtual bool fileExists(const std::string& path) = 0;  // a file, not a folder
+  virtual bool folderExists(const std::string& path) = 0;
+  virtual std::optional<std::uint64_t> fileLength(const std::string& path) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) = 0;
+  // Creates or replaces the whole file.
+  virtual bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Writes bytes from the start of the file, creating it when missing; a longer old content stays
+  // behind them.
+  virtual bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Copies a file over any file already at the target.
+  virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+  // Renames a file; with replace, a file already at the target is replaced in one step.
+  virtual bool renameFile(const std::string& from, const std::string& to, bool replace) = 0;
+  virtual bool deleteFile(const std::string& path) = 0;
+  // The entries matching a pattern such as "C:\FS2000\Pilots\*.flt", without "." and "..".
+  virtual std::vector<FolderEntry> listFolder(const std::string& pattern) = 0;
+
+  // --- Registry, HKEY_LOCAL_MACHINE, read only.
+  virtual std::optional<std::string> readMachineRegistryText(const std::string& key,
+                                                             const std::string& value) = 0;
+
+  // --- Starting programs.
+  // The shell's "Open" verb with parameters and a working folder, shown normally.
+  virtual bool shellOpen(const std::string& file, const std::string& parameters,
+                         const std::string& workingFolder) = 0;
+  // A program started with one argument and its window hidden, not waited for.
+  virtual bool startHidden(const std::string& program, const std::string& argument) = 0;
+
+  // --- Other programs' windows.
+  virtual WindowHandle findWindowByClass(const std::string& className) = 0;
+  virtual void bringToForeground(WindowHandle window) = 0;
+  virtual void restoreWindow(WindowHandle window) = 0;
+  // Key strokes to the foreground window: "^" Ctrl, "%" Alt, "+" Shift before a key.
+  virtual void sendKeys(const std::string& keys) = 0;
+
+  // --- Sound, help, screen.
+  // Plays a WAV file without waiting; a missing file plays the default alert.
+  virtual void playSoundAsync(const std::string& wavPath) = 0;
+  // Opens the help viewer: "C:\x\aerolume.chm" for the default topic, or "...chm::/Topic.htm".
+  virtual void showHelp(const std::string& target) = 0;
+  virtual int screenDpiX() = 0;
+  virtual bool clipboardHasBitmap() = 0;
+  virtual std::optional<ui::Bitmap> clipboardBitmap() = 0;
+  // The chosen file's full path; nothing when cancelled or failed.
+  virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+  // The platform's message box titled "Aerolume 2000".
+  virtual MessageBoxAnswer messageBox(const std::string& text, MessageBoxButtons buttons) = 0;
+  virtual void beep() = 0;
+
+  // --- Event loop and time.
+  // Handles pending events and returns.
+  virtual void doEvents() = 0;
+  // Milliseconds on a clock that never goes back.
+  virtual std::uint64_t monotonicMillis() = 0;
+  // Ends the program at once; does not return.
+  [[noreturn]] virtual void endProgram() = 0;
+  // The windowing back end that mirrors the program's forms.
+  virtual ui::NativeHost& host() = 0;
+};
+
+}  // namespace alm::platform

@@ -1,0 +1,64 @@
+// The main window: the scenario library, the chosen flight and weather, and the buttons that open
+// every other window, fly and end the program.
+#pragma once
+
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm {
+class Application;
+}
+
+namespace alm::scenarios {
+
+class Form1 : public ui::Form {
+ public:
+  explicit Form1(Application& app);
+
+  ui::PictureBox& alm1BG;
+  ui::ListBox& scnLIST;
+  ui::PictureBox& scnpicPIC;
+  ui::Label& scninfoLABEL;
+  ui::Label& fltnameLABEL;
+  ui::Label& wxnameLABEL;
+  ui::Label& Label1;
+  ui::PictureBox& selfltPIC;
+  ui::PictureBox& selwxPIC;
+  ui::PictureBox& modscnPIC;
+  ui::PictureBox& newscnPIC;
+  ui::PictureBox& quickfltPIC;
+  ui::PictureBox& settingsPIC;
+  ui::PictureBox& cancel1PIC;
+  ui::PictureBox& help1PIC;
+  ui::PictureBox& flyPIC;
+
+ private:
+  void onLoadWindow();
+  void onActivateWindow();
+  void wireButtons();
+  void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
+  void onFileLabelChanged(const ui::Label& label, const char* prompt);
+  bool notYetForCfs2();
+  void clickFly();
+  void clickScenario();
+  void onListKeyPress(ui::KeyPressEvent& e);
+  void forgetSelection();
+  void onBackgroundDown(ui::MouseEvent& e);
+  void onBackgroundMove(ui::MouseEvent& e);
+  void paint();
+
+  Application& app_;
+  // The drag's grab point in twips.
+  short grabX_ = 0;
+  short grabY_ = 0;
+  bool dragging_ = false;
+};
+
+// Appends the scenario files matching the pattern beside the program ("\Scenarios\*.scn") to the
+// list, each without its extension; the list is not cleared first.
+void ListScenarios(Application& app, const std::string& pattern);
+
+}  // namespace alm::scenarios

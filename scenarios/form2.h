@@ -1,0 +1,43 @@
+// The list chooser: one modal window that picks a flight, a weather file or an aircraft title.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm {
+class Application;
+}
+
+namespace alm::scenarios {
+
+class Form2 : public ui::Form {
+ public:
+  explicit Form2(Application& app);
+
+  ui::PictureBox& fltbgPIC;
+  ui::ListBox& List1;
+  ui::PictureBox& cancel2PIC;
+  ui::PictureBox& help2PIC;
+  ui::PictureBox& ok2PIC;
+
+ private:
+  void onLoadWindow();
+  void onActivateWindow();
+  void clickLine();
+  void clickOk();
+  void deliver(const std::string& line);
+  void followUp();
+  void clickCancel();
+  void clickHelp();
+  void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
+  void paint();
+
+  Application& app_;
+};
+
+// Clears the list, fills it as the mode asks, sets the mode and shows the chooser modally.
+void OpenChooserForFiles(Application& app, const char* mode);
+void OpenChooserForAircraft(Application& app, const char* mode);
+
+}  // namespace alm::scenarios

@@ -1,0 +1,17 @@
+// Filling the list chooser with the flight or weather files of the simulator's Pilots folder.
+#pragma once
+
+#include <string>
+
+namespace alm {
+class Application;
+}
+
+namespace alm::scenarios {
+
+// Adds the names of the ordinary files matching SimFolder followed by the pattern ("\pilots\*.flt")
+// to the chooser's sorted list; folders, hidden and system files are left out.
+void ListFlightFiles(Application& app, const std::string& pattern);
+void ListWeatherFiles(Application& app, const std::string& pattern);
+
+}  // namespace alm::scenarios

@@ -1,0 +1,25 @@
+// Hands the prepared flight to the simulator: starts it, or brings the running one to the front and
+// sends it the key strokes that load the flight.
+#pragma once
+
+#include <functional>
+
+namespace alm {
+class Application;
+}
+
+namespace alm::scenarios {
+
+inline constexpr char kSimulatorWindowClass[] = "FS98MAIN";
+inline constexpr unsigned kKeyStrokeDelayMillis = 2000;
+
+enum class HandOverCase { Start, Reload, Select, None };
+
+// Which case applies now, from the simulator's window and the two flags.
+HandOverCase ChooseHandOverCase(Application& app);
+
+// Runs the use's preparation (which may stop the hand-over by returning false) unless the case is
+// None, then starts or drives the simulator.
+void SimulatorHandOver(Application& app, const std::function<bool()>& preparation = {});
+
+}  // namespace alm::scenarios

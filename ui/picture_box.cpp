@@ -1,0 +1,184 @@
+#include "ui/picture_box.h"
+
+#include <cmath>
+
+#include "ui/canvas.h"
+#include "ui/form.h"
+#include "ui/text.h"
+#include "ui/ui_context.h"
+
+namespace alm::ui {
+
+PictureBox::PictureBox(Form& form, std::string name, PictureBox* container)
+    : Control(form, std::move(name), ControlKind::PictureBox, container) {
+  setBackColor(Rgb(0xC0, 0xC0, 0xC0));
+}
+
+void PictureBox::setScaleMode(ScaleMode m) {
+  scaleMode_ = m;
+  if (m == ScaleMode::User) {
+    scaleWidth_ = pixelWidth() / form().pixelsPerTwip();
+    scaleHeight_ = pixelHeight() / form().pixelsPerTwip();
+  }
+  notify(Change::Geometry);
+}
+
+double PictureBox::scaleWidth() const {
+  switch (scaleMode_) {
+    case ScaleMode::User: return scaleWidth_;
+    case ScaleMode::Pixel: return pixelWidth();
+    case ScaleMode::Twip: break;
+  }
+  return pixelWidth() / form().pixelsPerTwip();
+}
+
+double PictureBox::scaleHeight() const {
+  switch (scaleMode_) {
+    case ScaleMode::User: return scaleHeight_;
+    case ScaleMode::Pixel: return pixelHeight();
+    case ScaleMode::Twip: break;
+  }
+  return pixelHeight() / form().pixelsPerTwip();
+}
+
+void PictureBox::setScaleWidth(double w) {
+  if (scaleMode_ != ScaleMode::User) {
+    scaleHeight_ = scaleHeight();
+    scaleMode_ = ScaleMode::User;
+  }
+  scaleWidth_ = w;
+  notify(Change::Geometry);
+}
+
+void PictureBox::setScaleHeight(double h) {
+  if (scaleMode_ != ScaleMode::User) {
+    scaleWidth_ = scaleWidth();
+    scaleMode_ = ScaleMode::User;
+  }
+  scaleHeight_ = h;
+  notify(Change::Geometry);
+}
+
+int PictureBox::pixelWidth() const { return static_cast<int>(std::lround(width() * containerPixelsPerUnitX())); }
+int PictureBox::pixelHeight() const { return static_cast<int>(std::lround(height() * containerPixelsPerUnitY())); }
+
+double PictureBox::pixelsPerUnitX() const {
+  const double sw = scaleWidth();
+  return sw != 0 ? pixelWidth() / sw : 0;
+}
+
+double PictureBox::pixelsPerUnitY() const {
+  const double sh = scaleHeight();
+  return sh != 0 ? pixelHeight() / sh : 0;
+}
+
+double PictureBox::mouseUnitsPerPixelX() const {
+  const double p = pixelsPerUnitX();
+  return p != 0 ? 1.0 / p : 0;
+}
+
+double PictureBox::mouseUnitsPerPixelY() const {
+  const double p = pixelsPerUnitY();
+  return p != 0 ? 1.0 / p : 0;
+}
+
+void PictureBox::setWidth(double v) {
+  Control::setWidth(v);
+  resizeImage();
+}
+
+void PictureBox::setHeight(double v) {
+  Control::setHeight(v);
+  resizeImage();
+}
+
+void PictureBox::resizeImage() {
+  const int w = std::max(pixelWidth(), 0);
+  const int h = std::max(pixelHeight(), 0);
+  if (w == image_.width() && h == image_.height()) return;
+  Bitmap resized(w, h, ToPixel(backColor()));
+  CopyRect(image_, 0, 0, image_.width(), image_.height(), resized, 0, 0);
+  image_ = std::move(resized);
+}
+
+Bitmap& PictureBox::mutableImage() {
+  resizeImage();
+  notify(Change::Picture);
+  return image_;
+}
+
+void PictureBox::setPicture(const Bitmap& picture) {
+  picture_ = std::make_shared<const Bitmap>(picture);
+  cls();
+}
+
+void PictureBox::pictureFromImage() {
+  picture_ = std::make_shared<const Bitmap>(image_);
+  notify(Change::Picture);
+}
+
+void PictureBox::cls() {
+  resizeImage();
+  image_.fill(ToPixel(backColor()));
+  if (picture_) Blit(*picture_, image_, 0, 0);
+  currentX_ = scaleLeft_;
+  currentY_ = scaleTop_;
+  notify(Change::Picture);
+}
+
+double PictureBox::toPixelX(double x) const { return (x - scaleLeft_) * pixelsPerUnitX(); }
+double PictureBox::toPixelY(double y) const { return (y - scaleTop_) * pixelsPerUnitY(); }
+
+void PictureBox::line(double x1, double y1, double x2, double y2, Color color) {
+  resizeImage();
+  DrawLine(image_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), ToPixel(color), drawWidth_);
+  currentX_ = x2;
+  currentY_ = y2;
+  notify(Change::Picture);
+}
+
+void PictureBox::circle(double x, double y, double radius, Color color) {
+  resizeImage();
+  const Pixel fill = ToPixel(fillColor_);
+  DrawCircle(image_, toPixelX(x), toPixelY(y), radius * pixelsPerUnitX(), ToPixel(color), drawWidth_,
+             fillStyle_ == FillStyle::Solid ? &fill : nullptr);
+  currentX_ = x;
+  currentY_ = y;
+  notify(Change::Picture);
+}
+
+int PictureBox::fontPixelSize() const { return FontPixelSize(font(), form().ui().screenDpi()); }
+
+void PictureBox::print(const std::string& text) {
+  resizeImage();
+  const int px = fontPixelSize();
+  const int left = static_cast<int>(std::lround(toPixelX(currentX_)));
+  const int top = static_cast<int>(std::lround(toPixelY(currentY_)));
+  if (!fontTransparent_) {
+    const TextExtent extent = MeasureText(font(), px, text);
+    FillRect(image_, left, top, extent.width, extent.height, ToPixel(backColor()));
+  }
+  DrawText(image_, font(), px, left, top, text, ToPixel(foreColor()));
+  currentX_ = scaleLeft_;
+  currentY_ += textHeight(text);
+  notify(Change::Picture);
+}
+
+double PictureBox::textWidth(const std::string& text) const {
+  const double p = pixelsPerUnitX();
+  return p != 0 ? MeasureText(font(), fontPixelSize(), text).width / p : 0;
+}
+
+double PictureBox::textHeight(const std::string& text) const {
+  const double p = pixelsPerUnitY();
+  return p != 0 ? MeasureText(font(), fontPixelSize(), text).height / p : 0;
+}
+
+void PictureBox::copyPixelsFrom(const PictureBox& source, int srcX, int srcY, int width, int height, int dstX,
+                                int dstY) {
+  resizeImage();
+  CopyRect(source.image(), srcX, srcY, width, height, image_, dstX, dstY);
+  notify(Change::Picture);
+}
+
+}  // namespace alm::ui

@@ -1,0 +1,98 @@
+// A picture box: a container with a persistent bitmap, its own coordinate scale and drawing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/bitmap.h"
+#include "ui/control.h"
+
+namespace alm::ui {
+
+enum class FillStyle { Solid, Transparent };
+
+class PictureBox : public Control {
+ public:
+  PictureBox(Form& form, std::string name, PictureBox* container);
+
+  // The drawing extent: in twip and pixel scale it follows the box's size; setting it makes the scale
+  // a user scale, as the platform does.
+  ScaleMode scaleMode() const { return scaleMode_; }
+  void setScaleMode(ScaleMode m);
+  double scaleWidth() const;
+  double scaleHeight() const;
+  void setScaleWidth(double w);
+  void setScaleHeight(double h);
+  double scaleLeft() const { return scaleLeft_; }
+  double scaleTop() const { return scaleTop_; }
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  double pixelsPerUnitX() const;
+  double pixelsPerUnitY() const;
+  double mouseUnitsPerPixelX() const override;
+  double mouseUnitsPerPixelY() const override;
+
+  void setWidth(double v) override;
+  void setHeight(double v) override;
+
+  bool border() const { return border_; }
+  void setBorder(bool b) { border_ = b; }
+
+  // The persistent bitmap, the size of the box in pixels. Loading a picture replaces everything drawn.
+  const Bitmap& image() const { return image_; }
+  Bitmap& mutableImage();
+  void setPicture(const Bitmap& picture);
+  // The picture that was last loaded, at its own size (what a copy of the picture gives).
+  const std::shared_ptr<const Bitmap>& picture() const { return picture_; }
+  // Makes what is drawn the box's picture.
+  void pictureFromImage();
+
+  // Drawing, in scale units; the pen is the fore colour.
+  int drawWidth() const { return drawWidth_; }
+  void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  FillStyle fillStyle() const { return fillStyle_; }
+  void setFillStyle(FillStyle s) { fillStyle_ = s; }
+  Color fillColor() const { return fillColor_; }
+  void setFillColor(Color c) { fillColor_ = c; }
+  bool fontTransparent() const { return fontTransparent_; }
+  void setFontTransparent(bool t) { fontTransparent_ = t; }
+  double currentX() const { return currentX_; }
+  double currentY() const { return currentY_; }
+  void setCurrentX(double x) { currentX_ = x; }
+  void setCurrentY(double y) { currentY_ = y; }
+
+  void cls();
+  void line(double x1, double y1, double x2, double y2, Color color);
+  void circle(double x, double y, double radius, Color color);
+  // Prints text at the current position, which then moves to the start of the next line.
+  void print(const std::string& text);
+  double textWidth(const std::string& text) const;
+  double textHeight(const std::string& text) const;
+  // Copies a rectangle of pixels from another picture box's image (clipped).
+  void copyPixelsFrom(const PictureBox& source, int srcX, int srcY, int width, int height, int dstX,
+                      int dstY);
+
+ private:
+  void resizeImage();
+  double toPixelX(double x) const;
+  double toPixelY(double y) const;
+  int fontPixelSize() const;
+
+  ScaleMode scaleMode_ = ScaleMode::Twip;
+  double scaleWidth_ = 0;
+  double scaleHeight_ = 0;
+  double scaleLeft_ = 0;
+  double scaleTop_ = 0;
+  bool border_ = false;
+  Bitmap image_;
+  std::shared_ptr<const Bitmap> picture_;
+  int drawWidth_ = 1;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  Color fillColor_ = kBlack;
+  bool fontTransparent_ = true;
+  double currentX_ = 0;
+  double currentY_ = 0;
+};
+
+}  // namespace alm::ui
