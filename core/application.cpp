@@ -6,6 +6,7 @@
 #include "core/form6.h"
 #include "scenarios/form1.h"
 #include "scenarios/form2.h"
+#include "scenarios/form3.h"
 #include "core/splash.h"
 
 namespace alm {
@@ -17,6 +18,7 @@ Application::Application(platform::Platform& platform)
       buttons(programFolder_),
       form1_(*this),
       form2_(*this),
+      form3_(*this),
       form4_(*this),
       splash_(*this),
       tempDisplay_(*this),
@@ -37,6 +39,9 @@ bool Application::form1Loaded() const { return form1_.loaded(); }
 core::Form6& Application::form6() { return form6_.get(); }
 
 scenarios::Form2& Application::form2() { return form2_.get(); }
+scenarios::Form3& Application::form3() { return form3_.get(); }
+bool Application::form3Loaded() const { return form3_.loaded(); }
+void Application::unloadForm3() { form3_.unload(); }
 core::Form4& Application::form4() { return form4_.get(); }
 void Application::unloadForm4() { form4_.unload(); }
 core::Splash& Application::splash() { return splash_.get(); }
@@ -55,14 +60,17 @@ void Application::repaintSplash() {
 }
 
 void Application::showQuickFlightAircraft(const std::string&) {}
-void Application::deliverToScenarioEditor(const std::string&, const std::string&) {}
+void Application::deliverToScenarioEditor(const std::string& mode, const std::string& line) {
+  if (mode == "Flight-Scn") form3().deliverFlight(line);
+  if (mode == "Weather-Scn") form3().deliverWeather(line);
+}
 void Application::paintQuickFlightButtons() {}
-void Application::openScenarioEditor(const std::string&) {}
 void Application::showQuickFlight() {}
 
 void Application::unloadWindowsForExit() {
   form1_.unload();
   form2_.unload();
+  form3_.unload();
   form5_.unload();
 }
 

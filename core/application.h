@@ -29,6 +29,7 @@ class TempDisplay;
 namespace scenarios {
 class Form1;
 class Form2;
+class Form3;
 }
 
 class Application {
@@ -74,6 +75,9 @@ class Application {
   scenarios::Form1& form1();
   bool form1Loaded() const;
   scenarios::Form2& form2();
+  scenarios::Form3& form3();
+  bool form3Loaded() const;
+  void unloadForm3();
   core::Form4& form4();
   void unloadForm4();
   core::Splash& splash();
@@ -89,8 +93,7 @@ class Application {
   void showQuickFlightAircraft(const std::string& title);
   void deliverToScenarioEditor(const std::string& mode, const std::string& line);
   void paintQuickFlightButtons();
-  // The main window's doors to the scenario editor ("New" or "Mod") and the quick flight.
-  void openScenarioEditor(const std::string& mode);
+  // The main window's door to the quick flight.
   void showQuickFlight();
   // The exit's order of closing windows.
   void unloadWindowsForExit();
@@ -98,6 +101,7 @@ class Application {
  private:
   ui::FormSlot<scenarios::Form1, Application> form1_;
   ui::FormSlot<scenarios::Form2, Application> form2_;
+  ui::FormSlot<scenarios::Form3, Application> form3_;
   ui::FormSlot<core::Form4, Application> form4_;
   ui::FormSlot<core::Splash, Application> splash_;
   ui::FormSlot<core::TempDisplay, Application> tempDisplay_;

@@ -14,7 +14,7 @@ namespace b = form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
-constexpr ui::Font kBoxFont{"MS Sans Serif", 9.75, false};
+const ui::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr ui::Color kOptionBlue = ui::Rgb(0, 0, 146);
 
 struct Place {

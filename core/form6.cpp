@@ -14,7 +14,7 @@ namespace b = form6_buttons;
 
 constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
-constexpr ui::Font kTextFont{"Arial", 10, false};
+const ui::Font kTextFont{"Arial", 10, false};
 
 struct FolderDialogText {
   const char* title;

@@ -12,6 +12,9 @@
 #include "core/message_table.h"
 #include "scenarios/fly_procedures.h"
 #include "scenarios/form2.h"
+#include "scenarios/form3.h"
+#include "scenarios/picture_framing.h"
+#include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_preview.h"
 
@@ -22,7 +25,7 @@ namespace b = core::form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
-constexpr ui::Font kListFont{"MS Sans Serif", 9.75, false};
+const ui::Font kListFont{"MS Sans Serif", 9.75, false};
 constexpr char kFlightPrompt[] = "Select a flight";
 constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
 constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
@@ -116,6 +119,7 @@ Form1::Form1(Application& app)
   scnLIST.setFont(kListFont);
   scnLIST.setIntegralHeight(false);
   scnpicPIC.setScaleMode(ui::ScaleMode::Pixel);
+  scnpicPIC.setBackColor(ui::kBlack);
   scninfoLABEL.setBackColor(ui::kBlack);
   scninfoLABEL.setCaption("Scenario information");
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
@@ -137,6 +141,8 @@ void Form1::onLoadWindow() {
   app_.mainWindow.ScenarioWxName = kWeatherPrompt;
   core::ScaleFormToScreen(app_, *this);
   core::LoadPictureIntoBox(app_.platform(), alm1BG, app_.programPath("Images\\alm1BG.bmp"));
+  // The placeholder until a scenario is selected.
+  core::LoadPictureIntoBox(app_.platform(), scnpicPIC, app_.programPath("Images\\Test.bmp"));
   for (const FirstPicture& f : kFirstPictures) {
     core::InitButton(app_, app_.buttons.Form1Buttons, f.button, *this, f.state, f.picture);
   }
@@ -166,6 +172,34 @@ void Form1::clickFly() {
   } else {
     FlySelection(app_);
   }
+}
+
+// The mode is set before anything touches the editor: touching it loads it, and its load reads the
+// mode. The flags are cleared last, since setting the texts counts as editing them.
+void Form1::newScenario() {
+  app_.editor.ScenarioEditMode = "New";
+  Form3& editor = app_.form3();
+  editor.Label1.setCaption(kFlightPrompt);
+  editor.Label2.setCaption(kWeatherPrompt);
+  editor.Label1.setEnabled(false);
+  editor.Label2.setEnabled(false);
+  editor.Text1.setText("Enter text for the scenario description in this area");
+  editor.Text2.setText("Enter Scenario Name Here");
+  app_.editor.ScenarioPicturePath = app_.programPath("Images\\test.bmp");
+  FrameScenarioPicture(app_);
+  app_.editor.doneFlags.setAll(0);
+  editor.bringToFront();
+  editor.show();
+}
+
+void Form1::modifyScenario() {
+  app_.editor.ScenarioEditMode = "Mod";
+  app_.editor.doneFlags.setAll(1);
+  OpenScenarioForEditing(app_);
+  Form3& editor = app_.form3();
+  editor.bringToFront();
+  editor.show();
+  app_.buttons.Form3Buttons[core::form3_buttons::ok3].State = core::kButtonEnabled;
 }
 
 void Form1::clickScenario() {
@@ -276,10 +310,10 @@ void Form1::wireButtons() {
   };
   flyPIC.onClick = [this] { clickFly(); };
   newscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::newscn])) app_.openScenarioEditor("New");
+    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::newscn])) newScenario();
   };
   modscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::modscn])) app_.openScenarioEditor("Mod");
+    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::modscn])) modifyScenario();
   };
   quickfltPIC.onClick = [this, &family] {
     if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::quickflt])) app_.showQuickFlight();

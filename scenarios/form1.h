@@ -42,6 +42,8 @@ class Form1 : public ui::Form {
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
   void onFileLabelChanged(const ui::Label& label, const char* prompt);
   bool notYetForCfs2();
+  void newScenario();
+  void modifyScenario();
   void clickFly();
   void clickScenario();
   void onListKeyPress(ui::KeyPressEvent& e);

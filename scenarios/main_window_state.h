@@ -19,9 +19,32 @@ struct HandOverState {
   bool SimStartedHere = false;  // this program has started the simulator; never set back
 };
 
+struct EditorDoneFlags {
+  short Description = 0;
+  short Name = 0;
+  short Flight = 0;
+  short Weather = 0;
+  int sum() const { return Description + Name + Flight + Weather; }
+  void setAll(short v) { Description = Name = Flight = Weather = v; }
+};
+
+// The two copies that opening a scenario for editing wrote into Pilots, and the user's own files of
+// those names that were set aside for the time of the editing.
+struct ExtractedCopies {
+  std::string flight;  // full paths; empty when nothing was extracted
+  std::string weather;
+  std::string keptFlight;
+  std::string keptWeather;
+};
+
 struct EditorState {
   std::string ScenarioEditMode;  // "New" or "Mod"
+  EditorDoneFlags doneFlags;
   bool ScenarioEditorOpen = false;
+  std::string ScenarioName;
+  std::string ScenarioWeatherFile;
+  std::string ScenarioPicturePath;
+  ExtractedCopies extracted;
 };
 
 }  // namespace alm::scenarios

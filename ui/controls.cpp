@@ -197,7 +197,11 @@ Timer::Timer(Form& form, std::string name) : Control(form, std::move(name), Cont
   setVisible(false);
 }
 
-Timer::~Timer() = default;
+// The host may hold on to a running timer; it learns that this one is gone.
+Timer::~Timer() {
+  timerEnabled_ = false;
+  form().ui().host().timerChanged(*this);
+}
 
 void Timer::setInterval(int ms) {
   interval_ = ms < 0 ? 0 : ms;

@@ -14,7 +14,7 @@ int FontPixelSize(const Font& font, int dpi);
 
 struct TextExtent {
   int width = 0;
-  int height = 0;  // one line's height
+  int height = 0;  // every line's height together
 };
 
 // Measures one line; a text with line breaks measures its widest line and all its lines' height.

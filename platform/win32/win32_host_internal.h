@@ -1,0 +1,83 @@
+// The host's parts, each in its own file, as free functions over the one HostState.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/win32_host_state.h"
+
+namespace alm::win32 {
+
+// Private messages to the anchor window.
+constexpr UINT kDeferredWorkMessage = WM_APP + 1;
+
+// --- Finding the native side (win32_lookup.cpp).
+FormWindow* FindFormWindow(HostState& s, const ui::Form& form);
+ControlWindow* FindControlWindow(HostState& s, const ui::Control& control);
+ControlWindow* ControlByHwnd(HostState& s, HWND hwnd);
+FormWindow* FormByHwnd(HostState& s, HWND hwnd);
+// The window that holds a control: its picture box's, or the form's.
+HWND SurfaceWindow(HostState& s, const ui::Control& control);
+std::string WindowText(HWND hwnd);
+// The form-client pixel position of a surface's client origin.
+POINT SurfaceOrigin(const ui::PictureBox* box);
+
+// --- Top-level windows (win32_form_window.cpp).
+FormWindow& CreateFormWindow(HostState& s, ui::Form& form);
+void PlaceOnFirstShow(HostState& s, FormWindow& fw);
+void ApplyFormGeometry(HostState& s, FormWindow& fw);
+void ApplyOwner(HostState& s, FormWindow& fw);
+// Forgets a form's windows at once; with destroy, they are hidden and destroyed later.
+void DropFormWindow(HostState& s, const ui::Form& form, bool destroy);
+void ReportUserMove(HostState& s, HWND hwnd);
+
+// --- Child windows (win32_control_windows.cpp).
+void CreateControlWindows(HostState& s, FormWindow& fw);
+
+// --- Mirroring ui::Change (win32_mirror.cpp).
+void MirrorAll(HostState& s, ControlWindow& cw);
+void MirrorChange(HostState& s, ControlWindow& cw, ui::Change what);
+void InvalidateDrawn(HostState& s, const ui::Control& control);
+
+// --- Lists (win32_lists.cpp).
+void MarkListPending(HostState& s, ControlWindow& cw);
+void FlushList(ControlWindow& cw);
+void FlushPendingLists(HostState& s);
+
+// --- Deferred work on the anchor window (win32_window_procs.cpp).
+void PostDeferredWork(HostState& s);
+void RunDeferredWork(HostState& s);
+void RegisterWindowClasses(HINSTANCE instance);
+HWND CreateAnchorWindow(HostState& s);
+void SubclassNativeControl(HostState& s, HWND hwnd);
+extern const char kFormClass[];
+extern const char kPictureClass[];
+
+// --- Painting (win32_paint.cpp).
+void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box);
+
+// --- Input (win32_mouse.cpp, win32_keys.cpp).
+bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp, LPARAM lp);
+void ControlMouse(ui::Control& control, UINT msg, WPARAM wp, LPARAM lp);
+bool IsMouseMessage(UINT msg);
+// Raises KeyDown or KeyPress; true when the handler discarded the key. A changed character is
+// written back into wp.
+bool KeyDiscarded(HWND hwnd, ui::Control& control, UINT msg, WPARAM& wp);
+bool TabMoved(HostState& s, HWND hwnd, ui::Control& control, UINT msg, WPARAM wp);
+HWND FocusTarget(HostState& s, ui::Form& form, HWND formWindow);
+void FocusArrived(ui::Control& control);
+void FocusLeft(HostState& s, ui::Control& control, HWND next);
+
+// --- Notifications from native controls (win32_commands.cpp).
+void ControlCommand(HostState& s, HWND child, UINT code);
+bool ControlColors(HostState& s, HWND child, HDC dc, LRESULT& brush);
+bool ControlColorsFor(HostState& s, ui::Control& control, HDC dc, LRESULT& brush);
+
+// --- Modal loops and timers (win32_modal.cpp, win32_timers.cpp).
+void RunModalLoop(HostState& s, ui::Form& form);
+void EndModalFor(HostState& s, const ui::Form& form);
+void SyncTimer(HostState& s, ui::Timer& timer);
+void SyncFormTimers(HostState& s, ui::Form& form);
+void KillFormTimers(HostState& s, const ui::Form& form);
+void TimerFired(HostState& s, UINT_PTR id);
+
+}  // namespace alm::win32

@@ -1,0 +1,82 @@
+// What the Win32 host knows about the native side: the window of each shown form and of each of its
+// controls, the mouse button being tracked, running modal loops and timers. One struct, HostState,
+// that every window procedure reaches through GWLP_USERDATA or its subclass data.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win32/win32_gdi.h"
+#include "ui/bitmap.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+#include "ui/ui_context.h"
+
+namespace alm::win32 {
+
+// What a native list box or drop-down list holds, so unchanged contents are not sent again.
+struct ListMirror {
+  std::vector<std::string> items;
+  int topIndex = -1;
+  bool pending = false;  // the contents changed; sent once the handler that changed them returns
+};
+
+// An image control's picture stretched to its size, kept until the picture or the size changes.
+struct StretchCache {
+  std::shared_ptr<const ui::Bitmap> source;
+  int width = 0;
+  int height = 0;
+  ui::Bitmap result;
+};
+
+struct ControlWindow {
+  ui::Control* control = nullptr;
+  HWND hwnd = nullptr;  // none for labels and images: the surface under them draws them
+  ListMirror list;
+  StretchCache stretched;
+};
+
+struct FormWindow {
+  ui::Form* form = nullptr;
+  HWND hwnd = nullptr;
+  std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> controls;
+};
+
+// Where a mouse button went down: moves and the release go there while a button is held.
+struct MouseTrack {
+  ui::Control* control = nullptr;
+  HWND hwnd = nullptr;
+  bool clickArmed = false;  // a left press whose release inside the control is a Click
+};
+
+struct ModalFrame {
+  ui::Form* form = nullptr;
+  std::vector<HWND> disabled;  // the other windows switched off while the form is up
+};
+
+struct HostState {
+  HINSTANCE instance = nullptr;
+  // Never shown: owns the forms that keep out of the task bar, runs the timers and deferred work.
+  HWND anchor = nullptr;
+  std::unordered_map<const ui::Form*, std::unique_ptr<FormWindow>> forms;
+  std::unordered_map<HWND, FormWindow*> formByHwnd;
+  std::unordered_map<HWND, ControlWindow*> controlByHwnd;
+  std::unordered_map<UINT_PTR, ui::Timer*> timerById;
+  std::unordered_map<const ui::Timer*, UINT_PTR> idByTimer;
+  UINT_PTR nextTimerId = 1;
+  std::vector<ModalFrame*> modals;
+  // Windows of unloaded forms; destroyed once the handlers running inside them have returned.
+  std::vector<HWND> doomed;
+  bool workPosted = false;
+  int ownMoves = 0;  // SetWindowPos calls in progress whose WM_MOVE must not be reported back
+  HWND lastActive = nullptr;
+  MouseTrack mouse;
+  GdiCache gdi;
+};
+
+}  // namespace alm::win32

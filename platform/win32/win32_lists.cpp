@@ -1,0 +1,67 @@
+// List boxes and drop-down lists: a list filled item by item is sent to the native control once,
+// after the handler that filled it has returned, and only when its contents really changed.
+#include "platform/win32/win32_host_internal.h"
+
+namespace alm::win32 {
+namespace {
+
+using ui::ControlKind;
+
+bool IsList(const ui::Control& c) { return c.kind() == ControlKind::ListBox || c.kind() == ControlKind::ComboBox; }
+
+struct ListMessages {
+  UINT reset;
+  UINT add;
+  UINT setSelection;
+  UINT getSelection;
+};
+
+constexpr ListMessages kListBoxMessages{LB_RESETCONTENT, LB_ADDSTRING, LB_SETCURSEL, LB_GETCURSEL};
+constexpr ListMessages kComboMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL};
+
+void SendItems(HWND hwnd, const ListMessages& m, const std::vector<std::string>& items) {
+  SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(hwnd, m.reset, 0, 0);
+  for (const std::string& item : items) SendMessageA(hwnd, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+}  // namespace
+
+void MarkListPending(HostState& s, ControlWindow& cw) {
+  if (!cw.hwnd || !IsList(*cw.control)) return;
+  cw.list.pending = true;
+  PostDeferredWork(s);
+}
+
+void FlushList(ControlWindow& cw) {
+  if (!cw.hwnd || !IsList(*cw.control) || !cw.list.pending) return;
+  cw.list.pending = false;
+  const auto& list = static_cast<const ui::ListControl&>(*cw.control);
+  const bool isListBox = list.kind() == ControlKind::ListBox;
+  const ListMessages& m = isListBox ? kListBoxMessages : kComboMessages;
+  const bool rebuilt = cw.list.items != list.items();
+  if (rebuilt) {
+    SendItems(cw.hwnd, m, list.items());
+    cw.list.items = list.items();
+  }
+  if (rebuilt || SendMessageA(cw.hwnd, m.getSelection, 0, 0) != list.listIndex()) {
+    SendMessageA(cw.hwnd, m.setSelection, static_cast<WPARAM>(list.listIndex()), 0);
+  }
+  if (!isListBox) return;
+  // The user's own scrolling stands until the program sets a top line of its own.
+  const int top = static_cast<const ui::ListBox&>(list).topIndex();
+  if (rebuilt || top != cw.list.topIndex) {
+    SendMessageA(cw.hwnd, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+    cw.list.topIndex = top;
+  }
+}
+
+void FlushPendingLists(HostState& s) {
+  for (auto& [form, fw] : s.forms) {
+    for (auto& [control, cw] : fw->controls) FlushList(*cw);
+  }
+}
+
+}  // namespace alm::win32

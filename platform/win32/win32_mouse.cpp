@@ -1,0 +1,170 @@
+// Mouse input into the control layer: which control is under the pointer (labels and images are
+// found on their surface), MouseDown/Move/Up in the control's own units, Click and DblClick, and
+// capture while a button is held so a drag keeps reporting to the control it started on.
+#include "platform/win32/win32_host_internal.h"
+
+namespace alm::win32 {
+namespace {
+
+using ui::ControlKind;
+
+struct ButtonMessage {
+  UINT message;
+  int button;
+  enum Phase { Down, DoubleClick, Up } phase;
+};
+
+constexpr ButtonMessage kButtonMessages[] = {
+    {WM_LBUTTONDOWN, ui::kLeftButton, ButtonMessage::Down},
+    {WM_LBUTTONDBLCLK, ui::kLeftButton, ButtonMessage::DoubleClick},
+    {WM_LBUTTONUP, ui::kLeftButton, ButtonMessage::Up},
+    {WM_RBUTTONDOWN, ui::kRightButton, ButtonMessage::Down},
+    {WM_RBUTTONDBLCLK, ui::kRightButton, ButtonMessage::Down},  // a right double click is a second press
+    {WM_RBUTTONUP, ui::kRightButton, ButtonMessage::Up},
+    {WM_MBUTTONDOWN, ui::kMiddleButton, ButtonMessage::Down},
+    {WM_MBUTTONDBLCLK, ui::kMiddleButton, ButtonMessage::Down},
+    {WM_MBUTTONUP, ui::kMiddleButton, ButtonMessage::Up},
+};
+
+const ButtonMessage* FindButtonMessage(UINT msg) {
+  for (const ButtonMessage& b : kButtonMessages) {
+    if (b.message == msg) return &b;
+  }
+  return nullptr;
+}
+
+POINT PointOf(LPARAM lp) {
+  // Signed: with capture the pointer may lie left of or above the window.
+  return POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+}
+
+int HeldButtons(WPARAM wp) {
+  int held = 0;
+  if (wp & MK_LBUTTON) held |= ui::kLeftButton;
+  if (wp & MK_RBUTTON) held |= ui::kRightButton;
+  if (wp & MK_MBUTTON) held |= ui::kMiddleButton;
+  return held;
+}
+
+int ShiftOf(WPARAM wp) {
+  int shift = 0;
+  if (wp & MK_SHIFT) shift |= 1;
+  if (wp & MK_CONTROL) shift |= 2;
+  if (GetKeyState(VK_MENU) < 0) shift |= 4;
+  return shift;
+}
+
+// The event at a point given in pixels from the control's top-left corner.
+ui::MouseEvent EventAt(const ui::Control& c, int button, WPARAM wp, POINT offset) {
+  ui::MouseEvent e;
+  e.button = button;
+  e.shift = ShiftOf(wp);
+  e.x = offset.x * c.mouseUnitsPerPixelX();
+  e.y = offset.y * c.mouseUnitsPerPixelY();
+  return e;
+}
+
+ui::PixelRect HitRect(const ui::Control& c) {
+  ui::PixelRect r = c.pixelRect();
+  if (c.kind() != ControlKind::Image) return r;
+  const auto& image = static_cast<const ui::Image&>(c);
+  if (!image.stretch() && image.picture()) {
+    r.width = image.picture()->width();
+    r.height = image.picture()->height();
+  }
+  return r;
+}
+
+bool IsDrawnControl(const ui::Control& c) { return c.kind() == ControlKind::Label || c.kind() == ControlKind::Image; }
+
+// The topmost label or image under the point, else the surface itself (nothing for a form's own
+// background, which has no mouse events).
+ui::Control* HitTest(ui::Form& form, ui::PictureBox* box, POINT formPoint) {
+  const std::vector<ui::Control*> controls = form.controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    ui::Control* c = *it;
+    if (c->container() != box || !IsDrawnControl(*c) || !c->visible() || !c->enabled()) continue;
+    if (HitRect(*c).contains(formPoint.x, formPoint.y)) return c;
+  }
+  return box;
+}
+
+POINT OffsetIn(const ui::Control& c, POINT formPoint) {
+  const ui::PixelRect r = c.pixelRect();
+  return POINT{formPoint.x - r.left, formPoint.y - r.top};
+}
+
+void Pressed(HostState& s, HWND hwnd, ui::Control* target, const ButtonMessage& b, WPARAM wp, POINT at) {
+  if (!target) return;
+  // A picture box takes the focus when clicked, as a control that can hold it.
+  if (target->kind() == ControlKind::PictureBox && GetFocus() != hwnd) SetFocus(hwnd);
+  SetCapture(hwnd);
+  s.mouse = MouseTrack{target, hwnd, b.button == ui::kLeftButton};
+  if (b.phase == ButtonMessage::DoubleClick) {
+    s.mouse.clickArmed = false;  // the release that follows a double click is no Click
+    target->raiseDblClick();
+    return;
+  }
+  target->raiseMouseDown(EventAt(*target, b.button, wp, OffsetIn(*target, at)));
+}
+
+void Released(HostState& s, ui::Control* hit, const ButtonMessage& b, WPARAM wp, POINT at) {
+  ui::Control* target = s.mouse.control ? s.mouse.control : hit;
+  const bool click = s.mouse.clickArmed && b.button == ui::kLeftButton && target && HitRect(*target).contains(at.x, at.y);
+  if (HeldButtons(wp) == 0) {
+    s.mouse = MouseTrack{};
+    ReleaseCapture();
+  }
+  if (!target) return;
+  target->raiseMouseUp(EventAt(*target, b.button, wp, OffsetIn(*target, at)));
+  if (click) target->raiseClick();
+}
+
+void Moved(HostState& s, ui::Control* hit, WPARAM wp, POINT at) {
+  const int held = HeldButtons(wp);
+  ui::Control* target = held != 0 && s.mouse.control ? s.mouse.control : hit;
+  if (target) target->raiseMouseMove(EventAt(*target, held, wp, OffsetIn(*target, at)));
+}
+
+}  // namespace
+
+bool IsMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || FindButtonMessage(msg) != nullptr; }
+
+bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp, LPARAM lp) {
+  const POINT origin = SurfaceOrigin(box);
+  POINT at = PointOf(lp);
+  at.x += origin.x;
+  at.y += origin.y;
+  ui::Control* hit = HitTest(form, box, at);
+  if (msg == WM_MOUSEMOVE) {
+    Moved(s, hit, wp, at);
+    return true;
+  }
+  const ButtonMessage* b = FindButtonMessage(msg);
+  if (!b) return false;
+  if (b->phase == ButtonMessage::Up) {
+    Released(s, hit, *b, wp, at);
+  } else {
+    Pressed(s, hwnd, hit, *b, wp, at);
+  }
+  return true;
+}
+
+// Native controls track the mouse themselves; they only report it.
+void ControlMouse(ui::Control& control, UINT msg, WPARAM wp, LPARAM lp) {
+  const POINT at = PointOf(lp);
+  if (msg == WM_MOUSEMOVE) {
+    control.raiseMouseMove(EventAt(control, HeldButtons(wp), wp, at));
+    return;
+  }
+  const ButtonMessage* b = FindButtonMessage(msg);
+  if (!b) return;
+  if (b->phase == ButtonMessage::Up) {
+    control.raiseMouseUp(EventAt(control, b->button, wp, at));
+  } else if (b->phase == ButtonMessage::Down) {
+    control.raiseMouseDown(EventAt(control, b->button, wp, at));
+  }
+  // A native double click is no second press; lists report it as their own notification.
+}
+
+}  // namespace alm::win32

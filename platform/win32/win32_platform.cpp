@@ -1,0 +1,39 @@
+// Win32Platform, the event loop and time: DoEvents over PeekMessage, a monotonic millisecond clock
+// from the performance counter, and the immediate end of the program.
+#include "platform/win32/win32_platform.h"
+
+namespace alm::win32 {
+namespace {
+constexpr std::uint64_t kMillisPerSecond = 1000;
+}
+
+Win32Platform::Win32Platform() : host_(GetModuleHandleA(nullptr)) {
+  QueryPerformanceFrequency(&state_.counterFrequency);
+}
+
+Win32Platform::~Win32Platform() {
+  if (state_.htmlHelp) FreeLibrary(state_.htmlHelp);
+}
+
+void Win32Platform::doEvents() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) endProgram();
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+std::uint64_t Win32Platform::monotonicMillis() {
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);
+  const auto ticks = static_cast<std::uint64_t>(now.QuadPart);
+  const auto frequency = static_cast<std::uint64_t>(state_.counterFrequency.QuadPart);
+  if (frequency == 0) return GetTickCount();
+  // Whole seconds and the remainder apart, so the product never overflows.
+  return ticks / frequency * kMillisPerSecond + ticks % frequency * kMillisPerSecond / frequency;
+}
+
+void Win32Platform::endProgram() { ExitProcess(0); }
+
+}  // namespace alm::win32

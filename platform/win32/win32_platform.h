@@ -1,0 +1,64 @@
+// The real program's Platform: files, registry, programs, other windows, sound, help, dialogs, the
+// event loop and time through the ANSI Win32 calls, with the window host that mirrors the forms.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+#include "platform/win32/win32_host.h"
+
+namespace alm::win32 {
+
+class Win32Platform final : public platform::Platform {
+ public:
+  Win32Platform();
+  ~Win32Platform() override;
+
+  std::string programFolder() override;
+  bool fileExists(const std::string& path) override;
+  bool folderExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileLength(const std::string& path) override;
+  std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) override;
+  bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  bool copyFile(const std::string& from, const std::string& to) override;
+  bool renameFile(const std::string& from, const std::string& to, bool replace) override;
+  bool deleteFile(const std::string& path) override;
+  std::vector<platform::FolderEntry> listFolder(const std::string& pattern) override;
+
+  std::optional<std::string> readMachineRegistryText(const std::string& key, const std::string& value) override;
+
+  bool shellOpen(const std::string& file, const std::string& parameters,
+                 const std::string& workingFolder) override;
+  bool startHidden(const std::string& program, const std::string& argument) override;
+
+  platform::WindowHandle findWindowByClass(const std::string& className) override;
+  void bringToForeground(platform::WindowHandle window) override;
+  void restoreWindow(platform::WindowHandle window) override;
+  void sendKeys(const std::string& keys) override;
+
+  void playSoundAsync(const std::string& wavPath) override;
+  void showHelp(const std::string& target) override;
+  int screenDpiX() override;
+  bool clipboardHasBitmap() override;
+  std::optional<ui::Bitmap> clipboardBitmap() override;
+  std::optional<std::string> openFileDialog(const platform::FileDialogRequest& request) override;
+  platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
+  void beep() override;
+
+  void doEvents() override;
+  std::uint64_t monotonicMillis() override;
+  [[noreturn]] void endProgram() override;
+  ui::NativeHost& host() override { return host_; }
+  Win32Host& win32Host() { return host_; }
+
+ private:
+  struct State {
+    HMODULE htmlHelp = nullptr;  // hhctrl.ocx, loaded at the first help request
+    LARGE_INTEGER counterFrequency{};
+  };
+  State state_;
+  Win32Host host_;
+};
+
+}  // namespace alm::win32

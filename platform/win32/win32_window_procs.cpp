@@ -1,0 +1,209 @@
+// The host's window classes and procedures. Each procedure only finds the form or control behind
+// its window and hands the message family to the part that translates it.
+#include <windows.h>
+// After windows.h, which they build on.
+#include <commctrl.h>
+
+#include "platform/win32/win32_guard.h"
+#include "platform/win32/win32_host_internal.h"
+
+namespace alm::win32 {
+
+const char kFormClass[] = "AlmForm";
+const char kPictureClass[] = "AlmPicture";
+
+namespace {
+
+constexpr char kAnchorClass[] = "AlmAnchor";
+constexpr char kAnchorTitle[] = "Aerolume 2000";
+constexpr UINT_PTR kSubclassId = 1;
+
+void StoreState(HWND hwnd, LPARAM lp) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lp);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+HostState* StateOf(HWND hwnd) { return reinterpret_cast<HostState*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
+
+bool IsControlColor(UINT msg) {
+  return msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN;
+}
+
+// What forms and picture boxes share: painting, mouse input and their native children's notifications.
+bool SurfaceMessage(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp, LPARAM lp,
+                    LRESULT& result) {
+  result = 0;
+  if (msg == WM_PAINT) {
+    PaintSurface(s, hwnd, form, box);
+    return true;
+  }
+  if (msg == WM_ERASEBKGND) {
+    result = 1;  // the paint covers everything
+    return true;
+  }
+  if (msg == WM_COMMAND && lp != 0) {
+    ControlCommand(s, reinterpret_cast<HWND>(lp), HIWORD(wp));
+    return true;
+  }
+  if (IsControlColor(msg)) return ControlColors(s, reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result);
+  if (IsMouseMessage(msg)) return SurfaceMouse(s, hwnd, form, box, msg, wp, lp);
+  return false;
+}
+
+void FormActivated(HostState& s, HWND hwnd, ui::Form& form, WPARAM wp) {
+  s.lastActive = hwnd;
+  form.activated();
+  // Then, as the platform orders it, a control gets the focus (not the bare window, so that keys
+  // reach the control layer), unless the activation handler hid the form.
+  const bool minimized = HIWORD(wp) != 0;
+  if (!minimized && IsWindowVisible(hwnd) && FormByHwnd(s, hwnd)) SetFocus(FocusTarget(s, form, hwnd));
+}
+
+void FormCloseRequested(ui::Form& form) {
+  if (form.onCloseRequest) {
+    form.onCloseRequest();
+  } else {
+    form.hide();
+  }
+}
+
+void FormSized(ui::Form& form, WPARAM wp) {
+  if (wp == SIZE_RESTORED && form.minimized()) form.restored();
+}
+
+LRESULT FormMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  FormWindow* fw = FormByHwnd(s, hwnd);
+  if (!fw) return DefWindowProcA(hwnd, msg, wp, lp);
+  ui::Form& form = *fw->form;
+  LRESULT result = 0;
+  if (SurfaceMessage(s, hwnd, form, nullptr, msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_ACTIVATE:
+      if (LOWORD(wp) == WA_INACTIVE) break;
+      FormActivated(s, hwnd, form, wp);
+      return 0;
+    case WM_CLOSE: FormCloseRequested(form); return 0;
+    case WM_SIZE: FormSized(form, wp); break;
+    case WM_MOVE: ReportUserMove(s, hwnd); break;
+    case WM_DESTROY: DropFormWindow(s, form, false); break;  // gone with its owner
+    default: break;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT PictureMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  ControlWindow* cw = ControlByHwnd(s, hwnd);
+  if (!cw) return DefWindowProcA(hwnd, msg, wp, lp);
+  auto& box = static_cast<ui::PictureBox&>(*cw->control);
+  LRESULT result = 0;
+  if (SurfaceMessage(s, hwnd, box.form(), &box, msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_SETFOCUS: FocusArrived(box); return 0;
+    case WM_KILLFOCUS: FocusLeft(s, box, reinterpret_cast<HWND>(wp)); return 0;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+      if (!TabMoved(s, hwnd, box, msg, wp)) KeyDiscarded(hwnd, box, msg, wp);
+      return 0;
+    default: break;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT AnchorMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_TIMER: TimerFired(s, wp); return 0;
+    case kDeferredWorkMessage: RunDeferredWork(s); return 0;
+    case WM_CLOSE: return 0;  // lives as long as the program
+    default: return DefWindowProcA(hwnd, msg, wp, lp);
+  }
+}
+
+LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  ControlWindow* cw = ControlByHwnd(s, hwnd);
+  if (!cw) return DefSubclassProc(hwnd, msg, wp, lp);
+  // The control itself outlives this message even when a handler unloads its form.
+  ui::Control& control = *cw->control;
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+      if (TabMoved(s, hwnd, control, msg, wp) || KeyDiscarded(hwnd, control, msg, wp)) return 0;
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      FocusArrived(control);
+      return r;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      FocusLeft(s, control, reinterpret_cast<HWND>(wp));
+      return r;
+    }
+    case WM_CTLCOLORLISTBOX: {  // a drop-down list's own list
+      LRESULT brush = 0;
+      if (ControlColorsFor(s, control, reinterpret_cast<HDC>(wp), brush)) return brush;
+      break;
+    }
+    default: break;
+  }
+  if (IsMouseMessage(msg)) ControlMouse(control, msg, wp, lp);
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+template <LRESULT (*Handler)(HostState&, HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) StoreState(hwnd, lp);
+  HostState* s = StateOf(hwnd);
+  if (!s) return DefWindowProcA(hwnd, msg, wp, lp);
+  return Guarded(0, [&] { return Handler(*s, hwnd, msg, wp, lp); });
+}
+
+LRESULT CALLBACK NativeSubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, NativeSubclassProc, kSubclassId);
+  auto* s = reinterpret_cast<HostState*>(ref);
+  return Guarded(0, [&] { return NativeMessage(*s, hwnd, msg, wp, lp); });
+}
+
+void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;  // double clicks raise DblClick
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.lpszClassName = name;
+  RegisterClassExA(&wc);
+}
+
+}  // namespace
+
+void RegisterWindowClasses(HINSTANCE instance) {
+  RegisterHostClass(instance, kFormClass, HostWindowProc<FormMessage>);
+  RegisterHostClass(instance, kPictureClass, HostWindowProc<PictureMessage>);
+  RegisterHostClass(instance, kAnchorClass, HostWindowProc<AnchorMessage>);
+}
+
+HWND CreateAnchorWindow(HostState& s) {
+  return CreateWindowExA(0, kAnchorClass, kAnchorTitle, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, s.instance, &s);
+}
+
+void SubclassNativeControl(HostState& s, HWND hwnd) {
+  SetWindowSubclass(hwnd, NativeSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&s));
+}
+
+void PostDeferredWork(HostState& s) {
+  if (s.workPosted || !s.anchor) return;
+  s.workPosted = PostMessageA(s.anchor, kDeferredWorkMessage, 0, 0) != 0;
+}
+
+void RunDeferredWork(HostState& s) {
+  s.workPosted = false;
+  FlushPendingLists(s);
+  std::vector<HWND> doomed;
+  doomed.swap(s.doomed);
+  for (HWND hwnd : doomed) {
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  }
+}
+
+}  // namespace alm::win32

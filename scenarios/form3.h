@@ -1,0 +1,57 @@
+// The scenario editor: name, description, picture, flight and weather of a new or modified scenario.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm {
+class Application;
+}
+
+namespace alm::scenarios {
+
+inline constexpr char kEditorFlightPrompt[] = "Select a flight";
+inline constexpr char kEditorWeatherPrompt[] = "Select a weather file";
+
+class Form3 : public ui::Form {
+ public:
+  explicit Form3(Application& app);
+
+  ui::PictureBox& bgPIC;
+  ui::TextBox& Text2;
+  ui::TextBox& Text1;
+  ui::PictureBox& Picture1;
+  ui::PictureBox& Picture2;
+  ui::Image& Image1;
+  ui::PictureBox& selpicPIC;
+  ui::PictureBox& selclipPIC;
+  ui::PictureBox& selflt1PIC;
+  ui::PictureBox& selwx1PIC;
+  ui::Label& Label1;
+  ui::Label& Label2;
+  ui::PictureBox& cancel3PIC;
+  ui::PictureBox& help3PIC;
+  ui::PictureBox& ok3PIC;
+
+  // The list chooser's deliveries in modes "Flight-Scn" and "Weather-Scn".
+  void deliverFlight(const std::string& line);
+  void deliverWeather(const std::string& line);
+
+ private:
+  void onLoadWindow();
+  void onActivateWindow();
+  void wireHandlers();
+  void changed(short& flag);
+  void pickPicture();
+  void pastePicture();
+  void clickHelp();
+  void clickOk();
+  void clickCancel();
+  void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
+  void paint();
+
+  Application& app_;
+};
+
+}  // namespace alm::scenarios

@@ -1,0 +1,69 @@
+#include "scenarios/picture_framing.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/application.h"
+#include "core/picture_files.h"
+#include "scenarios/form3.h"
+#include "ui/canvas.h"
+#include "ui/picture_io.h"
+
+namespace alm::scenarios {
+namespace {
+
+std::string SavedPicturePath(const Application& app) { return app.programPath("Images\\Temp-Saved.bmp"); }
+
+// Image1 and Picture2 cover the frame from its top-left corner; on a screen that is not 96 dots per
+// inch the scale factor shrinks them inside the frame.
+void PlaceInsideFrame(Application& app, Form3& editor) {
+  const double factor = app.scaling.scaleFactor;
+  const double left = editor.Picture1.scaleLeft() * factor;
+  const double top = editor.Picture1.scaleTop() * factor;
+  const double width = editor.Picture1.width() * factor;
+  const double height = editor.Picture1.height() * factor;
+  editor.Image1.setBounds(left, top, width, height);
+  editor.Picture2.setBounds(left, top, width, height);
+}
+
+// What the frame shows, the source at its natural size with Image1's stretched copy above it,
+// becomes Picture2's picture.
+void ShowInFrame(Form3& editor, const ui::Bitmap& source) {
+  editor.Image1.setPicture(std::make_shared<const ui::Bitmap>(source));
+  editor.Picture1.setPicture(source);
+  editor.Picture2.setPicture(source);
+  ui::Bitmap shown = editor.Picture1.image();
+  const ui::PixelRect image = editor.Image1.pixelRect();
+  const ui::PixelRect frame = editor.Picture1.pixelRect();
+  ui::StretchBlit(source, shown, image.left - frame.left, image.top - frame.top, image.width, image.height);
+  ui::Bitmap& framed = editor.Picture2.mutableImage();
+  ui::CopyRect(shown, 0, 0, framed.width(), framed.height(), framed, 0, 0);
+  editor.Picture2.pictureFromImage();
+}
+
+void SaveFramedPicture(Application& app, Form3& editor) {
+  if (editor.Picture2.image().empty()) return;
+  const auto bytes = ui::EncodeBmp24(editor.Picture2.image());
+  app.platform().writeFile(SavedPicturePath(app), bytes);
+}
+
+void Frame(Application& app, const std::optional<ui::Bitmap>& source) {
+  Form3& editor = app.form3();
+  PlaceInsideFrame(app, editor);
+  if (source) ShowInFrame(editor, *source);
+  SaveFramedPicture(app, editor);
+}
+
+}  // namespace
+
+void FrameScenarioPicture(Application& app) {
+  Frame(app, core::LoadPictureFile(app.platform(), app.editor.ScenarioPicturePath));
+}
+
+void PasteScenarioPicture(Application& app) {
+  if (!app.platform().clipboardHasBitmap()) return;
+  Frame(app, app.platform().clipboardBitmap());
+  app.editor.ScenarioPicturePath = SavedPicturePath(app);
+}
+
+}  // namespace alm::scenarios

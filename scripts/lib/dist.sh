@@ -1,0 +1,56 @@
+# Assembling the program folder (dist/) from the builds. Source after common.sh.
+
+# The folders beside the program; each is created, kept when empty.
+ALM_DIST_FOLDERS=(Data Images Clouds Scenarios)
+
+# What the native build generates, relative to its build folder, and where it goes in dist/
+# ("." is beside the program). A folder's contents are copied; a missing source is skipped, so a
+# generator added later needs one line here.
+ALM_DIST_TABLE=(
+  "generated/Data            Data"
+  "generated/Images          Images"
+  "generated/Clouds          Clouds"
+  "generated/aerolume.chm    ."
+)
+
+alm_copy_generated() {  # source target
+  if [ -d "$1" ]; then
+    cp -R "$1/." "$2/"
+  elif [ -f "$1" ]; then
+    cp "$1" "$2/"
+  fi
+}
+
+# dist/ is used on Windows, where names differ only by case are one file.
+alm_check_case_clashes() {
+  local clashes
+  clashes=$(cd "$1" && find . -mindepth 1 | tr '[:upper:]' '[:lower:]' | sort | uniq -d)
+  [ -z "$clashes" ] || alm_die "names in $1 that differ only in case: $clashes"
+}
+
+# The program must start on a bare Windows: the compiler's runtime is linked in, not beside it.
+alm_check_no_runtime_dlls() {
+  local imports
+  imports=$(objdump -p "$1" 2>/dev/null | awk '/DLL Name:/ {print $3}')
+  if grep -qiE '^lib(stdc\+\+|gcc|winpthread)' <<<"$imports"; then
+    alm_die "$1 needs the compiler's runtime DLLs: $(tr '\n' ' ' <<<"$imports")"
+  fi
+}
+
+# alm_assemble_dist CROSS_BUILD DIST: alm.exe from the cross build, the rest from the native build.
+alm_assemble_dist() {
+  local cross=$1 dist=$2 exe entry from to folder
+  exe=$(find "$cross" -maxdepth 4 -name alm.exe -type f | head -n 1)
+  [ -n "$exe" ] || { alm_say "alm.exe not built in $cross"; return 1; }
+  rm -rf "$dist"
+  mkdir -p "$dist"
+  for folder in "${ALM_DIST_FOLDERS[@]}"; do mkdir -p "$dist/$folder"; done
+  alm_check_no_runtime_dlls "$exe"
+  cp "$exe" "$dist/alm.exe"
+  for entry in "${ALM_DIST_TABLE[@]}"; do
+    read -r from to <<<"$entry"
+    mkdir -p "$dist/$to"
+    alm_copy_generated "$ALM_NATIVE_BUILD/$from" "$dist/$to"
+  done
+  alm_check_case_clashes "$dist"
+}

@@ -1,0 +1,217 @@
+#include "scenarios/form3.h"
+
+#include <gtest/gtest.h>
+
+#include "core/button_families.h"
+#include "scenarios/form1.h"
+#include "scenarios/form2.h"
+#include "scenarios/scenario_format.h"
+#include "support/program_fixture.h"
+#include "ui/picture_io.h"
+
+namespace alm::scenarios {
+namespace {
+
+namespace f1 = core::form1_buttons;
+namespace f3 = core::form3_buttons;
+
+std::string Bmp(int width, int height, ui::Pixel colour) {
+  const auto bytes = ui::EncodeBmp24(ui::Bitmap(width, height, colour));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class ScenarioEditor : public testing::ProgramFixture {
+ protected:
+  void SetUp() override {
+    installSimulator();
+    pointSettingsAtSimulator();
+    put("C:\\FS2000\\Pilots\\Hop.FLT", "[MAIN]\r\nTitle=Hop\r\n[PLANE]\r\nAIRCRAFT=Cessna Skylane 182S\r\n");
+    put("C:\\FS2000\\Pilots\\Calm.WX", "calm weather");
+    put("C:\\Aerolume\\Images\\test.bmp", Bmp(280, 210, {40, 40, 90, 255}));
+    ASSERT_TRUE(runMain());
+  }
+  Form1& main() { return app().form1(); }
+  Form3& editor() { return app().form3(); }
+
+  void chooseInChooser(ui::PictureBox& button, int line) {
+    platform().onModal("Form2", [this, line](ui::Form& f) {
+      auto& chooser = static_cast<Form2&>(f);
+      platform().click(chooser.List1, line);
+      platform().click(chooser.ok2PIC);
+    });
+    platform().click(button);
+  }
+  void answerMessage() {
+    platform().onModal("Form6", [this](ui::Form& f) { platform().click(headless::FindControl(f, "MsgOKPIC")); });
+  }
+  // New, then everything a new user does before OK.
+  void fillNewScenario(const std::string& name, const std::string& description) {
+    platform().click(main().newscnPIC);
+    platform().typeText(editor().Text2, "");
+    editor().Text2.setText(name);
+    editor().Text1.setText(description);
+    chooseInChooser(editor().selflt1PIC, 0);
+    chooseInChooser(editor().selwx1PIC, 0);
+  }
+  bool okEnabled() { return app().buttons.Form3Buttons[f3::ok3].State == 1; }
+};
+
+TEST_F(ScenarioEditor, NewStartsEmptyAndOkComesWithTheFourthStepInAnyOrder) {
+  platform().click(main().newscnPIC);
+  EXPECT_TRUE(editor().isVisible());
+  EXPECT_EQ(editor().Text2.text(), "Enter Scenario Name Here");
+  EXPECT_EQ(editor().Text1.text(), "Enter text for the scenario description in this area");
+  EXPECT_EQ(editor().Label1.caption(), "Select a flight");
+  EXPECT_FALSE(editor().Label1.enabled());
+  EXPECT_FALSE(okEnabled());
+  chooseInChooser(editor().selwx1PIC, 0);
+  EXPECT_FALSE(okEnabled());
+  platform().typeText(editor().Text1, "x");
+  chooseInChooser(editor().selflt1PIC, 0);
+  EXPECT_FALSE(okEnabled());
+  platform().typeText(editor().Text2, "N");
+  EXPECT_TRUE(okEnabled());
+  EXPECT_EQ(app().editor.ScenarioName, "Enter Scenario Name HereN");
+}
+
+TEST_F(ScenarioEditor, OkSavesListsAndResetsTheMainWindow) {
+  fillNewScenario("Morning Hop", "Over the hills");
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  EXPECT_FALSE(app().form3Loaded()) << "the editor is unloaded";
+  const std::string file = text("C:\\Aerolume\\Scenarios\\Morning Hop.scn");
+  auto parts = SplitScenario(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(std::string(parts->description.begin(), parts->description.end()), "Over the hills");
+  EXPECT_EQ(std::string(parts->flight.begin(), parts->flight.end()), text("C:\\FS2000\\Pilots\\Hop.FLT"));
+  EXPECT_EQ(std::string(parts->weather.begin(), parts->weather.end()), "calm weather");
+  auto picture = ui::DecodeBmp(parts->picture);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 280);
+  EXPECT_EQ(picture->height(), 210);
+  EXPECT_EQ(main().scnLIST.items(), std::vector<std::string>{"Morning Hop"});
+  EXPECT_EQ(main().scnLIST.listIndex(), -1);
+  EXPECT_EQ(app().buttons.Form1Buttons[f1::modscn].State, 0);
+  EXPECT_FALSE(exists("C:\\Aerolume\\temp.bin"));
+  EXPECT_FALSE(exists("C:\\Aerolume\\Images\\Temp-Saved.bmp"));
+  EXPECT_TRUE(exists("C:\\FS2000\\Pilots\\Hop.FLT")) << "the user's own files stay";
+}
+
+TEST_F(ScenarioEditor, AnEmptyNameSavesAsAerolume) {
+  fillNewScenario("", "Nameless");
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  EXPECT_TRUE(exists("C:\\Aerolume\\Scenarios\\Aerolume.scn"));
+}
+
+TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
+  for (const char* name : {"..\\..\\Windows\\evil", "C:evil", "a/b", "NUL", "com1.txt", "what?", "dots.."}) {
+    fillNewScenario(name, "Kept");
+    platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
+    platform().click(editor().ok3PIC);
+    ASSERT_TRUE(app().form3Loaded()) << name;
+    EXPECT_EQ(editor().Text1.text(), "Kept");
+    EXPECT_EQ(editor().Text2.text(), name);
+    EXPECT_TRUE(exists("C:\\Aerolume\\temp.bin"));
+    EXPECT_TRUE(main().scnLIST.items().empty()) << name;
+    platform().click(editor().cancel3PIC);
+  }
+  EXPECT_FALSE(exists("C:\\Windows\\evil.scn"));
+}
+
+TEST_F(ScenarioEditor, ModifyThenCancelLeavesPilotsAsItWas) {
+  fillNewScenario("Trip", "First");
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  put("C:\\FS2000\\Pilots\\Trip.FLT", "the user's own Trip flight");
+  platform().click(main().scnLIST, 0);
+  platform().click(main().modscnPIC);
+  EXPECT_EQ(editor().Label1.caption(), "Trip.FLT");
+  EXPECT_EQ(editor().Text2.text(), "Trip");
+  EXPECT_EQ(editor().Text1.text(), "First");
+  EXPECT_TRUE(okEnabled());
+  EXPECT_EQ(text("C:\\FS2000\\Pilots\\Trip.FLT"), text("C:\\FS2000\\Pilots\\Hop.FLT")) << "the scenario's flight";
+  platform().click(editor().cancel3PIC);
+  EXPECT_EQ(text("C:\\FS2000\\Pilots\\Trip.FLT"), "the user's own Trip flight");
+  EXPECT_FALSE(exists("C:\\FS2000\\Pilots\\Trip.WX"));
+  EXPECT_TRUE(exists("C:\\Aerolume\\Scenarios\\Trip.scn"));
+}
+
+TEST_F(ScenarioEditor, ModifyRemovesTheOpenedScenariosCopiesEvenAfterAnotherClick) {
+  fillNewScenario("One", "1");
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  fillNewScenario("Two", "2");
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  platform().click(main().scnLIST, 0);
+  platform().click(main().modscnPIC);
+  platform().click(main().scnLIST, 1);
+  platform().click(editor().cancel3PIC);
+  EXPECT_FALSE(exists("C:\\FS2000\\Pilots\\One.FLT"));
+  EXPECT_FALSE(exists("C:\\FS2000\\Pilots\\One.WX"));
+}
+
+TEST_F(ScenarioEditor, NewThenCancelRemovesNothing) {
+  platform().click(main().newscnPIC);
+  platform().click(editor().cancel3PIC);
+  EXPECT_FALSE(app().form3Loaded());
+  EXPECT_TRUE(exists("C:\\Aerolume\\Images\\Temp-Saved.bmp"));
+  EXPECT_TRUE(exists("C:\\FS2000\\Pilots\\Hop.FLT"));
+}
+
+TEST_F(ScenarioEditor, APictureIsStretchedToTheFrame) {
+  put("C:\\Pictures\\wide.bmp", Bmp(640, 480, {200, 10, 10, 255}));
+  put("C:\\Pictures\\tall.bmp", Bmp(100, 400, {10, 200, 10, 255}));
+  platform().click(main().newscnPIC);
+  for (const char* file : {"C:\\Pictures\\wide.bmp", "C:\\Pictures\\tall.bmp"}) {
+    platform().answerFileDialog(file);
+    platform().click(editor().selpicPIC);
+    auto saved = ui::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text("C:\\Aerolume\\Images\\Temp-Saved.bmp").data()), text("C:\\Aerolume\\Images\\Temp-Saved.bmp").size()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width(), 280);
+    EXPECT_EQ(saved->height(), 210);
+    EXPECT_EQ(saved->at(279, 209), ui::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text(file).data()), text(file).size()))->at(0, 0));
+  }
+  const auto& dialog = platform().records().fileDialogs.back();
+  EXPECT_EQ(dialog.title, "Select Bitmap for Scenario");
+  EXPECT_EQ(dialog.fileName, "Bitmap File");
+}
+
+TEST_F(ScenarioEditor, AFileThatIsNoPictureKeepsThePreviousOne) {
+  put("C:\\Pictures\\notes.txt", "not a picture");
+  platform().click(main().newscnPIC);
+  const std::string before = text("C:\\Aerolume\\Images\\Temp-Saved.bmp");
+  platform().answerFileDialog("C:\\Pictures\\notes.txt");
+  platform().click(editor().selpicPIC);
+  EXPECT_EQ(text("C:\\Aerolume\\Images\\Temp-Saved.bmp"), before);
+  EXPECT_EQ(app().editor.ScenarioPicturePath, "C:\\Pictures\\notes.txt");
+}
+
+TEST_F(ScenarioEditor, TheClipboardsBitmapBecomesThePicture) {
+  platform().click(main().newscnPIC);
+  const std::string path = app().editor.ScenarioPicturePath;
+  platform().click(editor().selclipPIC);
+  EXPECT_EQ(app().editor.ScenarioPicturePath, path) << "no bitmap on the clipboard changes nothing";
+  platform().setClipboardBitmap(ui::Bitmap(50, 50, {1, 2, 3, 255}));
+  platform().click(editor().selclipPIC);
+  EXPECT_EQ(app().editor.ScenarioPicturePath, "C:\\Aerolume\\Images\\Temp-Saved.bmp");
+}
+
+TEST_F(ScenarioEditor, TheEditorOpensAgainWithTheSameGeometry) {
+  platform().click(main().newscnPIC);
+  const auto first = editor().ok3PIC.pixelRect();
+  platform().click(editor().cancel3PIC);
+  platform().click(main().newscnPIC);
+  EXPECT_EQ(editor().ok3PIC.pixelRect(), first);
+  EXPECT_EQ(first, (ui::PixelRect{521, 312, 75, 34}));
+}
+
+TEST_F(ScenarioEditor, HelpOpensTheTopicOfTheMode) {
+  platform().click(main().newscnPIC);
+  platform().click(editor().help3PIC);
+  EXPECT_EQ(platform().records().helpTargets.back(), "C:\\Aerolume\\aerolume.chm::/Creating A Scenario.htm");
+}
+
+}  // namespace
+}  // namespace alm::scenarios
