@@ -38,6 +38,7 @@ void HeadlessPlatform::onModal(const std::string& formName, HeadlessScript::Moda
 }
 
 std::optional<std::vector<std::uint8_t>> HeadlessPlatform::readFile(const std::string& path) {
+  records_.fileReads.push_back(path);
   return files_.readFile(path);
 }
 

@@ -34,7 +34,8 @@ struct MessageBoxShown {
 };
 
 struct HeadlessRecords {
-  std::vector<std::string> sounds;  // WAV paths, in the order played
+  std::vector<std::string> sounds;     // WAV paths, in the order played
+  std::vector<std::string> fileReads;  // every path the program read, as it asked, in order
   std::vector<SentKeys> keys;
   std::vector<ShellOpen> shellOpens;
   std::vector<HiddenStart> hiddenStarts;

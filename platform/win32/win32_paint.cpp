@@ -130,10 +130,7 @@ void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT o
   if (label.enabled()) {
     DrawCaption(dc, label.caption(), rc, format, ToColorRef(label.foreColor()));
   } else {
-    // Greyed the way the system greys text: a highlight below and right, the grey on top.
-    RECT shadow = rc;
-    OffsetRect(&shadow, 1, 1);
-    DrawCaption(dc, label.caption(), shadow, format, GetSysColor(COLOR_3DHILIGHT));
+    // The system's grey text; its embossed highlight would glare on the windows' dark panels.
     DrawCaption(dc, label.caption(), rc, format, GetSysColor(COLOR_GRAYTEXT));
   }
   SelectObject(dc, oldFont);

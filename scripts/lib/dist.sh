@@ -8,10 +8,16 @@ ALM_DIST_FOLDERS=(Data Images Clouds Scenarios)
 # generator added later needs one line here.
 ALM_DIST_TABLE=(
   "generated/Data            Data"
-  "generated/Images          Images"
   "generated/Clouds          Clouds"
   "generated/aerolume.chm    ."
 )
+
+# The pictures reach Images only through the first-run package, the cross build's images.exe under
+# the name the program looks for; its first start unpacks them. The program tells the package from
+# the marker that replaces it by its length.
+ALM_DIST_PACKAGE_BUILT=tools/imagepack/images.exe
+ALM_DIST_PACKAGE=Images/images.pak
+ALM_PACKAGE_MINIMUM_LENGTH=1000000
 
 alm_copy_generated() {  # source target
   if [ -d "$1" ]; then
@@ -37,7 +43,18 @@ alm_check_no_runtime_dlls() {
   fi
 }
 
-# alm_assemble_dist CROSS_BUILD DIST: alm.exe from the cross build, the rest from the native build.
+alm_copy_package() {  # cross_build dist
+  local package="$1/$ALM_DIST_PACKAGE_BUILT" length
+  [ -f "$package" ] || { alm_say "images.exe not built in $1"; return 1; }
+  alm_check_no_runtime_dlls "$package"
+  length=$(stat -c %s "$package")
+  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] ||
+    alm_die "$package is only $length bytes: the program would take it for the marker"
+  cp "$package" "$2/$ALM_DIST_PACKAGE"
+}
+
+# alm_assemble_dist CROSS_BUILD DIST: alm.exe and the picture package from the cross build, the
+# rest from the native build.
 alm_assemble_dist() {
   local cross=$1 dist=$2 exe entry from to folder
   exe=$(find "$cross" -maxdepth 4 -name alm.exe -type f | head -n 1)
@@ -52,5 +69,6 @@ alm_assemble_dist() {
     mkdir -p "$dist/$to"
     alm_copy_generated "$ALM_NATIVE_BUILD/$from" "$dist/$to"
   done
+  alm_copy_package "$cross" "$dist" || return 1
   alm_check_case_clashes "$dist"
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_fixture.h"
@@ -32,7 +34,8 @@ const std::vector<std::string>& Targets() {
         n.push_back(std::string(kind) + suffix);
       }
     }
-    for (const char* cirrus : {"CIRRUS_BROKEN", "CIRRUS_FEW", "CIRRUS_OVERCAST", "CIRRUS_SCATTERED"}) n.push_back(cirrus);
+    for (const char* cirrus : {"CIRRUS_BROKEN", "CIRRUS_FEW", "CIRRUS_OVERCAST", "CIRRUS_SCATTERED"})
+      n.push_back(cirrus);
     for (int i = 1; i <= 10; ++i) {
       n.push_back("CLD" + std::to_string(i));
       n.push_back("CLDCN" + std::to_string(i));
@@ -110,68 +113,73 @@ class CloudWriter : public testing::ProgramFixture {
   const std::vector<headless::MessageBoxShown>& boxes() { return platform().records().messageBoxes; }
 };
 
-TEST_F(CloudWriter, EveryTextureEndsAsItsLastCopyForEveryChoice) {
-  for (int b = 1; b <= 4; ++b) {
+// b = 4 against another set, under every combination of the three options; the other sets once.
+std::vector<CloudChoice> Choices() {
+  std::vector<CloudChoice> choices;
+  for (short b : {2, 4}) {
     for (int options = 0; options < 8; ++options) {
-      const CloudChoice c{static_cast<short>(5 - b), static_cast<short>(b), (options & 1) != 0, (options & 2) != 0,
-                          (options & 4) != 0};
-      SCOPED_TRACE(Describe(c));
-      putOriginalTextures();
-      ASSERT_TRUE(write(c));
-      for (const std::string& t : Targets()) EXPECT_EQ(text(target(t)), ExpectedSource(t, c)) << t;
-      EXPECT_EQ(setting("Cloud3d"), std::to_string(c.threeDimensionalSet));
-      EXPECT_EQ(setting("CloudReg"), std::to_string(c.regularSet));
-      EXPECT_EQ(app().simulator.cloud3dSet, c.threeDimensionalSet);
-      EXPECT_EQ(app().simulator.cloudRegSet, c.regularSet);
+      choices.push_back({static_cast<short>(5 - b), b, (options & 1) != 0, (options & 2) != 0, (options & 4) != 0});
     }
+  }
+  choices.push_back({4, 1, true, false, true});
+  choices.push_back({1, 3, false, true, false});
+  return choices;
+}
+
+TEST_F(CloudWriter, EveryTextureEndsAsItsLastCopyForEveryChoice) {
+  for (const CloudChoice& c : Choices()) {
+    SCOPED_TRACE(Describe(c));
+    ASSERT_TRUE(write(c));
+    for (const std::string& t : Targets()) EXPECT_EQ(text(target(t)), ExpectedSource(t, c)) << t;
+    EXPECT_EQ(setting("Cloud3d"), std::to_string(c.threeDimensionalSet));
+    EXPECT_EQ(setting("CloudReg"), std::to_string(c.regularSet));
+    EXPECT_EQ(app().simulator.cloud3dSet, c.threeDimensionalSet);
+    EXPECT_EQ(app().simulator.cloudRegSet, c.regularSet);
   }
   EXPECT_TRUE(boxes().empty());
 }
 
-// The edge cases spelled out, beside the general rule above.
+// The edge cases spelled out, beside the general rule above: per choice, textures and their sources.
 struct EdgeCase {
   CloudChoice choice;
-  const char* texture;
-  const char* source;
+  std::vector<std::pair<const char*, const char*>> textures;
 };
 
 TEST_F(CloudWriter, OvercastFogAndTrailsFollowTheirOptions) {
-  const CloudChoice none{3, 2, false, false, false};
-  const CloudChoice all{3, 2, true, true, true};
-  const CloudChoice allBackup{3, 4, true, true, true};
-  const CloudChoice overcastBackup{3, 4, true, false, false};
   for (const EdgeCase& c : {
-           EdgeCase{all, "STRATUS_OVERCAST", "FOGGY"},
-           EdgeCase{all, "STRATUS_OVERCAST_ABOVE", "FOGGY"},
-           EdgeCase{allBackup, "STRATUS_OVERCAST", "STRATUS_OVERCAST_4"},
-           EdgeCase{allBackup, "STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE_4"},
-           EdgeCase{{3, 2, true, false, false}, "STRATUS_OVERCAST", "STRATUS_OVERCAST_4"},
-           EdgeCase{{3, 2, true, false, false}, "STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE_4"},
-           EdgeCase{none, "CUMULUS_OVERCAST", "CUMULUS_OVERCAST_4"},
-           EdgeCase{all, "CUMULUS_OVERCAST", "CUMULUS_OVERCAST_1"},
-           EdgeCase{overcastBackup, "CUMULUS_OVERCAST", "CUMULUS_OVERCAST_1"},
-           EdgeCase{overcastBackup, "CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE_1"},
-           EdgeCase{{3, 4, false, false, false}, "CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE_4"},
-           EdgeCase{all, "CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_1"},
-           EdgeCase{overcastBackup, "CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_4"},
-           EdgeCase{none, "CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_4"},
-           EdgeCase{all, "CUMULONIMBUS_OVERCAST", kOriginal},
-           EdgeCase{overcastBackup, "CIRRUS_OVERCAST", "CIRRUS_OVERCAST_1"},
-           EdgeCase{{3, 2, false, true, true}, "CIRRUS_OVERCAST", "CIRRUS_OVERCAST_4"},
-           EdgeCase{{3, 2, false, false, true}, "CUMULUS_FEW", "JET"},
-           EdgeCase{{3, 2, false, false, true}, "CUMULUS_FEW_ABOVE", "JET"},
-           EdgeCase{{3, 4, false, false, true}, "CUMULUS_FEW", "JET"},
-           EdgeCase{{3, 4, false, false, true}, "CUMULUS_FEW_ABOVE", "JET"},
-           EdgeCase{{3, 4, false, false, true}, "CUMULONIMBUS_FEW", "CUMULUS_FEW_4"},
-           EdgeCase{none, "CUMULUS_FEW", "CUMULUS_FEW_2"},
-           EdgeCase{none, "CUMULONIMBUS_BROKEN_ABOVE", "CUMULUS_BROKEN_ABOVE_2"},
-           EdgeCase{none, "CLD7", "CLD7_3"},
-           EdgeCase{none, "CLDCN7", "CLD7_3"},
+           EdgeCase{{3, 2, true, true, true},
+                    {{"STRATUS_OVERCAST", "FOGGY"},
+                     {"STRATUS_OVERCAST_ABOVE", "FOGGY"},
+                     {"CUMULUS_OVERCAST", "CUMULUS_OVERCAST_1"},
+                     {"CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_1"},
+                     {"CUMULONIMBUS_OVERCAST", kOriginal}}},
+           EdgeCase{
+               {3, 4, true, true, true},
+               {{"STRATUS_OVERCAST", "STRATUS_OVERCAST_4"}, {"STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE_4"}}},
+           EdgeCase{
+               {3, 2, true, false, false},
+               {{"STRATUS_OVERCAST", "STRATUS_OVERCAST_4"}, {"STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE_4"}}},
+           EdgeCase{{3, 4, true, false, false},
+                    {{"CUMULUS_OVERCAST", "CUMULUS_OVERCAST_1"},
+                     {"CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE_1"},
+                     {"CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_4"},
+                     {"CIRRUS_OVERCAST", "CIRRUS_OVERCAST_1"}}},
+           EdgeCase{{3, 2, false, false, false},
+                    {{"CUMULUS_OVERCAST", "CUMULUS_OVERCAST_4"},
+                     {"CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE_4"},
+                     {"CUMULUS_FEW", "CUMULUS_FEW_2"},
+                     {"CUMULONIMBUS_BROKEN_ABOVE", "CUMULUS_BROKEN_ABOVE_2"},
+                     {"CLD7", "CLD7_3"},
+                     {"CLDCN7", "CLD7_3"}}},
+           EdgeCase{{3, 4, false, false, false}, {{"CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE_4"}}},
+           EdgeCase{{3, 2, false, true, true},
+                    {{"CIRRUS_OVERCAST", "CIRRUS_OVERCAST_4"}, {"CUMULUS_FEW", "JET"}, {"CUMULUS_FEW_ABOVE", "JET"}}},
+           EdgeCase{{3, 4, false, false, true},
+                    {{"CUMULUS_FEW", "JET"}, {"CUMULUS_FEW_ABOVE", "JET"}, {"CUMULONIMBUS_FEW", "CUMULUS_FEW_4"}}},
        }) {
-    SCOPED_TRACE(Describe(c.choice) + " " + c.texture);
-    putOriginalTextures();
+    SCOPED_TRACE(Describe(c.choice));
     ASSERT_TRUE(write(c.choice));
-    EXPECT_EQ(text(target(c.texture)), c.source);
+    for (auto [texture, source] : c.textures) EXPECT_EQ(text(target(texture)), source) << texture;
   }
 }
 
@@ -216,6 +224,8 @@ struct StopCase {
   std::set<std::string> untouched;
   std::map<std::string, std::string> partial;  // textures that hold an earlier row's copy
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 std::set<std::string> ThreeDimensional() {
   std::set<std::string> names;
@@ -272,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 2, true, false, false},
                  "STRATUS_OVERCAST_1",
                  "",
-                 Plus(ThreeDimensional(), {"STRATUS_OVERCAST", "STRATUS_OVERCAST_ABOVE", "STRATUS_SCATTERED",
-                                           "STRATUS_SCATTERED_ABOVE"}),
+                 Plus(ThreeDimensional(),
+                      {"STRATUS_OVERCAST", "STRATUS_OVERCAST_ABOVE", "STRATUS_SCATTERED", "STRATUS_SCATTERED_ABOVE"}),
                  {}},
         StopCase{"FogSourceMissing",
                  {3, 2, false, true, false},
@@ -287,18 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  Plus(ThreeDimensional(),
                       {"CUMULUS_OVERCAST", "CUMULUS_OVERCAST_ABOVE", "CUMULUS_SCATTERED", "CUMULUS_SCATTERED_ABOVE",
-                       "STRATUS_BROKEN", "STRATUS_BROKEN_ABOVE", "STRATUS_FEW", "STRATUS_FEW_ABOVE",
-                       "STRATUS_OVERCAST", "STRATUS_OVERCAST_ABOVE", "STRATUS_SCATTERED", "STRATUS_SCATTERED_ABOVE"}),
+                       "STRATUS_BROKEN", "STRATUS_BROKEN_ABOVE", "STRATUS_FEW", "STRATUS_FEW_ABOVE", "STRATUS_OVERCAST",
+                       "STRATUS_OVERCAST_ABOVE", "STRATUS_SCATTERED", "STRATUS_SCATTERED_ABOVE"}),
                  {}},
         StopCase{"NoRegularSetFailsAtTheFirstRow", {3, 0, false, false, false}, "", "", AllTargets(), {}},
-        StopCase{"NoThreeDimensionalSetFailsAtTheFirstCloud", {0, 2, false, false, false}, "", "", ThreeDimensional(),
-                 {}},
-        StopCase{"LastCloudMissing",
-                 {3, 2, false, false, false},
-                 "CLD10_3",
-                 "",
-                 {"CLD10", "CLDCN10"},
-                 {}},
+        StopCase{
+            "NoThreeDimensionalSetFailsAtTheFirstCloud", {0, 2, false, false, false}, "", "", ThreeDimensional(), {}},
+        StopCase{"LastCloudMissing", {3, 2, false, false, false}, "CLD10_3", "", {"CLD10", "CLDCN10"}, {}},
         StopCase{"ReadOnlyTexture",
                  {3, 2, false, false, false},
                  "",

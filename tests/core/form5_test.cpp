@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,9 @@ class SettingsWindow : public testing::ProgramFixture {
     return slash == std::string::npos ? path : path.substr(slash + 1);
   }
   void click(const char* control) { ASSERT_TRUE(platform().click(headless::FindControl(window(), control))); }
-  void move(const char* control) { ASSERT_TRUE(platform().mouseMove(headless::FindControl(window(), control), 10, 10)); }
+  void move(const char* control) {
+    ASSERT_TRUE(platform().mouseMove(headless::FindControl(window(), control), 10, 10));
+  }
   // OK with message 3 answered; the text it showed is kept.
   void pressOkExpectingMessage() {
     platform().onModal("Form6", [this](ui::Form& form) {
@@ -258,10 +261,9 @@ TEST_P(ChangeSimYes, EndsAtOnceWithoutRestoringTheSituation) {
   EXPECT_TRUE(app().form1Loaded()) << "no window is unloaded";
 }
 
-INSTANTIATE_TEST_SUITE_P(ProductFile, ChangeSimYes, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Present" : "Absent");
-                         });
+INSTANTIATE_TEST_SUITE_P(ProductFile, ChangeSimYes, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "Present" : "Absent");
+});
 
 // The folder button takes the chosen file's folder without any test.
 struct FolderCase {
@@ -269,6 +271,8 @@ struct FolderCase {
   const char* chosen;  // nullptr: the user cancels
   const char* folder;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class FolderButton : public SettingsWindow, public ::testing::WithParamInterface<FolderCase> {};
 
@@ -294,13 +298,13 @@ TEST_P(FolderButton, StoresTheFolderOfTheChosenFile) {
   EXPECT_TRUE(window().isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FolderButton,
-    ::testing::Values(FolderCase{"RootOfDriveC", "C:\\fs2000.exe", "C:"},
-                      FolderCase{"NestedFolder", "D:\\Games\\FS2000\\fs2000.exe", "D:\\Games\\FS2000"},
-                      FolderCase{"CommaKept", "D:\\Sims, old\\fs2000.exe", "D:\\Sims, old"},
-                      FolderCase{"Cancelled", nullptr, kSimFolder}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, FolderButton,
+                         ::testing::Values(FolderCase{"RootOfDriveC", "C:\\fs2000.exe", "C:"},
+                                           FolderCase{"NestedFolder", "D:\\Games\\FS2000\\fs2000.exe",
+                                                      "D:\\Games\\FS2000"},
+                                           FolderCase{"CommaKept", "D:\\Sims, old\\fs2000.exe", "D:\\Sims, old"},
+                                           FolderCase{"Cancelled", nullptr, kSimFolder}),
+                         [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 // Moving straight from one cloud-set button onto its neighbour.
 class CloudSetHover : public SettingsWindow, public ::testing::WithParamInterface<bool> {};
@@ -327,16 +331,17 @@ TEST_P(CloudSetHover, TheFirstButtonGetsItsOwnPictureBackAndTheSecondItsHoverPic
   EXPECT_EQ(record(b::puf1).HoverLatch, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstButton, CloudSetHover, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "Chosen" : "NotChosen");
-                         });
+INSTANTIATE_TEST_SUITE_P(FirstButton, CloudSetHover, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "Chosen" : "NotChosen");
+});
 
 // Which clicks play the click sound; the cloud sets are a silent choice.
 struct SoundCase {
   const char* control;
   bool sound;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.control; }
 
 class ClickSound : public SettingsWindow, public ::testing::WithParamInterface<SoundCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,8 @@ struct ProofCase {
   bool asks;
 };
 
+void PrintTo(const ProofCase& c, std::ostream* os) { *os << c.name; }
+
 class FolderProof : public LocateSimulator, public ::testing::WithParamInterface<ProofCase> {};
 
 TEST_P(FolderProof, AsksOnlyWhenTheProductsFileIsMissing) {
@@ -292,6 +295,8 @@ struct RegistryCase {
   bool taken;          // the value became the folder before the proof failed
 };
 
+void PrintTo(const RegistryCase& c, std::ostream* os) { *os << c.name; }
+
 class RegistryValue : public LocateSimulator, public ::testing::WithParamInterface<RegistryCase> {};
 
 TEST_P(RegistryValue, AnUnusableValueAsksForTheFolder) {
@@ -305,20 +310,22 @@ TEST_P(RegistryValue, AnUnusableValueAsksForTheFolder) {
   EXPECT_EQ(app().simulator.simFolder, c.taken ? value : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RegistryValue,
-                         ::testing::Values(RegistryCase{"Missing", 0, false}, RegistryCase{"Of249Characters", 249, true},
-                                           RegistryCase{"Of250Characters", 250, false},
-                                           RegistryCase{"Of400Characters", 400, false}),
-                         [](const ::testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, RegistryValue,
+    ::testing::Values(RegistryCase{"Missing", 0, false}, RegistryCase{"Of249Characters", 249, true},
+                      RegistryCase{"Of250Characters", 250, false}, RegistryCase{"Of400Characters", 400, false}),
+    [](const ::testing::TestParamInfo<RegistryCase>& info) { return std::string(info.param.name); });
 
 // A backup that stops: what was copied before the failure stays, nothing after it is made.
 struct BackupFailure {
   const char* name;
-  const char* missingTexture;   // absent from the simulator's Texture folder
-  const char* readOnlyBackup;   // a read-only file already in Clouds, or empty
+  const char* missingTexture;  // absent from the simulator's Texture folder
+  const char* readOnlyBackup;  // a read-only file already in Clouds, or empty
   bool noCloudsFolder;
-  std::size_t copied;           // textures backed up, in backup order
+  std::size_t copied;  // textures backed up, in backup order
 };
+
+void PrintTo(const BackupFailure& c, std::ostream* os) { *os << c.name; }
 
 class FailedBackup : public LocateSimulator, public ::testing::WithParamInterface<BackupFailure> {};
 
@@ -346,16 +353,17 @@ TEST_P(FailedBackup, StopsAtTheFirstFailedCopyAndTellsTheUser) {
   EXPECT_EQ(setting("FltSimPath"), kSimFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FailedBackup,
-    ::testing::Values(BackupFailure{"FirstTextureMissing", "CIRRUS_BROKEN", "", false, 0},
-                      BackupFailure{"CumulusFewMissing", "CUMULUS_FEW", "", false, 14},
-                      BackupFailure{"FirstThreeDimensionalMissing", "CLD1", "", false, 28},
-                      BackupFailure{"CldcnTakesItsTurnAfterCld", "CLDCN1", "", false, 29},
-                      BackupFailure{"LastTextureMissing", "CLDCN10", "", false, 47},
-                      BackupFailure{"ReadOnlyBackup", "", "CIRRUS_FEW", false, 1},
-                      BackupFailure{"NoCloudsFolder", "", "", true, 0}),
-    [](const ::testing::TestParamInfo<BackupFailure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, FailedBackup,
+                         ::testing::Values(BackupFailure{"FirstTextureMissing", "CIRRUS_BROKEN", "", false, 0},
+                                           BackupFailure{"CumulusFewMissing", "CUMULUS_FEW", "", false, 14},
+                                           BackupFailure{"FirstThreeDimensionalMissing", "CLD1", "", false, 28},
+                                           BackupFailure{"CldcnTakesItsTurnAfterCld", "CLDCN1", "", false, 29},
+                                           BackupFailure{"LastTextureMissing", "CLDCN10", "", false, 47},
+                                           BackupFailure{"ReadOnlyBackup", "", "CIRRUS_FEW", false, 1},
+                                           BackupFailure{"NoCloudsFolder", "", "", true, 0}),
+                         [](const ::testing::TestParamInfo<BackupFailure>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(LocateSimulator, AnIncompleteBackupIsTriedAgainAtEveryStartUntilItSucceeds) {
   installSimulator();
@@ -404,11 +412,10 @@ struct CloudSetCase {
 
 TEST_F(LocateSimulator, CloudSetsOutsideOneToFourCountAsNone) {
   installSimulator();
-  for (CloudSetCase c : {CloudSetCase{"", 0, 0}, CloudSetCase{"Cloud3d=7\r\nCloudReg=2\r\n", 0, 2},
-                         CloudSetCase{"Cloud3d=4\r\nCloudReg=0\r\n", 4, 0},
-                         CloudSetCase{"Cloud3d=-1\r\nCloudReg=5\r\n", 0, 0},
-                         CloudSetCase{"Cloud3d=1\r\nCloudReg=4\r\n", 1, 4},
-                         CloudSetCase{"Cloud3d=x\r\nCloudReg=3\r\n", 0, 3}}) {
+  for (CloudSetCase c :
+       {CloudSetCase{"", 0, 0}, CloudSetCase{"Cloud3d=7\r\nCloudReg=2\r\n", 0, 2},
+        CloudSetCase{"Cloud3d=4\r\nCloudReg=0\r\n", 4, 0}, CloudSetCase{"Cloud3d=-1\r\nCloudReg=5\r\n", 0, 0},
+        CloudSetCase{"Cloud3d=1\r\nCloudReg=4\r\n", 1, 4}, CloudSetCase{"Cloud3d=x\r\nCloudReg=3\r\n", 0, 3}}) {
     restart();
     put(kSettingsFile, std::string("[MAIN]\r\nFltSimPath=") + kSimFolder + "\r\nCloudBackUp=1\r\n" + c.lines);
     ASSERT_TRUE(runMain()) << c.lines;

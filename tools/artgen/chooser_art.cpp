@@ -43,8 +43,6 @@ void PaintFlightChooser(Bitmap& picture, const Lettering& lettering) { PaintChoo
 
 void PaintWeatherChooser(Bitmap& picture, const Lettering& lettering) { PaintChooser(picture, lettering, kWeather); }
 
-void PaintAircraftChooser(Bitmap& picture, const Lettering& lettering) {
-  PaintChooser(picture, lettering, kAircraft);
-}
+void PaintAircraftChooser(Bitmap& picture, const Lettering& lettering) { PaintChooser(picture, lettering, kAircraft); }
 
 }  // namespace alm::artgen

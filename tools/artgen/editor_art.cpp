@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "tools/artgen/palette.h"
 #include "tools/artgen/window_art.h"
 
 namespace alm::artgen {
@@ -29,11 +30,21 @@ constexpr int kTitleSize = 24;
 constexpr int kCaptionGap = 3;  // between the picture's frame and its caption bar
 constexpr int kCaptionHeight = 16;
 constexpr int kPanelFrame = 2;
+constexpr int kSignatureBaseline = 334;  // level with the labels of the buttons beside it
+constexpr int kSignatureSize = 12;
+constexpr int kRuleTop = 308;
 
 // The picture buttons above the frame leave no room for a heading, so its caption goes below it.
 PixelRect CaptionBelow(const PixelRect& panel) {
   return PixelRect{panel.left - kPanelFrame, panel.top + panel.height + kPanelFrame + kCaptionGap,
                    panel.width + 2 * kPanelFrame, kCaptionHeight};
+}
+
+// The program's name in the free corner below the flight and weather rows.
+void DrawSignature(Bitmap& picture, const Lettering& lettering) {
+  DrawFadingRule(picture, kTitleLeft, kRuleTop, kDescriptionBox.width);
+  lettering.Draw(picture, TextStyle{Weight::Regular, kSignatureSize}, kTitleLeft + 1, kSignatureBaseline, kProgramName,
+                 palette::kCaptionCyan);
 }
 
 void PaintEditor(Bitmap& picture, const Lettering& lettering, std::string_view title) {
@@ -47,6 +58,7 @@ void PaintEditor(Bitmap& picture, const Lettering& lettering, std::string_view t
   DrawHeaderBar(picture, lettering, CaptionBelow(kPicture), "SCENARIO PICTURE");
   DrawLabelField(picture, kFlightLabel);
   DrawLabelField(picture, kWeatherLabel);
+  DrawSignature(picture, lettering);
   for (const PixelRect& button : kButtons) ClearWell(picture, button);
 }
 

@@ -1,5 +1,5 @@
-// The picture a scenario frame shows before any scenario is chosen: a dusk sky with thin clouds
-// and a short notice.
+// The picture a scenario frame shows before any scenario is chosen, and a new scenario's picture
+// until the user picks one: a dusk sky with thin clouds and the program's name.
 #include "tools/artgen/backgrounds.h"
 
 #include "tools/artgen/cloud_motif.h"
@@ -58,11 +58,11 @@ void PaintNoScenarioPicture(Bitmap& picture, const Lettering& lettering) {
   const PixelRect notice{0, middle - kNoticeHeight, picture.width(), kNoticeHeight};
   DrawHaze(picture, middle);
   const TextStyle noticeStyle{Weight::Bold, kNoticeSize};
-  DrawCentred(picture, lettering, noticeStyle, Shifted(notice, 1, 1), "No scenario selected", p::kBlack);
-  DrawCentred(picture, lettering, noticeStyle, notice, "No scenario selected", p::kCyan);
+  DrawCentred(picture, lettering, noticeStyle, Shifted(notice, 1, 1), "Aerolume 2000", p::kBlack);
+  DrawCentred(picture, lettering, noticeStyle, notice, "Aerolume 2000", p::kCyan);
   DrawCentred(picture, lettering, TextStyle{Weight::Regular, kHintSize},
               PixelRect{0, middle + kHintGap, picture.width(), kNoticeHeight / 2},
-              "Choose a scenario from the list", p::kCaptionCyan);
+              "Scenario picture", p::kCaptionCyan);
 }
 
 }  // namespace alm::artgen

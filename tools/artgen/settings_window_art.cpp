@@ -33,11 +33,14 @@ const PixelRect kButtons[] = {
 
 // The artwork's own places, in pixels, in the space the controls leave free.
 constexpr int kTitleLeft = 14;
-constexpr int kTitleBaseline = 23;
+constexpr int kTitleBaseline = 22;
 constexpr int kTitleSize = 21;
 constexpr int kAsideSize = 12;
-constexpr int kAsideRight = 626;
-constexpr int kFolderBarMargin = 3;  // the folder bar's blue beyond the button and the field
+constexpr int kAsideRight = 630;  // level with the folder bar's frame
+// The folder bar's blue beyond the button and the field; wider at the ends, so the field's frame
+// stands clear of the bar's.
+constexpr int kFolderBarEnds = 5;
+constexpr int kFolderBarEdges = 3;
 
 PixelRect TileRow(int topTwips) {
   const PixelRect first = FromTwips(kTileLefts[0], topTwips, kTileSize, kTileSize);
@@ -60,7 +63,9 @@ void DrawTitle(Bitmap& picture, const Lettering& lettering) {
 
 // One blue bar behind the folder button and the field of the folder's name, which read as a pair.
 void DrawFolderBar(Bitmap& picture) {
-  const PixelRect bar = Expand(Enclosing(kFolderButton, kFolderLabel), kFolderBarMargin);
+  const PixelRect pair = Enclosing(kFolderButton, kFolderLabel);
+  const PixelRect bar{pair.left - kFolderBarEnds, pair.top - kFolderBarEdges, pair.width + 2 * kFolderBarEnds,
+                      pair.height + 2 * kFolderBarEdges};
   DrawPanel(picture, bar);
   FillBar(picture, bar);
   ClearWell(picture, kFolderButton);

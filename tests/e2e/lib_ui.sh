@@ -1,0 +1,176 @@
+# Helpers for the end-to-end tests that look at the program's windows: picture crops of controls,
+# pointer moves, the other windows of the program and Wine's screen resolution. Source after lib.sh.
+
+ALM_SETTINGS_SIZE=640x480
+ALM_MESSAGE_SIZE=300x150
+ALM_SPLASH_SIZE=320x290
+# Colour differences below this still count as the same picture (screen depth, rounding).
+ALM_PICTURE_FUZZ=${ALM_PICTURE_FUZZ:-6%}
+# Pixels allowed to differ beyond the fuzz, for a stray pixel of the pointer or an edge.
+ALM_PICTURE_SLACK=${ALM_PICTURE_SLACK:-4}
+ALM_DPI_KEY='HKCU\Control Panel\Desktop'
+
+ALM_IMAGES_DIR="$ALM_PROGRAM_DIR/Images"
+ALM_CROPS_DIR="$ALM_TEST_DIR/crops"
+
+# --- Places
+
+window_origin() {  # id: prints "X Y", the window's top left corner on the screen
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'
+}
+
+# twips_to_pixels LEFT TOP WIDTH HEIGHT: the design place of a control as a pixel rectangle
+# "LEFT TOP WIDTH HEIGHT" at 96 dots per inch.
+twips_to_pixels() { echo $(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15)); }
+
+# --- Pointer
+
+# move_pointer ID X Y: two moves, so that the window sees motion at the place even when the
+# pointer was already there.
+move_pointer() {
+  xdotool mousemove --window "$1" "$(($2 + 1))" "$3"
+  sleep 0.15
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.15
+}
+
+# move_pointer_into ID LEFT TOP WIDTH HEIGHT: onto the centre of a rectangle.
+move_pointer_into() { move_pointer "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
+
+# click_rect ID LEFT TOP WIDTH HEIGHT: a click on the centre of a control, after moving there.
+click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
+
+# --- Pictures
+
+# crop_window ID LEFT TOP WIDTH HEIGHT OUT: the screen's pixels of a rectangle of the window.
+crop_window() {
+  local id=$1 left=$2 top=$3 width=$4 height=$5 out=$6 x y
+  read -r x y < <(window_origin "$id")
+  mkdir -p "$(dirname "$out")"
+  timeout 20 import -window root -crop "${width}x${height}+$((x + left))+$((y + top))" +repage "$out"
+}
+
+# picture_difference A B: prints the number of pixels that differ beyond the fuzz.
+picture_difference() {
+  local count
+  count=$(compare -metric AE -fuzz "$ALM_PICTURE_FUZZ" "$1" "$2" null: 2>&1 >/dev/null) || true
+  # compare prints e.g. "12" or "1.2e+03"; a size mismatch prints an error instead.
+  case $count in
+    '' | *[!0-9.e+]*) echo 999999 ;;
+    *) printf '%.0f\n' "$count" ;;
+  esac
+}
+
+# wait_picture ID LEFT TOP WIDTH HEIGHT PICTURE WHAT [SECONDS]: waits until the rectangle shows
+# Images\PICTURE; fails with the last difference after the wait. Painting follows the pointer
+# asynchronously, hence the wait.
+wait_picture() {
+  local id=$1 left=$2 top=$3 width=$4 height=$5 picture=$6 what=$7 seconds=${8:-10}
+  local crop="$ALM_CROPS_DIR/${what// /_}.png" tries difference=
+  for tries in $(seq 1 $((seconds * 4))); do
+    crop_window "$id" "$left" "$top" "$width" "$height" "$crop"
+    difference=$(picture_difference "$crop" "$ALM_IMAGES_DIR/$picture")
+    if [ "$difference" -le "$ALM_PICTURE_SLACK" ]; then
+      log "ok: $what shows $picture"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "$what does not show $picture ($difference pixels differ; crop $crop)"
+}
+
+# expect_same_file A B WHAT
+expect_same_file() {
+  cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from $(basename "$2")"
+  log "ok: $3"
+}
+
+# --- Windows
+
+# wait_window_gone ID [SECONDS]
+wait_window_gone() {
+  local id=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries
+  for tries in $(seq 1 $((seconds * 4))); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id" || { log "window $id has gone"; return 0; }
+    sleep 0.25
+  done
+  fail "window $id is still visible after ${seconds}s"
+}
+
+# expect_no_window TITLE WIDTHxHEIGHT SECONDS: fails when such a window shows up within the time.
+expect_no_window() {
+  local title=$1 size=$2 seconds=$3 tries id
+  for tries in $(seq 1 $((seconds * 4))); do
+    for id in $(windows_titled "$title"); do
+      [ "$(window_size "$id")" != "$size" ] || fail "a '$title' window of $size appeared"
+    done
+    sleep 0.25
+  done
+  log "ok: no '$title' window of $size in ${seconds}s"
+}
+
+# wait_message_box TITLE [SECONDS]: the id of a visible window with that title that is none of the
+# program's own windows (main or settings, message, splash): a platform message box.
+wait_message_box() {
+  local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries id size
+  for tries in $(seq 1 $((seconds * 2))); do
+    for id in $(windows_titled "$title"); do
+      size=$(window_size "$id")
+      case $size in
+        "$ALM_SETTINGS_SIZE" | "$ALM_MESSAGE_SIZE" | "$ALM_SPLASH_SIZE") ;;
+        *) log "message box $id of $size"; echo "$id"; return 0 ;;
+      esac
+    done
+    program_running || fail "alm.exe ended before showing a message box"
+    sleep 0.5
+  done
+  fail "no message box '$title' after ${seconds}s"
+}
+
+# screenshot_window ID NAME: only that window, for looking at it.
+screenshot_window() {
+  local id=$1 name=$2 size
+  size=$(window_size "$id")
+  mkdir -p "$ALM_E2E_SHOTS"
+  crop_window "$id" 0 0 "${size%x*}" "${size#*x}" "$ALM_E2E_SHOTS/$name.png" &&
+    log "screenshot $ALM_E2E_SHOTS/$name.png"
+}
+
+# --- Files
+
+# count_files FOLDER PATTERN
+count_files() { find "$1" -maxdepth 1 -name "$2" | wc -l; }
+
+# Start-up with no settings file at all, as on a first start: only the registry names the simulator.
+remove_settings_file() {
+  rm -f "$ALM_SETTINGS"
+  log "no settings file"
+}
+
+# Removes the simulator's registry values from every view the program may read.
+unregister_sim() {
+  local view
+  for view in 32 64; do
+    alm_wine reg delete "$ALM_FS2000_KEY" /v Path /f "/reg:$view" </dev/null >/dev/null 2>&1 || true
+    alm_wine reg delete "$ALM_CFS2_KEY" /v "EXE Path" /f "/reg:$view" </dev/null >/dev/null 2>&1 || true
+  done
+  log "the simulator's registry values are removed"
+}
+
+# --- Screen resolution
+
+# set_screen_dpi DPI: Wine reads the resolution when a program starts; the prefix is saved when its
+# server ends, so the new value is there for the next start.
+set_screen_dpi() {
+  alm_wine reg add "$ALM_DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1 ||
+    fail "could not set LogPixels to $1"
+  log "LogPixels is $1"
+}
+
+# restore_screen_dpi: back to Wine's own default of 96.
+restore_screen_dpi() {
+  alm_wine_kill
+  alm_wine reg delete "$ALM_DPI_KEY" /v LogPixels /f </dev/null >/dev/null 2>&1 || true
+  alm_wine_kill
+  log "LogPixels restored to Wine's default"
+}
