@@ -1,6 +1,7 @@
 #include "core/aircraft_titles.h"
 
 #include "core/application.h"
+#include "core/text_rules.h"
 #include "core/ini_text.h"
 #include "scenarios/form2.h"
 
@@ -11,12 +12,6 @@ constexpr char kTitleDefault[] = "title";
 constexpr std::size_t kMaxTitleCharacters = 254;
 constexpr const char* kFixedTitles[] = {"Cessna Skylane 182S", "Cessna Skylane 182S IFR"};
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 // The platform's plain profile read: the default stands in for a missing section or key, a present
 // but empty key reads empty.
 std::string ReadTitle(Application& app, const std::string& cfg) {
@@ -25,7 +20,7 @@ std::string ReadTitle(Application& app, const std::string& cfg) {
   const std::string text(bytes->begin(), bytes->end());
   std::string title = FindIniValue(text, "fltsim.0", "title").value_or(kTitleDefault);
   if (title.size() > kMaxTitleCharacters) title.resize(kMaxTitleCharacters);
-  return Trimmed(title);
+  return TrimBlanks(title);
 }
 
 std::vector<std::string> AircraftConfigs(Application& app, const std::string& folder) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ini_text.h"
+#include "core/text_rules.h"
 #include "platform/platform.h"
 
 namespace alm::core {
@@ -16,13 +17,6 @@ std::optional<std::string> ReadText(platform::Platform& platform, const std::str
   auto bytes = platform.readFile(file);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
-}
-
-std::string TrimBlanks(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
 }
 
 // The value as the platform's profile read hands it over: cut to the buffer, zero characters as blanks.

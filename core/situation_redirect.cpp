@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/application.h"
+#include "core/text_rules.h"
 #include "core/ini_files.h"
 
 namespace alm::core {
@@ -16,13 +17,8 @@ constexpr char kSituation[] = "SITUATION";
 constexpr char kFs2000Config[] = "FS2000.cfg";
 constexpr char kCfs2Config[] = "cfs2.cfg";
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 bool IsRedirected(Application& app, const std::string& configFile) {
-  return Lower(ReadIniString(app.platform(), kPrefs, kSituation, configFile)) == Lower(kAerolumeSituation);
+  return ToLower(ReadIniString(app.platform(), kPrefs, kSituation, configFile)) == ToLower(kAerolumeSituation);
 }
 
 // After a change of product, the saved copy belongs to whichever configuration file in the old folder

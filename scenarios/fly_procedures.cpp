@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/application.h"
+#include "core/text_rules.h"
 #include "core/form6.h"
 #include "core/ini_files.h"
 #include "core/message_table.h"
@@ -14,11 +15,6 @@
 
 namespace alm::scenarios {
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 std::string PilotsPath(const Application& app, const std::string& name) {
   return app.simulator.simFolder + "\\Pilots\\" + name;
@@ -40,7 +36,7 @@ bool AircraftInstalled(const Application& app, const std::string& aircraft) {
   const auto& titles = app.aircraft.AircraftTitles;
   const auto end = titles.begin() + app.aircraft.AircraftCount;
   if (std::find(titles.begin(), end, aircraft) != end) return true;
-  const std::string lower = Lower(aircraft);
+  const std::string lower = core::ToLower(aircraft);
   return lower == "cessna skylane 182s" || lower == "cessna skylane 182s ifr";
 }
 

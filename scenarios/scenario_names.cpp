@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/text_rules.h"
+
 namespace alm::scenarios {
 namespace {
 
@@ -11,15 +13,9 @@ constexpr std::string_view kForbidden = "\\/:*?\"<>|";
 constexpr const char* kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
 constexpr const char* kNumberedDevices[] = {"COM", "LPT"};
 
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  std::transform(u.begin(), u.end(), u.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return u;
-}
-
 bool IsDeviceName(std::string_view name) {
   // "NUL.scn" and "com1.txt" name the device too.
-  const std::string stem = Upper(name.substr(0, name.find('.')));
+  const std::string stem = core::ToUpper(name.substr(0, name.find('.')));
   for (const char* device : kDevices) {
     if (stem == device) return true;
   }

@@ -695,6 +695,7 @@ std::optional<Bitmap> DecodeGif(std::span<const std::uint8_t> bytes) {
 std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes) {
   if (StartsWith(bytes, "BM")) return DecodeBmp(bytes);
   if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return DecodeGif(bytes);
+  if (StartsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
   return std::nullopt;
 }
 

@@ -61,15 +61,25 @@ picture_difference() {
   esac
 }
 
+# reference_picture PICTURE WIDTH HEIGHT OUT: the top left WIDTH x HEIGHT of Images\PICTURE, for a
+# button that a neighbour partly covers.
+reference_picture() {
+  [ -f "$ALM_IMAGES_DIR/$1" ] || fail "the program has no picture Images\\$1"
+  convert "$ALM_IMAGES_DIR/$1" -crop "${2}x${3}+0+0" +repage "$4"
+}
+
 # wait_picture ID LEFT TOP WIDTH HEIGHT PICTURE WHAT [SECONDS]: waits until the rectangle shows
-# Images\PICTURE; fails with the last difference after the wait. Painting follows the pointer
-# asynchronously, hence the wait.
+# Images\PICTURE (its top left part when the rectangle is smaller); fails with the last difference
+# after the wait. Painting follows the pointer asynchronously, hence the wait.
 wait_picture() {
   local id=$1 left=$2 top=$3 width=$4 height=$5 picture=$6 what=$7 seconds=${8:-10}
-  local crop="$ALM_CROPS_DIR/${what// /_}.png" tries difference=
+  local crop="$ALM_CROPS_DIR/${what// /_}.png" reference="$ALM_CROPS_DIR/expected-${width}x$height-$picture.png"
+  local tries difference=
+  mkdir -p "$ALM_CROPS_DIR"
+  [ -f "$reference" ] || reference_picture "$picture" "$width" "$height" "$reference"
   for tries in $(seq 1 $((seconds * 4))); do
     crop_window "$id" "$left" "$top" "$width" "$height" "$crop"
-    difference=$(picture_difference "$crop" "$ALM_IMAGES_DIR/$picture")
+    difference=$(picture_difference "$crop" "$reference")
     if [ "$difference" -le "$ALM_PICTURE_SLACK" ]; then
       log "ok: $what shows $picture"
       return 0
@@ -95,6 +105,23 @@ wait_window_gone() {
     sleep 0.25
   done
   fail "window $id is still visible after ${seconds}s"
+}
+
+# wait_other_window TITLE WIDTHxHEIGHT NOT_ID [SECONDS]: like wait_window, for a window of the same
+# title and size as one already shown (the settings window beside the main window).
+wait_other_window() {
+  local title=$1 size=$2 not=$3 seconds=${4:-$ALM_WAIT_SECONDS} tries id
+  for tries in $(seq 1 $((seconds * 2))); do
+    for id in $(windows_titled "$title"); do
+      if [ "$id" != "$not" ] && [ "$(window_size "$id")" = "$size" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    program_running || fail "alm.exe ended before showing another '$title' window"
+    sleep 0.5
+  done
+  fail "no other window '$title' of $size after ${seconds}s"
 }
 
 # expect_no_window TITLE WIDTHxHEIGHT SECONDS: fails when such a window shows up within the time.

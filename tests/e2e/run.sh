@@ -13,6 +13,8 @@ ALM_TEST_TIMEOUT=${ALM_TEST_TIMEOUT:-240}
 ALM_E2E_WORK="$ALM_BUILD/e2e-work"
 ALM_E2E_SHOTS="$ALM_BUILD/e2e-shots"
 ALM_E2E_DEMO="$ALM_BUILD/e2e-demo-sim/FS2000"
+ALM_E2E_DIST="$ALM_BUILD/e2e-dist"
+ALM_PACKAGE_MINIMUM_LENGTH=1000000
 passed=0
 failed=0
 
@@ -36,14 +38,30 @@ cleanup() {
   alm_stop_xvfb
 }
 
+# The tests start from a program folder whose first run is over, as the program's first start
+# leaves it: the picture package has written the pictures and its file is the marker.
+# test_first_run.sh starts from the fresh folder (ALM_FRESH_DIST) instead.
+unpack_pristine_dist() {  # fresh program folder
+  local images="$ALM_E2E_DIST/Images" length
+  rm -rf "$ALM_E2E_DIST"
+  cp -R "$1" "$ALM_E2E_DIST"
+  length=$(stat -c %s "$images/images.pak" 2>/dev/null) || return 0
+  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] || return 0
+  mv "$images/images.pak" "$images/images.exe"
+  (cd "$images" && alm_wine images.exe /auto) </dev/null >/dev/null 2>&1 || return 1
+  rm -f "$images/images.exe"
+  printf 'Do not delete this file.\r\n' >"$images/images.pak"
+}
+
 run_one() {
   local test=$1 name log
   name=$(basename "$test" .sh)
   log="$ALM_E2E_WORK/$name.log"
   rm -rf "${ALM_E2E_WORK:?}/$name"
   mkdir -p "$ALM_E2E_WORK/$name"
-  if ALM_TEST_NAME=$name ALM_TEST_DIR="$ALM_E2E_WORK/$name" ALM_PRISTINE_DIST=$ALM_TEST_DIST \
-    ALM_PRISTINE_SIM=$ALM_E2E_DEMO ALM_E2E_SHOTS=$ALM_E2E_SHOTS ALM_WINE=$ALM_WINE \
+  if ALM_TEST_NAME=$name ALM_TEST_DIR="$ALM_E2E_WORK/$name" ALM_PRISTINE_DIST=$ALM_E2E_DIST \
+    ALM_FRESH_DIST=$ALM_TEST_DIST ALM_PRISTINE_SIM=$ALM_E2E_DEMO ALM_E2E_SHOTS=$ALM_E2E_SHOTS \
+    ALM_WINE=$ALM_WINE \
     timeout -k 10 "$ALM_TEST_TIMEOUT" bash "$test" </dev/null >"$log" 2>&1; then
     echo "PASS $name"
     passed=$((passed + 1))
@@ -69,6 +87,7 @@ main() {
   alm_wine_prefix
   "$ALM_ROOT/scripts/make-demo-sim.sh" "$ALM_E2E_DEMO" >/dev/null 2>&1 ||
     fail_all "the demo simulator could not be made" "${tests[@]}"
+  unpack_pristine_dist "$ALM_TEST_DIST" || fail_all "the picture package could not be unpacked" "${tests[@]}"
   rm -rf "$ALM_E2E_SHOTS"
   mkdir -p "$ALM_E2E_WORK" "$ALM_E2E_SHOTS"
   echo "Running ${#tests[@]} end-to-end tests ($arch Wine, display $DISPLAY)"

@@ -1,0 +1,121 @@
+// Mouse moves arrive many times a second and each runs a whole family's painter: a run that changes
+// nothing must stay in microseconds and read no file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "core/application.h"
+#include "core/button_families.h"
+#include "core/main.h"
+#include "core/picture_buttons.h"
+#include "platform/headless/headless_platform.h"
+#include "scenarios/form1.h"
+#include "ui/picture_io.h"
+
+namespace {
+
+constexpr char kProgramFolder[] = "C:\\Aerolume";
+
+std::filesystem::path FreshRoot() {
+  std::random_device seed;
+  auto root = std::filesystem::temp_directory_path() / ("alm-bench-" + std::to_string(seed()));
+  std::filesystem::create_directories(root);
+  return root;
+}
+
+// The program started on a headless machine with every button picture in Images, the main window up.
+class StartedProgram {
+ public:
+  StartedProgram() : root_(FreshRoot()), platform_(root_) {
+    auto& files = platform_.files();
+    platform_.setProgramFolder(kProgramFolder);
+    for (const char* folder : {"\\Images", "\\Data", "\\Clouds", "\\Scenarios"}) {
+      files.makeFolder(std::string(kProgramFolder) + folder);
+    }
+    files.putFile(std::string(kProgramFolder) + "\\sim.cfg", "0\r\n");
+    files.putFile(std::string(kProgramFolder) + "\\Aerolume.cfg",
+                  "[MAIN]\r\nFltSimPath=C:\\FS2000\r\nCloudBackUp=1\r\n");
+    files.putFile("C:\\FS2000\\fs2000.exe", "MZ");
+    files.putFile("C:\\FS2000\\FS2000.cfg", "[MAIN]\r\nUser Objects=1\r\n\r\n[PREFS]\r\nSITUATION=Flights\\Demo\r\n");
+    putButtonPictures();
+    app_ = std::make_unique<alm::Application>(platform_);
+    platform_.attachUi(app_->ui());
+    alm::Application& a = *app_;
+    if (!platform_.runEvent([&a] { alm::core::Main(a); })) throw std::runtime_error("start-up ended the program");
+  }
+  ~StartedProgram() {
+    platform_.detachUi();
+    app_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  alm::Application& app() { return *app_; }
+  alm::headless::HeadlessPlatform& platform() { return platform_; }
+  std::size_t fileReads() const { return platform_.records().fileReads.size(); }
+
+ private:
+  void putButtonPictures() {
+    const auto bytes = alm::ui::EncodeBmp24(alm::ui::Bitmap(75, 34, {40, 80, 120, 255}));
+    const std::string picture(bytes.begin(), bytes.end());
+    const alm::core::ButtonFamily& family = alm::core::ButtonFamilies(kProgramFolder).Form1Buttons;
+    for (std::size_t i = 0; i < family.size(); ++i) {
+      for (const std::string* path : {&family.disabledPath(i), &family.enabledPath(i), &family.hoverPath(i)}) {
+        platform_.files().putFile(*path, picture);
+      }
+    }
+  }
+
+  std::filesystem::path root_;
+  alm::headless::HeadlessPlatform platform_;
+  std::unique_ptr<alm::Application> app_;
+};
+
+void ReportReads(benchmark::State& state, const StartedProgram& program, std::size_t before) {
+  state.counters["file_reads"] = static_cast<double>(program.fileReads() - before);
+}
+
+void BM_PaintMainWindowButtonsUnchanged(benchmark::State& state) {
+  StartedProgram program;
+  alm::Application& app = program.app();
+  const std::size_t before = program.fileReads();
+  for (auto _ : state) alm::core::PaintButtons(app, app.buttons.Form1Buttons, app.form1());
+  ReportReads(state, program, before);
+}
+BENCHMARK(BM_PaintMainWindowButtonsUnchanged);
+
+// The rules and the painter alone, as a hover handler runs them.
+void BM_HoverRuleOverButtonShowingItsHoverPicture(benchmark::State& state) {
+  StartedProgram program;
+  alm::Application& app = program.app();
+  namespace b = alm::core::form1_buttons;
+  auto& family = app.buttons.Form1Buttons;
+  alm::core::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
+  alm::core::PaintButtons(app, family, app.form1());
+  const std::size_t before = program.fileReads();
+  for (auto _ : state) {
+    alm::core::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
+    alm::core::PaintButtons(app, family, app.form1());
+  }
+  ReportReads(state, program, before);
+}
+BENCHMARK(BM_HoverRuleOverButtonShowingItsHoverPicture);
+
+// The whole mouse move as the host delivers it to the window's handler.
+void BM_HoverMoveOverButtonShowingItsHoverPicture(benchmark::State& state) {
+  StartedProgram program;
+  auto& help = program.app().form1().help1PIC;
+  program.platform().mouseMove(help, 5, 5);
+  const std::size_t before = program.fileReads();
+  for (auto _ : state) benchmark::DoNotOptimize(program.platform().mouseMove(help, 5, 5));
+  ReportReads(state, program, before);
+}
+BENCHMARK(BM_HoverMoveOverButtonShowingItsHoverPicture);
+
+}  // namespace

@@ -1,0 +1,261 @@
+# Helpers for the end-to-end tests that walk through the program's windows: finding a window by its
+# size, clicking controls by their client rectangles, the list chooser, the message window, the
+# stand-in simulator and its log, and file checks. Source after lib.sh.
+
+# Client sizes of the borderless windows; several share the caption "Aerolume 2000", so the size
+# tells them apart.
+ALM_CHOOSER_SIZE=314x292
+ALM_EDITOR_SIZE=612x356
+ALM_MESSAGE_SIZE=300x150
+ALM_SPLASH_SIZE=320x290
+ALM_PRODUCT_TITLE="Select a Product..."
+ALM_STANDIN_TITLE="Flight Simulator 2000 (stand-in)"
+ALM_PICTURE_DIALOG_TITLE="Select Bitmap for Scenario"
+
+# Control rectangles in client pixels: left top width height.
+MAIN_SELECT_FLIGHT=(7 300 101 27)
+MAIN_SELECT_WEATHER=(7 338 101 27)
+MAIN_MODIFY=(106 377 116 42)
+MAIN_NEW=(222 377 116 42)
+MAIN_EXIT=(401 435 75 34)
+MAIN_FLY=(549 435 75 34)
+MAIN_SCENARIO_LIST=(9 101 326 171)
+MAIN_FLIGHT_LABEL=(113 305 219 19)
+MAIN_WEATHER_LABEL=(113 343 219 19)
+MAIN_SCENARIO_INFO=(343 237 279 178)
+CHOOSER_LIST=(17 53 278 176)
+CHOOSER_CANCEL=(75 247 75 34)
+CHOOSER_HELP=(150 247 75 34)
+CHOOSER_OK=(223 247 75 34)
+EDITOR_NAME=(15 68 283 21)
+EDITOR_DESCRIPTION=(16 123 281 100)
+EDITOR_PICTURE=(342 15 115 42)
+EDITOR_FLIGHT=(13 234 101 27)
+EDITOR_WEATHER=(13 264 101 27)
+EDITOR_CANCEL=(373 312 75 34)
+EDITOR_OK=(521 312 75 34)
+MESSAGE_OK=(214 105 75 34)
+MESSAGE_CANCEL=(139 105 75 34)
+
+# The height of one line of the chooser's list, in pixels; a click this far into a line hits it.
+CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-13}
+CHOOSER_LINE_GRIP=6
+
+# --- Windows by size
+
+# Visible top-level windows of any title whose size is WIDTHxHEIGHT.
+windows_sized() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+  done
+  return 0
+}
+
+# wait_window_sized SIZE [SECONDS]: prints the id of the first visible window of that size.
+wait_window_sized() {
+  local size=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries id
+  for tries in $(seq 1 $((seconds * 4))); do
+    id=$(windows_sized "$size" | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    program_running || [ -z "$ALM_PROGRAM_PID" ] || fail "alm.exe ended before showing a $size window"
+    sleep 0.25
+  done
+  fail "no window of $size after ${seconds}s"
+}
+
+window_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# wait_window_gone ID WHAT [SECONDS]
+wait_window_gone() {
+  local id=$1 what=$2 seconds=${3:-$ALM_WAIT_SECONDS} tries
+  for tries in $(seq 1 $((seconds * 4))); do
+    window_visible "$id" || { log "ok: $what has closed"; return 0; }
+    sleep 0.25
+  done
+  fail "$what still open after ${seconds}s"
+}
+
+# expect_no_window_sized SIZE WHAT SECONDS: fails when such a window shows up within the time.
+expect_no_window_sized() {
+  local size=$1 what=$2 seconds=$3 tries
+  for tries in $(seq 1 $((seconds * 4))); do
+    [ -z "$(windows_sized "$size")" ] || fail "$what appeared"
+    sleep 0.25
+  done
+  log "ok: no $what within ${seconds}s"
+}
+
+# expect_window_stays ID WHAT SECONDS
+expect_window_stays() {
+  local tries
+  for tries in $(seq 1 $(($3 * 4))); do
+    window_visible "$1" || fail "$2 closed"
+    sleep 0.25
+  done
+  log "ok: $2 is still open"
+}
+
+# A picture of one window alone.
+window_shot() {  # id name
+  mkdir -p "$ALM_E2E_SHOTS"
+  timeout 20 import -window "$1" "$ALM_E2E_SHOTS/$2.png" && log "screenshot $ALM_E2E_SHOTS/$2.png"
+}
+
+# --- Pointer and keyboard
+
+# click_rect ID LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
+click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
+
+# Gives a window the keyboard, as a click on it would, without clicking a control.
+focus_window() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+}
+
+# type_into ID LEFT TOP WIDTH HEIGHT TEXT: clicks into a text box, empties it and types the text.
+type_into() {
+  local id=$1 text=$6
+  click_rect "$id" "$2" "$3" "$4" "$5"
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a
+  sleep 0.2
+  xdotool key --clearmodifiers BackSpace
+  sleep 0.2
+  xdotool type --delay 40 --clearmodifiers "$text"
+  sleep 0.3
+  log "typed '$text'"
+}
+
+# --- The list chooser
+
+# open_chooser OWNER BUTTON-RECT...: clicks the button and prints the chooser's id.
+open_chooser() {
+  local owner=$1
+  shift
+  click_rect "$owner" "$@"
+  wait_window_sized "$ALM_CHOOSER_SIZE" 15
+}
+
+# click_chooser_line CHOOSER INDEX (0 is the first line)
+click_chooser_line() {
+  click_in_window "$1" $((CHOOSER_LIST[0] + 40)) \
+    $((CHOOSER_LIST[1] + CHOOSER_LINE_GRIP + $2 * CHOOSER_LINE_HEIGHT))
+}
+
+# choose_line CHOOSER INDEX: clicks the line and OK; the chooser closes.
+choose_line() {
+  click_chooser_line "$1" "$2"
+  sleep 0.3
+  click_rect "$1" "${CHOOSER_OK[@]}"
+  wait_window_gone "$1" "the list chooser" 10
+}
+
+# choose_flight_and_weather MAIN FLIGHT-LINE WEATHER-LINE: through the main window's buttons.
+choose_flight_and_weather() {
+  local chooser
+  chooser=$(open_chooser "$1" "${MAIN_SELECT_FLIGHT[@]}")
+  choose_line "$chooser" "$2"
+  chooser=$(open_chooser "$1" "${MAIN_SELECT_WEATHER[@]}")
+  choose_line "$chooser" "$3"
+}
+
+# --- The message window
+
+# answer_message [SECONDS]: waits for the message window, takes its picture, presses its OK.
+answer_message() {
+  local message
+  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" "${1:-15}")
+  sleep 0.5
+  window_shot "$message" "$ALM_TEST_NAME-message"
+  click_rect "$message" "${MESSAGE_OK[@]}"
+  wait_window_gone "$message" "the message window" 10
+}
+
+# --- The stand-in simulator
+
+ALM_STANDIN_LOG_NAME=standin.log
+standin_log() { printf '%s/%s' "$ALM_SIM_DIR" "$ALM_STANDIN_LOG_NAME"; }
+
+# Starts the stand-in as a user would, from its own folder, before or beside the program.
+start_standin() {
+  (cd "$ALM_SIM_DIR" && exec "$ALM_WINE" fs2000.exe) >>"$ALM_TEST_DIR/standin-wine.log" 2>&1 &
+  log "started the stand-in fs2000.exe (pid $!)"
+}
+
+# Prints the id of the stand-in's window once it is visible.
+wait_standin_window() { wait_window "$ALM_STANDIN_TITLE" "${1:-$ALM_WAIT_SECONDS}"; }
+
+# wait_log_line PATTERN [SECONDS]: prints the first line of standin.log matching the extended regex.
+wait_log_line() {
+  local pattern=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries line
+  for tries in $(seq 1 $((seconds * 4))); do
+    line=$(grep -a -E -m 1 -- "$pattern" "$(standin_log)" 2>/dev/null | tr -d '\r') || true
+    [ -n "$line" ] && { log "ok: standin.log has '$line'"; echo "$line"; return 0; }
+    sleep 0.25
+  done
+  [ -f "$(standin_log)" ] && sed 's/^/    standin.log: /' "$(standin_log)" >&2
+  fail "standin.log shows no line matching '$pattern' after ${seconds}s"
+}
+
+# Seconds since the epoch of a standin.log line ("YYYY-MM-DD HH:MM:SS.mmm text").
+log_line_time() { date -d "$(cut -c1-23 <<<"$1")" +%s.%N; }
+
+# The log's lines after the first N, without their time stamps.
+log_texts_after() {  # count
+  tail -n +"$(($1 + 1))" "$(standin_log)" 2>/dev/null | tr -d '\r' | cut -c25-
+}
+
+log_line_count() { if [ -f "$(standin_log)" ]; then wc -l <"$(standin_log)"; else echo 0; fi; }
+
+# expect_between VALUE LOW HIGH WHAT (decimal numbers)
+expect_between() {
+  awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
+    fail "$4: $1 is not between $2 and $3"
+  log "ok: $4 is $1 (between $2 and $3)"
+}
+
+# --- Files
+
+# wait_file PATH [SECONDS]
+wait_file() {
+  local tries
+  for tries in $(seq 1 $((${2:-$ALM_WAIT_SECONDS} * 4))); do
+    [ -f "$1" ] && return 0
+    sleep 0.25
+  done
+  fail "$1 did not appear"
+}
+
+# expect_same_file ACTUAL EXPECTED WHAT
+expect_same_file() {
+  if ! cmp -s "$1" "$2"; then
+    diff <(tr -d '\r' <"$2") <(tr -d '\r' <"$1") | sed 's/^/    /' >&2 || true
+    fail "$3: $1 differs from $2"
+  fi
+  log "ok: $3 ($(wc -c <"$1") bytes) as expected"
+}
+
+# One line a file: name and checksum, for comparing a folder before and after.
+folder_fingerprint() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
+
+# ini_replace_line FILE SECTION KEY VALUE: the file with that one key's value replaced, on stdout;
+# the CR LF line ends stay.
+ini_replace_line() {
+  awk -v section="[$2]" -v key="$3" -v value="$4" '
+    { line = $0; sub(/\r$/, "", line) }
+    line ~ /^\[/ { current = line }
+    current == section && index(line, key "=") == 1 { printf "%s=%s\r\n", key, value; next }
+    { print }' "$1"
+}
+
+# scenario_part FILE INDEX: one part of a scenario file on stdout (0 description, 1 flight,
+# 2 weather, 3 picture). The header holds the offsets of parts 1 to 3.
+scenario_part() {
+  local file=$1 index=$2 offsets length start end
+  read -r -a offsets < <(od -An -t u4 -N 12 "$file")
+  length=$(stat -c %s "$file")
+  local bounds=(12 "${offsets[@]}" "$length")
+  start=${bounds[$index]}
+  end=${bounds[$((index + 1))]}
+  tail -c +"$((start + 1))" "$file" | head -c "$((end - start))"
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# With neither a settings file nor a registry value naming the simulator, start-up asks for the
+# simulator's folder in the message window; Cancel ends the program before anything is redirected.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_ui.sh"
+
+# The message window, in client pixels.
+MESSAGE_BACKGROUND_SPOT=(20 130)
+MESSAGE_CANCEL=(139 105 75 34)
+MESSAGE_OK=(214 105 75 34)
+
+# The other tests find the simulator through the registry again.
+trap 'alm_wine_kill; alm_register_sim "$(alm_winpath "$ALM_SIM_DIR")"' EXIT
+
+prepare_program_and_sim
+remove_settings_file
+unregister_sim
+cp "$ALM_SIM_CONFIG" "$ALM_TEST_DIR/FS2000.cfg.before"
+
+start_program
+message=$(wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$ALM_MESSAGE_SIZE")
+move_pointer "$message" "${MESSAGE_BACKGROUND_SPOT[@]}"
+wait_picture "$message" "${MESSAGE_CANCEL[@]}" cancel1_e.bmp "the question's Cancel"
+wait_picture "$message" "${MESSAGE_OK[@]}" popok_e.bmp "the question's OK"
+screenshot_window "$message" "$ALM_TEST_NAME-question"
+move_pointer_into "$message" "${MESSAGE_CANCEL[@]}"
+wait_picture "$message" "${MESSAGE_CANCEL[@]}" cancel1_s.bmp "the question's Cancel under the pointer"
+
+click_rect "$message" "${MESSAGE_CANCEL[@]}"
+wait_program_exit 20
+expect_eq "$(windows_titled "$ALM_MAIN_TITLE" | wc -l)" 0 "windows left after Cancel"
+cmp -s "$ALM_SIM_CONFIG" "$ALM_TEST_DIR/FS2000.cfg.before" || fail "FS2000.cfg changed"
+log "ok: FS2000.cfg is unchanged"
+expect_eq "$(ini_value "$ALM_SETTINGS" MAIN SITUATION)" '(missing)' "saved SITUATION in Aerolume.cfg"
+expect_eq "$(ini_value "$ALM_SETTINGS" MAIN PathVerified)" '(missing)' "PathVerified in Aerolume.cfg"
