@@ -10,6 +10,8 @@ source "$ALM_ROOT/scripts/lib/ini.sh"
 
 ALM_SCREENSHOT="$ALM_BUILD/screenshot.png"
 ALM_HEADLESS_SECONDS=${ALM_HEADLESS_SECONDS:-8}
+ALM_FIRST_RUN_SECONDS=${ALM_FIRST_RUN_SECONDS:-6}
+ALM_PACKAGE_MINIMUM_LENGTH=1000000
 
 ensure_built() {  # program folder
   [ -f "$1/alm.exe" ] && [ -f "$(alm_cross_build "$2")/tools/standin_sim/fs2000.exe" ] && return 0
@@ -30,13 +32,26 @@ run_on_display() {  # program folder
   alm_wine_kill
 }
 
+# A fresh program folder still holds the picture package: its first start unpacks the pictures and
+# waits at least one 3-second tick of the first-run window before it goes on.
+headless_seconds() {  # program folder
+  local length
+  length=$(stat -c %s "$1/Images/images.pak" 2>/dev/null) || length=0
+  if [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ]; then
+    echo $((ALM_HEADLESS_SECONDS + ALM_FIRST_RUN_SECONDS))
+  else
+    echo "$ALM_HEADLESS_SECONDS"
+  fi
+}
+
 run_headless() {  # program folder
-  local pid
+  local pid seconds
+  seconds=$(headless_seconds "$1")
   # Nobody can answer the product question on a private display: choose Flight Simulator 2000.
   [ -f "$1/sim.cfg" ] || printf '0\r\n' >"$1/sim.cfg"
   (cd "$1" && exec "$ALM_WINE" alm.exe) </dev/null >"$ALM_BUILD/run.log" 2>&1 &
   pid=$!
-  sleep "$ALM_HEADLESS_SECONDS"
+  sleep "$seconds"
   timeout 20 import -window root "$ALM_SCREENSHOT"
   kill -0 "$pid" 2>/dev/null || alm_say "alm.exe ended early (see $ALM_BUILD/run.log)"
   alm_say "Screenshot saved to $ALM_SCREENSHOT"

@@ -9,7 +9,8 @@ ALM_EDITOR_SIZE=612x356
 ALM_MESSAGE_SIZE=300x150
 ALM_SPLASH_SIZE=320x290
 ALM_PRODUCT_TITLE="Select a Product..."
-ALM_STANDIN_TITLE="Flight Simulator 2000 (stand-in)"
+# Window titles are matched as regular expressions.
+ALM_STANDIN_TITLE="Flight Simulator 2000 \\(stand-in\\)"
 ALM_PICTURE_DIALOG_TITLE="Select Bitmap for Scenario"
 
 # Control rectangles in client pixels: left top width height.
@@ -38,7 +39,7 @@ MESSAGE_OK=(214 105 75 34)
 MESSAGE_CANCEL=(139 105 75 34)
 
 # The height of one line of the chooser's list, in pixels; a click this far into a line hits it.
-CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-13}
+CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-12}
 CHOOSER_LINE_GRIP=6
 
 # --- Windows by size
@@ -185,11 +186,13 @@ start_standin() {
 # Prints the id of the stand-in's window once it is visible.
 wait_standin_window() { wait_window "$ALM_STANDIN_TITLE" "${1:-$ALM_WAIT_SECONDS}"; }
 
-# wait_log_line PATTERN [SECONDS]: prints the first line of standin.log matching the extended regex.
+# wait_log_line PATTERN [SECONDS] [SKIP]: prints the first line of standin.log after its first SKIP
+# lines that matches the extended regular expression.
 wait_log_line() {
-  local pattern=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries line
+  local pattern=$1 seconds=${2:-$ALM_WAIT_SECONDS} skip=${3:-0} tries line
   for tries in $(seq 1 $((seconds * 4))); do
-    line=$(grep -a -E -m 1 -- "$pattern" "$(standin_log)" 2>/dev/null | tr -d '\r') || true
+    line=$(tail -n +"$((skip + 1))" "$(standin_log)" 2>/dev/null | grep -a -E -m 1 -- "$pattern" | tr -d '\r') ||
+      true
     [ -n "$line" ] && { log "ok: standin.log has '$line'"; echo "$line"; return 0; }
     sleep 0.25
   done
@@ -202,7 +205,7 @@ log_line_time() { date -d "$(cut -c1-23 <<<"$1")" +%s.%N; }
 
 # The log's lines after the first N, without their time stamps.
 log_texts_after() {  # count
-  tail -n +"$(($1 + 1))" "$(standin_log)" 2>/dev/null | tr -d '\r' | cut -c25-
+  tail -n +"$(($1 + 1))" "$(standin_log)" 2>/dev/null | tr -d '\r' | cut -c25- || true
 }
 
 log_line_count() { if [ -f "$(standin_log)" ]; then wc -l <"$(standin_log)"; else echo 0; fi; }
@@ -257,5 +260,30 @@ scenario_part() {
   local bounds=(12 "${offsets[@]}" "$length")
   start=${bounds[$index]}
   end=${bounds[$((index + 1))]}
-  tail -c +"$((start + 1))" "$file" | head -c "$((end - start))"
+  dd if="$file" iflag=skip_bytes,count_bytes skip="$start" count="$((end - start))" bs=64K status=none
 }
+
+# --- Pictures of controls
+
+# region_colours ID LEFT TOP WIDTH HEIGHT: "count colour" lines of a window's client rectangle, the
+# most frequent first.
+region_colours() {
+  local picture
+  picture=$(mktemp --suffix=.png)
+  timeout 20 import -window "$1" "$picture"
+  convert "$picture" -crop "${4}x${5}+${2}+${3}" +repage txt:- | awk 'NR > 1 {print $3}' | sort | uniq -c |
+    sort -rn
+  rm -f "$picture"
+}
+
+# colour_count ID LEFT TOP WIDTH HEIGHT COLOUR (as #RRGGBB)
+colour_count() {
+  region_colours "$1" "$2" "$3" "$4" "$5" | awk -v c="$6" '$2 == c {n = $1} END {print n + 0}'
+}
+
+# Pixels that are neither black nor white: text or a selection in a black list with a white frame.
+inked_pixels() {
+  region_colours "$@" | awk '$2 != "#000000" && $2 != "#FFFFFF" {n += $1} END {print n + 0}'
+}
+
+ALM_CYAN="#80FFFF"

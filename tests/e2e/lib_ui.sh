@@ -124,6 +124,26 @@ wait_other_window() {
   fail "no other window '$title' of $size after ${seconds}s"
 }
 
+# startup_window_sizes: polls quickly from the start of the program until the main window shows and
+# prints, one a line, the size of every window titled as the main window seen on the way (the
+# first-run window and the splash show only briefly).
+startup_window_sizes() {
+  local tries id size seen=" "
+  for tries in $(seq 1 $((ALM_WAIT_SECONDS * 10))); do
+    for id in $(windows_titled "$ALM_MAIN_TITLE"); do
+      size=$(window_size "$id"); echo "DEBUG $(date +%T.%N) $id $size" >&2
+      case $seen in *" $size "*) ;; *) seen="$seen$size " ;; esac
+      if [ "$size" = "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ]; then
+        printf '%s\n' $seen
+        return 0
+      fi
+    done
+    program_running || fail "alm.exe ended during start-up"
+    sleep 0.05
+  done
+  fail "no main window after ${ALM_WAIT_SECONDS}s (windows seen:$seen)"
+}
+
 # expect_no_window TITLE WIDTHxHEIGHT SECONDS: fails when such a window shows up within the time.
 expect_no_window() {
   local title=$1 size=$2 seconds=$3 tries id
@@ -186,18 +206,29 @@ unregister_sim() {
 
 # --- Screen resolution
 
-# set_screen_dpi DPI: Wine reads the resolution when a program starts; the prefix is saved when its
-# server ends, so the new value is there for the next start.
+# screen_dpi_setting: the value the prefix holds now, or "none".
+screen_dpi_setting() {
+  local value
+  value=$(alm_wine reg query "$ALM_DPI_KEY" /v LogPixels </dev/null 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" {print $3}')
+  if [ -n "$value" ]; then printf '%d\n' "$value"; else echo none; fi
+}
+
+# set_screen_dpi DPI: Wine reads the resolution when a program starts.
 set_screen_dpi() {
   alm_wine reg add "$ALM_DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1 ||
     fail "could not set LogPixels to $1"
   log "LogPixels is $1"
 }
 
-# restore_screen_dpi: back to Wine's own default of 96.
+# restore_screen_dpi SETTING: puts back what screen_dpi_setting printed. Ending the server saves
+# the prefix, so the next test starts with the old value.
 restore_screen_dpi() {
   alm_wine_kill
-  alm_wine reg delete "$ALM_DPI_KEY" /v LogPixels /f </dev/null >/dev/null 2>&1 || true
+  if [ "$1" = none ]; then
+    alm_wine reg delete "$ALM_DPI_KEY" /v LogPixels /f </dev/null >/dev/null 2>&1 || true
+  else
+    alm_wine reg add "$ALM_DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1 || true
+  fi
   alm_wine_kill
-  log "LogPixels restored to Wine's default"
+  log "LogPixels restored ($1)"
 }

@@ -27,7 +27,9 @@ first_run_windows() { windows_of_size "$FIRST_RUN_SIZE"; }
 expect_fresh_folder() {
   local length names
   length=$(stat -c %s "$IMAGES/images.pak") || fail "no Images/images.pak in the fresh program folder"
-  [ "$length" -gt "$PACKAGE_MINIMUM_LENGTH" ] || fail "Images/images.pak is only $length bytes"
+  [ "$length" -gt "$PACKAGE_MINIMUM_LENGTH" ] ||
+    fail "Images/images.pak of $ALM_FRESH_DIST is $length bytes: that folder has been started already" \
+      "(assemble it anew with scripts/build.sh)"
   names=$(ls "$IMAGES")
   expect_eq "$names" images.pak "the fresh Images folder"
 }
