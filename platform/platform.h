@@ -92,6 +92,9 @@ class Platform {
   // --- Event loop and time.
   // Handles pending events and returns.
   virtual void doEvents() = 0;
+  // Handles pending events, first waiting up to timeoutMillis for one when none is pending; for
+  // waits that must keep the program responsive without spinning.
+  virtual void waitForEvents(unsigned timeoutMillis) = 0;
   // Milliseconds on a clock that never goes back.
   virtual std::uint64_t monotonicMillis() = 0;
   // Ends the program at once; does not return.

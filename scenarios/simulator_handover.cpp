@@ -14,7 +14,9 @@ constexpr char kSelectFlightKeys[] = "%ff";
 void WaitHandlingEvents(Application& app, unsigned millis) {
   platform::Platform& p = app.platform();
   const std::uint64_t start = p.monotonicMillis();
-  while (p.monotonicMillis() - start < millis) p.doEvents();
+  for (std::uint64_t now = start; now - start < millis; now = p.monotonicMillis()) {
+    p.waitForEvents(static_cast<unsigned>(millis - (now - start)));
+  }
 }
 
 void DriveRunningSimulator(Application& app, const char* keys) {

@@ -144,6 +144,8 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override { ++records_.beeps; }
   void doEvents() override;
+  // Virtual time passes by one event step, as in doEvents.
+  void waitForEvents(unsigned) override { doEvents(); }
   std::uint64_t monotonicMillis() override { return clock_.now(); }
   [[noreturn]] void endProgram() override;
   ui::NativeHost& host() override { return *this; }

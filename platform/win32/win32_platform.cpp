@@ -24,6 +24,14 @@ void Win32Platform::doEvents() {
   }
 }
 
+void Win32Platform::waitForEvents(unsigned timeoutMillis) {
+  MSG message;
+  if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMillis, QS_ALLINPUT);
+  }
+  doEvents();
+}
+
 std::uint64_t Win32Platform::monotonicMillis() {
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);

@@ -47,6 +47,7 @@ class Win32Platform final : public platform::Platform {
   void beep() override;
 
   void doEvents() override;
+  void waitForEvents(unsigned timeoutMillis) override;
   std::uint64_t monotonicMillis() override;
   [[noreturn]] void endProgram() override;
   ui::NativeHost& host() override { return host_; }
