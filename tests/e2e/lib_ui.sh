@@ -4,6 +4,8 @@
 ALM_SETTINGS_SIZE=640x480
 ALM_MESSAGE_SIZE=300x150
 ALM_SPLASH_SIZE=320x290
+# The first-run window at 96 dots per inch; it is not scaled.
+ALM_FIRST_RUN_SIZE=341x88
 # Colour differences below this still count as the same picture (screen depth, rounding).
 ALM_PICTURE_FUZZ=${ALM_PICTURE_FUZZ:-6%}
 # Pixels allowed to differ beyond the fuzz, for a stray pixel of the pointer or an edge.
@@ -18,10 +20,6 @@ ALM_CROPS_DIR="$ALM_TEST_DIR/crops"
 window_origin() {  # id: prints "X Y", the window's top left corner on the screen
   xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'
 }
-
-# twips_to_pixels LEFT TOP WIDTH HEIGHT: the design place of a control as a pixel rectangle
-# "LEFT TOP WIDTH HEIGHT" at 96 dots per inch.
-twips_to_pixels() { echo $(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15)); }
 
 # --- Pointer
 
@@ -73,11 +71,11 @@ reference_picture() {
 # after the wait. Painting follows the pointer asynchronously, hence the wait.
 wait_picture() {
   local id=$1 left=$2 top=$3 width=$4 height=$5 picture=$6 what=$7 seconds=${8:-10}
-  local crop="$ALM_CROPS_DIR/${what// /_}.png" reference="$ALM_CROPS_DIR/expected-${width}x$height-$picture.png"
-  local tries difference=
+  local crop="$ALM_CROPS_DIR/${what// /_}.png" difference=
+  local reference="$ALM_CROPS_DIR/expected-${width}x$height-$picture.png"
   mkdir -p "$ALM_CROPS_DIR"
   [ -f "$reference" ] || reference_picture "$picture" "$width" "$height" "$reference"
-  for tries in $(seq 1 $((seconds * 4))); do
+  for _ in $(seq 1 $((seconds * 4))); do
     crop_window "$id" "$left" "$top" "$width" "$height" "$crop"
     difference=$(picture_difference "$crop" "$reference")
     if [ "$difference" -le "$ALM_PICTURE_SLACK" ]; then
@@ -89,19 +87,16 @@ wait_picture() {
   fail "$what does not show $picture ($difference pixels differ; crop $crop)"
 }
 
-# expect_same_file A B WHAT
-expect_same_file() {
-  cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from $(basename "$2")"
-  log "ok: $3"
-}
-
 # --- Windows
 
 # wait_window_gone ID [SECONDS]
 wait_window_gone() {
-  local id=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries
-  for tries in $(seq 1 $((seconds * 4))); do
-    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id" || { log "window $id has gone"; return 0; }
+  local id=$1 seconds=${2:-$ALM_WAIT_SECONDS}
+  for _ in $(seq 1 $((seconds * 4))); do
+    if ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id"; then
+      log "window $id has gone"
+      return 0
+    fi
     sleep 0.25
   done
   fail "window $id is still visible after ${seconds}s"
@@ -110,8 +105,8 @@ wait_window_gone() {
 # wait_other_window TITLE WIDTHxHEIGHT NOT_ID [SECONDS]: like wait_window, for a window of the same
 # title and size as one already shown (the settings window beside the main window).
 wait_other_window() {
-  local title=$1 size=$2 not=$3 seconds=${4:-$ALM_WAIT_SECONDS} tries id
-  for tries in $(seq 1 $((seconds * 2))); do
+  local title=$1 size=$2 not=$3 seconds=${4:-$ALM_WAIT_SECONDS} id
+  for _ in $(seq 1 $((seconds * 2))); do
     for id in $(windows_titled "$title"); do
       if [ "$id" != "$not" ] && [ "$(window_size "$id")" = "$size" ]; then
         echo "$id"
@@ -128,13 +123,13 @@ wait_other_window() {
 # prints, one a line, the size of every window titled as the main window seen on the way (the
 # first-run window and the splash show only briefly).
 startup_window_sizes() {
-  local tries id size seen=" "
-  for tries in $(seq 1 $((ALM_WAIT_SECONDS * 10))); do
+  local id size seen=" "
+  for _ in $(seq 1 $((ALM_WAIT_SECONDS * 10))); do
     for id in $(windows_titled "$ALM_MAIN_TITLE"); do
-      size=$(window_size "$id"); echo "DEBUG $(date +%T.%N) $id $size" >&2
+      size=$(window_size "$id")
       case $seen in *" $size "*) ;; *) seen="$seen$size " ;; esac
       if [ "$size" = "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ]; then
-        printf '%s\n' $seen
+        tr -s ' ' '\n' <<<"$seen" | sed '/^$/d'
         return 0
       fi
     done
@@ -144,27 +139,15 @@ startup_window_sizes() {
   fail "no main window after ${ALM_WAIT_SECONDS}s (windows seen:$seen)"
 }
 
-# expect_no_window TITLE WIDTHxHEIGHT SECONDS: fails when such a window shows up within the time.
-expect_no_window() {
-  local title=$1 size=$2 seconds=$3 tries id
-  for tries in $(seq 1 $((seconds * 4))); do
-    for id in $(windows_titled "$title"); do
-      [ "$(window_size "$id")" != "$size" ] || fail "a '$title' window of $size appeared"
-    done
-    sleep 0.25
-  done
-  log "ok: no '$title' window of $size in ${seconds}s"
-}
-
 # wait_message_box TITLE [SECONDS]: the id of a visible window with that title that is none of the
-# program's own windows (main or settings, message, splash): a platform message box.
+# program's own windows (main or settings, message, splash, first run): a platform message box.
 wait_message_box() {
-  local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries id size
-  for tries in $(seq 1 $((seconds * 2))); do
+  local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} id size
+  for _ in $(seq 1 $((seconds * 2))); do
     for id in $(windows_titled "$title"); do
       size=$(window_size "$id")
       case $size in
-        "$ALM_SETTINGS_SIZE" | "$ALM_MESSAGE_SIZE" | "$ALM_SPLASH_SIZE") ;;
+        "$ALM_SETTINGS_SIZE" | "$ALM_MESSAGE_SIZE" | "$ALM_SPLASH_SIZE" | "$ALM_FIRST_RUN_SIZE") ;;
         *) log "message box $id of $size"; echo "$id"; return 0 ;;
       esac
     done
@@ -209,7 +192,8 @@ unregister_sim() {
 # screen_dpi_setting: the value the prefix holds now, or "none".
 screen_dpi_setting() {
   local value
-  value=$(alm_wine reg query "$ALM_DPI_KEY" /v LogPixels </dev/null 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" {print $3}')
+  value=$(alm_wine reg query "$ALM_DPI_KEY" /v LogPixels </dev/null 2>/dev/null | tr -d '\r' |
+    awk '$1 == "LogPixels" {print $3}')
   if [ -n "$value" ]; then printf '%d\n' "$value"; else echo none; fi
 }
 

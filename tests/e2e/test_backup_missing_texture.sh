@@ -26,6 +26,14 @@ check_partial_backup() {
   esac
 }
 
+main_windows_shown() {
+  local id count=0
+  for id in $(windows_titled "$ALM_MAIN_TITLE"); do
+    [ "$(window_size "$id")" != "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ] || count=$((count + 1))
+  done
+  echo "$count"
+}
+
 # answer_message_box ID: Return on the box's default button, OK.
 answer_message_box() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
@@ -42,8 +50,7 @@ start_program
 box=$(wait_message_box "$ALM_MAIN_TITLE")
 screenshot "$ALM_TEST_NAME-box"
 screenshot_window "$box" "$ALM_TEST_NAME-box-only"
-expect_eq "$(windows_titled "$ALM_MAIN_TITLE" | while read -r id; do window_size "$id"; done | grep -c "^${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT\$" || true)" 0 \
-  "main windows while the box shows"
+expect_eq "$(main_windows_shown)" 0 "main windows while the box shows"
 answer_message_box "$box"
 wait_window_gone "$box" 10
 wait_main_window >/dev/null

@@ -37,13 +37,14 @@ check_first_pictures() {
 }
 
 check_hover_and_leave() {
-  local line base ending left top width height
+  local line base ending rect
   for line in "${BUTTONS[@]}"; do
-    read -r base ending left top width height <<<"$line"
-    move_pointer_into "$main" "$left" "$top" "$width" "$height"
-    wait_picture "$main" "$left" "$top" "$width" "$height" "$(hover_picture "$base" "$ending")" "$base under the pointer"
+    read -r base ending _ <<<"$line"
+    read -r -a rect <<<"${line#* * }"
+    move_pointer_into "$main" "${rect[@]}"
+    wait_picture "$main" "${rect[@]}" "$(hover_picture "$base" "$ending")" "$base under the pointer"
     move_pointer "$main" "${BACKGROUND_SPOT[@]}"
-    wait_picture "$main" "$left" "$top" "$width" "$height" "${base}_$ending.bmp" "$base after the pointer left"
+    wait_picture "$main" "${rect[@]}" "${base}_$ending.bmp" "$base after the pointer left"
   done
 }
 
@@ -54,11 +55,11 @@ sounds_played() {
 }
 
 check_click_sound() {
-  local settings=(185 431 120 42) tries
+  local settings=(185 431 120 42)
   expect_eq "$(sounds_played)" 0 "click sounds played by pointer moves alone"
   click_rect "$main" "${settings[@]}"
   wait_other_window "$ALM_MAIN_TITLE" "$ALM_SETTINGS_SIZE" "$main" 15 >/dev/null
-  for tries in $(seq 1 20); do
+  for _ in $(seq 1 20); do
     [ "$(sounds_played)" -gt 0 ] && break
     sleep 0.25
   done

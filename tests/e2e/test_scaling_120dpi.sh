@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # On a screen of 120 dots per inch the scaled windows keep the pixel geometry of their design at 96:
 # the splash is 320 x 290, the main and settings windows 640 x 480, their buttons sit where they do
-# at 96 and show their pictures, and the main window looks exactly as it does at 96. The first-run
-# window is not scaled, so its size shows that the program ran at 120.
+# at 96 and show their pictures, and the main window looks as it does at 96. The first-run window
+# is not scaled, so its size shows that the program ran at 120.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
@@ -30,12 +30,26 @@ main_window_picture() {
   echo "$main"
 }
 
+# The first start unpacks the pictures itself, so that the first-run window shows.
+use_picture_package() {
+  [ -f "${ALM_FRESH_DIST:-}/Images/images.pak" ] || fail "no fresh program folder with the picture package"
+  rm -rf "$ALM_IMAGES_DIR"
+  cp -R "$ALM_FRESH_DIST/Images" "$ALM_IMAGES_DIR"
+  log "the pictures come from the package at the first start"
+}
+
 check_startup_windows() {
   local sizes
   sizes=$(startup_window_sizes | tr '\n' ' ')
   log "windows seen during start-up: $sizes"
-  case " $sizes" in *" $FIRST_RUN_SIZE_AT_120 "*) ;; *) fail "no first-run window of $FIRST_RUN_SIZE_AT_120: not at 120 dpi?" ;; esac
-  case " $sizes" in *" $ALM_SPLASH_SIZE "*) log "ok: the splash is $ALM_SPLASH_SIZE" ;; *) fail "no splash of $ALM_SPLASH_SIZE" ;; esac
+  case " $sizes" in
+    *" $FIRST_RUN_SIZE_AT_120 "*) log "ok: the first-run window is $FIRST_RUN_SIZE_AT_120: 120 dpi" ;;
+    *) fail "no first-run window of $FIRST_RUN_SIZE_AT_120: not at 120 dpi?" ;;
+  esac
+  case " $sizes" in
+    *" $ALM_SPLASH_SIZE "*) log "ok: the splash is $ALM_SPLASH_SIZE" ;;
+    *) fail "no splash of $ALM_SPLASH_SIZE" ;;
+  esac
 }
 
 saved_dpi=$(screen_dpi_setting)
@@ -43,6 +57,7 @@ trap 'restore_screen_dpi "$saved_dpi"' EXIT
 log "LogPixels before the test: $saved_dpi"
 
 prepare_program_and_sim
+use_picture_package
 set_screen_dpi 120
 start_program
 check_startup_windows
@@ -61,6 +76,7 @@ kill_wine
 restore_screen_dpi "$saved_dpi"
 start_program
 main_window_picture 96 >/dev/null
-difference=$(picture_difference "$ALM_E2E_SHOTS/$ALM_TEST_NAME-main-96.png" "$ALM_E2E_SHOTS/$ALM_TEST_NAME-main-120.png")
+shots="$ALM_E2E_SHOTS/$ALM_TEST_NAME"
+difference=$(picture_difference "$shots-main-96.png" "$shots-main-120.png")
 log "the main window at 120 dpi differs from 96 dpi in $difference pixels"
 [ "$difference" -le "$WINDOW_SLACK" ] || fail "the main window at 120 dpi does not look as at 96 dpi"

@@ -44,15 +44,17 @@ EXPECTED_TEXTURES=(
   "STRATUS_OVERCAST STRATUS_OVERCAST_4" "STRATUS_OVERCAST_ABOVE STRATUS_OVERCAST_ABOVE_4"
   "STRATUS_SCATTERED STRATUS_SCATTERED_3" "STRATUS_SCATTERED_ABOVE STRATUS_SCATTERED_ABOVE_3"
 )
-for number in $(seq 1 10); do EXPECTED_TEXTURES+=("CLD$number CLD${number}_2" "CLDCN$number CLD${number}_2"); done
+for number in $(seq 1 10); do
+  EXPECTED_TEXTURES+=("CLD$number CLD${number}_2" "CLDCN$number CLD${number}_2")
+done
 
 TEXTURES="$ALM_SIM_DIR/Texture"
 CLOUDS="$ALM_PROGRAM_DIR/Clouds"
 
 # The main window comes up without the message window ever showing.
 wait_main_window_without_question() {
-  local tries id
-  for tries in $(seq 1 $((ALM_WAIT_SECONDS * 4))); do
+  local id
+  for _ in $(seq 1 $((ALM_WAIT_SECONDS * 4))); do
     for id in $(windows_titled "$ALM_MAIN_TITLE"); do
       case $(window_size "$id") in
         "$ALM_MESSAGE_SIZE") fail "the folder question was asked" ;;
@@ -69,7 +71,8 @@ check_backup() {
   local name
   expect_eq "$(count_files "$CLOUDS" '*_4.bmp')" 48 "backed-up textures in Clouds"
   for name in "${CATALOGUE_NAMES[@]}"; do
-    cmp -s "$TEXTURES/$name.bmp" "$CLOUDS/${name}_4.bmp" || fail "Clouds\\${name}_4.bmp is no copy of Texture\\$name.bmp"
+    cmp -s "$TEXTURES/$name.bmp" "$CLOUDS/${name}_4.bmp" ||
+      fail "Clouds\\${name}_4.bmp is no copy of Texture\\$name.bmp"
   done
   log "ok: every backup is a copy of the simulator's texture"
   expect_eq "$(ini_value "$ALM_SETTINGS" MAIN FltSimPath)" "$(alm_winpath "$ALM_SIM_DIR")" "FltSimPath"
@@ -92,14 +95,18 @@ check_textures() {
   local line target source
   for line in "${EXPECTED_TEXTURES[@]}"; do
     read -r target source <<<"$line"
-    cmp -s "$TEXTURES/$target.bmp" "$CLOUDS/$source.bmp" || fail "Texture\\$target.bmp is not Clouds\\$source.bmp"
+    cmp -s "$TEXTURES/$target.bmp" "$CLOUDS/$source.bmp" ||
+      fail "Texture\\$target.bmp is not Clouds\\$source.bmp"
   done
   log "ok: all ${#EXPECTED_TEXTURES[@]} textures hold the chosen sets"
 }
 
 prepare_program_and_sim
 remove_settings_file
-cmp -s "$CLOUDS/CUMULUS_FEW_3.bmp" "$TEXTURES/CUMULUS_FEW.bmp" && fail "set 3 is the same as the simulator's own clouds"
+# Only a set that differs from the simulator's own clouds shows that the copies were made.
+if cmp -s "$CLOUDS/CUMULUS_FEW_3.bmp" "$TEXTURES/CUMULUS_FEW.bmp"; then
+  fail "set 3 is the same as the simulator's own clouds"
+fi
 expect_eq "$(count_files "$CLOUDS" '*_4.bmp')" 0 "backed-up textures before the first start"
 
 start_program
