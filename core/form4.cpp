@@ -42,7 +42,8 @@ Form4::Form4(Application& app)
   Label1.setTransparent(true);
   Option1.setBounds(1020, 525, 1900, 255);
   Option1.setCaption("Use with FS2000");
-  Option2.setBounds(3255, 525, 2100, 375);
+  // Its caption takes two lines in the room the window leaves it.
+  Option2.setBounds(3255, 525, 2130, 420);
   Option2.setCaption("Use With CFS-2 Pacific Theater");
   for (ui::OptionButton* option : {&Option1, &Option2}) option->setBackColor(ui::kLightGrey);
   Option1.setValue(true);

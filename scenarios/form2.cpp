@@ -54,6 +54,7 @@ Form2::Form2(Application& app)
   List1.setBounds(fromTwips(255), fromTwips(795), fromTwips(4170), fromTwips(2640));
   List1.setSorted(true);
   List1.setIntegralHeight(false);
+  List1.setFont({"MS Sans Serif", 9.75, false});
   List1.setBackColor(ui::kBlack);
   List1.setForeColor(ui::kLightCyan);
   cancel2PIC.setBounds(1125, 3705, 1125, 510);

@@ -38,7 +38,7 @@ DWORD PictureExStyle(const ui::Control& c) {
 DWORD PictureStyle(const ui::Control&) { return WS_CLIPCHILDREN; }
 DWORD ComboStyle(const ui::Control&) { return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST; }
 DWORD CheckStyle(const ui::Control&) { return WS_TABSTOP | BS_3STATE; }
-DWORD OptionStyle(const ui::Control&) { return WS_TABSTOP | BS_RADIOBUTTON; }
+DWORD OptionStyle(const ui::Control&) { return WS_TABSTOP | BS_RADIOBUTTON | BS_MULTILINE; }
 DWORD CommandStyle(const ui::Control&) { return WS_TABSTOP | BS_PUSHBUTTON; }
 DWORD NoExStyle(const ui::Control&) { return 0; }
 DWORD ClientEdge(const ui::Control&) { return WS_EX_CLIENTEDGE; }

@@ -21,6 +21,8 @@ MAIN_NEW=(222 377 116 42)
 MAIN_EXIT=(401 435 75 34)
 MAIN_FLY=(549 435 75 34)
 MAIN_SCENARIO_LIST=(9 101 326 171)
+# Inside the list's sunken frame.
+MAIN_SCENARIO_LIST_INSIDE=(13 105 318 163)
 MAIN_FLIGHT_LABEL=(113 305 219 19)
 MAIN_WEATHER_LABEL=(113 343 219 19)
 MAIN_SCENARIO_INFO=(343 237 279 178)
@@ -77,14 +79,15 @@ wait_window_gone() {
   fail "$what still open after ${seconds}s"
 }
 
-# expect_no_window_sized SIZE WHAT SECONDS: fails when such a window shows up within the time.
-expect_no_window_sized() {
-  local size=$1 what=$2 seconds=$3 tries
-  for tries in $(seq 1 $((seconds * 4))); do
-    [ -z "$(windows_sized "$size")" ] || fail "$what appeared"
-    sleep 0.25
+# moment_window_gone ID WHAT [SECONDS]: waits closely until the window is gone and prints that moment
+# (seconds since the epoch).
+moment_window_gone() {
+  local id=$1 what=$2 seconds=${3:-$ALM_WAIT_SECONDS} tries
+  for tries in $(seq 1 $((seconds * 20))); do
+    window_visible "$id" || { date +%s.%N; log "ok: $what has closed"; return 0; }
+    sleep 0.05
   done
-  log "ok: no $what within ${seconds}s"
+  fail "$what still open after ${seconds}s"
 }
 
 # expect_window_stays ID WHAT SECONDS
@@ -108,10 +111,20 @@ window_shot() {  # id name
 # click_rect ID LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
 click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
-# Gives a window the keyboard, as a click on it would, without clicking a control.
-focus_window() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+# click_rect_timed ID LEFT TOP WIDTH HEIGHT: as click_rect; prints the moment of the click (seconds
+# since the epoch), taken just before the button goes down.
+click_rect_timed() {
+  xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+  sleep 0.3
+  xdotool mousemove_relative 1 0
+  sleep 0.3
+  date +%s.%N
+  xdotool click 1
+  log "clicked at $(($2 + $4 / 2)),$(($3 + $5 / 2)) in window $1"
 }
+
+# Seconds from a moment (seconds since the epoch) to the time stamp of a standin.log line.
+seconds_until_line() { awk -v a="$1" -v b="$(log_line_time "$2")" 'BEGIN { printf "%.2f", b - a }'; }
 
 # type_into ID LEFT TOP WIDTH HEIGHT TEXT: clicks into a text box, empties it and types the text.
 type_into() {
@@ -191,7 +204,7 @@ wait_standin_window() { wait_window "$ALM_STANDIN_TITLE" "${1:-$ALM_WAIT_SECONDS
 wait_log_line() {
   local pattern=$1 seconds=${2:-$ALM_WAIT_SECONDS} skip=${3:-0} tries line
   for tries in $(seq 1 $((seconds * 4))); do
-    line=$(tail -n +"$((skip + 1))" "$(standin_log)" 2>/dev/null | grep -a -E -m 1 -- "$pattern" | tr -d '\r') ||
+    line=$(tail -n +"$((skip + 1))" "$(standin_log)" 2>/dev/null | tr -d '\r' | grep -a -E -m 1 -- "$pattern") ||
       true
     [ -n "$line" ] && { log "ok: standin.log has '$line'"; echo "$line"; return 0; }
     sleep 0.25
@@ -219,16 +232,6 @@ expect_between() {
 
 # --- Files
 
-# wait_file PATH [SECONDS]
-wait_file() {
-  local tries
-  for tries in $(seq 1 $((${2:-$ALM_WAIT_SECONDS} * 4))); do
-    [ -f "$1" ] && return 0
-    sleep 0.25
-  done
-  fail "$1 did not appear"
-}
-
 # expect_same_file ACTUAL EXPECTED WHAT
 expect_same_file() {
   if ! cmp -s "$1" "$2"; then
@@ -236,6 +239,14 @@ expect_same_file() {
     fail "$3: $1 differs from $2"
   fi
   log "ok: $3 ($(wc -c <"$1") bytes) as expected"
+}
+
+# The path of a file in a folder whose name matches without regard to case, as Windows matches names;
+# the plain path when there is none.
+file_any_case() {  # folder name
+  local found
+  found=$(find "$1" -maxdepth 1 -type f -iname "$2" -print -quit 2>/dev/null)
+  printf '%s' "${found:-$1/$2}"
 }
 
 # One line a file: name and checksum, for comparing a folder before and after.
@@ -287,3 +298,15 @@ inked_pixels() {
 }
 
 ALM_CYAN="#80FFFF"
+
+# click_framed ID CLIENT-WIDTH CLIENT-HEIGHT LEFT TOP WIDTH HEIGHT: a control of a window that has a
+# caption and border drawn around its client area (equal borders left, right and below).
+click_framed() {
+  local size outer_w outer_h border caption
+  size=$(window_size "$1")
+  outer_w=${size%x*}
+  outer_h=${size#*x}
+  border=$(((outer_w - $2) / 2))
+  caption=$((outer_h - $3 - border))
+  click_rect "$1" $(($4 + border)) $(($5 + caption)) "$6" "$7"
+}

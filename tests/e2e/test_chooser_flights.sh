@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Select Flight opens the list chooser on the flights of the simulator's Pilots folder, sorted without
+# regard to case (A.flt, b.FLT, c.flt, then Default.FLT); OK does nothing until a line is clicked; OK
+# puts the chosen name into the main window's flight label, and Fly hands that very file over.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_flows.sh"
+
+PILOTS="$ALM_SIM_DIR/Pilots"
+HANDOVER_FLIGHT="$PILOTS/Aerolume.FLT"
+
+# fly_flight_line MAIN LINE EXPECTED-FILE: chooses a line, flies and checks the hand-over file. The
+# stand-in, started by the first fly, reloads; the next step waits for that.
+fly_flight_line() {
+  local main=$1 line=$2 expected=$3 chooser before
+  chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
+  sleep 0.5
+  window_shot "$chooser" "$ALM_TEST_NAME-line$line"
+  choose_line "$chooser" "$line"
+  before=$(log_line_count)
+  click_rect "$main" "${MAIN_FLY[@]}"
+  wait_log_line 'reloaded' 15 "$before" >/dev/null
+  expect_same_file "$HANDOVER_FLIGHT" "$PILOTS/$expected" "line $line of the chooser flown as $expected"
+}
+
+prepare_program_and_sim
+expect_eq "$(cd "$PILOTS" && ls -- *.flt *.FLT | sort | tr '\n' ' ')" "A.flt Default.FLT b.FLT c.flt " \
+  "flights of the demo Pilots folder"
+
+start_program
+main=$(wait_main_window 60)
+flight_label_ink=$(colour_count "$main" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")
+expect_eq "$flight_label_ink" 0 "cyan pixels of the flight label while it shows its prompt"
+
+chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
+sleep 0.5
+window_shot "$chooser" "$ALM_TEST_NAME-flights"
+lines=$(inked_pixels "$chooser" "${CHOOSER_LIST[@]}")
+[ "$lines" -gt 0 ] || fail "the chooser's list shows nothing"
+
+# OK is disabled until a line is clicked: the chooser stays.
+click_rect "$chooser" "${CHOOSER_OK[@]}"
+expect_window_stays "$chooser" "the chooser after OK without a line" 2
+
+choose_line "$chooser" 0
+sleep 0.5
+screenshot "$ALM_TEST_NAME-chosen"
+window_shot "$main" "$ALM_TEST_NAME-main-chosen"
+flight_label_ink=$(colour_count "$main" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")
+[ "$flight_label_ink" -gt 0 ] || fail "the flight label shows no chosen name"
+log "ok: the flight label shows a name ($flight_label_ink cyan pixels)"
+
+# Fly needs a weather file as well.
+chooser=$(open_chooser "$main" "${MAIN_SELECT_WEATHER[@]}")
+choose_line "$chooser" 0
+click_rect "$main" "${MAIN_FLY[@]}"
+wait_log_line 'started SITUATION=Pilots\\Aerolume' 30 >/dev/null
+expect_same_file "$HANDOVER_FLIGHT" "$PILOTS/A.flt" "the first line flown"
+
+# The hand-over flight is listed too, now: A.flt, Aerolume.FLT, b.FLT, c.flt, Default.FLT.
+fly_flight_line "$main" 2 b.FLT
+fly_flight_line "$main" 3 c.flt
+fly_flight_line "$main" 0 A.flt

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Fly with a chosen flight and weather: with no simulator running, the program copies both to the
+# hand-over files and starts the stand-in fs2000.exe, which starts with that flight; Fly again while
+# it runs brings it to the front and sends Ctrl+; two seconds later. When the simulator was running
+# before the program started, Fly first shows message (0,2) and then sends Alt+F, F.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_flows.sh"
+
+PILOTS="$ALM_SIM_DIR/Pilots"
+# The wait before the key strokes, with room for a slow machine on either side.
+# In this X server without a window manager the stand-in's window is not raised on the screen when the
+# program makes it the foreground window; that the key strokes reach it shows that it was made so.
+RELOAD_DELAY=(1.8 4.5)
+# Wine, with no window manager to answer, waits 2 s for a hidden window's withdrawal before its X
+# window goes; the program's own wait starts as the message is hidden, so it is measured from there.
+CLOSED_DELAY=(1.4 3.5)
+
+exit_program() {
+  click_rect "$1" "${MAIN_EXIT[@]}"
+  wait_program_exit
+}
+
+start_with_the_program() {
+  local main standin before clicked line delay
+  log "--- the program starts the simulator"
+  prepare_program_and_sim
+  start_program
+  main=$(wait_main_window 60)
+  choose_flight_and_weather "$main" 0 0
+  click_rect "$main" "${MAIN_FLY[@]}"
+  standin=$(wait_standin_window 30)
+  wait_log_line '^[-0-9: .]+ started SITUATION=Pilots\\Aerolume$' 10 >/dev/null
+  expect_same_file "$PILOTS/Aerolume.FLT" "$PILOTS/A.flt" "the hand-over flight"
+  expect_same_file "$PILOTS/Aerolume.WX" "$PILOTS/A.wx" "the hand-over weather"
+  sleep 1
+  window_shot "$standin" "$ALM_TEST_NAME-standin"
+  screenshot "$ALM_TEST_NAME-started"
+
+  before=$(log_line_count)
+  clicked=$(click_rect_timed "$main" "${MAIN_FLY[@]}")
+  line=$(wait_log_line 'key Ctrl\+;' 15 "$before")
+  delay=$(seconds_until_line "$clicked" "$line")
+  expect_between "$delay" "${RELOAD_DELAY[@]}" "seconds from the click to Ctrl+;"
+  wait_log_line 'reloaded SITUATION=Pilots\\Aerolume' 5 "$before" >/dev/null
+  expect_eq "$(log_texts_after "$before" | tr '\n' '|')" "key Ctrl+;|reloaded SITUATION=Pilots\\Aerolume|" \
+    "what the stand-in received"
+  screenshot "$ALM_TEST_NAME-reloaded"
+  window_visible "$standin" || fail "the stand-in's window is gone"
+  exit_program "$main"
+  kill_wine
+}
+
+running_before_the_program() {
+  local main message before closed line delay
+  log "--- the simulator runs before the program"
+  prepare_program_and_sim
+  start_standin
+  wait_standin_window 30 >/dev/null
+  wait_log_line 'started SITUATION=Flights\\Demo' 10 >/dev/null
+  start_program
+  main=$(wait_main_window 60)
+  choose_flight_and_weather "$main" 1 1
+  before=$(log_line_count)
+  click_rect "$main" "${MAIN_FLY[@]}"
+  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
+  sleep 0.5
+  screenshot "$ALM_TEST_NAME-select-message"
+  # The keys wait for the message to be answered.
+  sleep 2
+  expect_eq "$(log_texts_after "$before")" "" "what the stand-in received before the message was answered"
+  click_rect "$message" "${MESSAGE_OK[@]}"
+  closed=$(moment_window_gone "$message" "message (0,2)" 10)
+  line=$(wait_log_line 'key Alt\+F$' 15 "$before")
+  delay=$(seconds_until_line "$closed" "$line")
+  expect_between "$delay" "${CLOSED_DELAY[@]}" "seconds from the message's closing to Alt+F"
+  wait_log_line 'key F$' 5 "$before" >/dev/null
+  expect_eq "$(log_texts_after "$before" | tr '\n' '|')" "key Alt+F|key F|" "what the stand-in received"
+  expect_same_file "$PILOTS/Aerolume.FLT" "$PILOTS/b.FLT" "the hand-over flight"
+  expect_same_file "$PILOTS/Aerolume.WX" "$PILOTS/b.WX" "the hand-over weather"
+  screenshot "$ALM_TEST_NAME-selected"
+  exit_program "$main"
+}
+
+start_with_the_program
+running_before_the_program
