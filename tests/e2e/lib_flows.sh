@@ -41,7 +41,7 @@ MESSAGE_OK=(214 105 75 34)
 MESSAGE_CANCEL=(139 105 75 34)
 
 # The height of one line of the chooser's list, in pixels; a click this far into a line hits it.
-CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-12}
+CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-15}
 CHOOSER_LINE_GRIP=6
 
 # --- Windows by size
