@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/bench_machine.h"
 #include "core/application.h"
 #include "core/button_families.h"
 #include "core/main.h"
@@ -18,29 +19,15 @@
 
 namespace {
 
-constexpr char kProgramFolder[] = "C:\\Aerolume";
-
-std::filesystem::path FreshRoot() {
-  std::random_device seed;
-  auto root = std::filesystem::temp_directory_path() / ("alm-bench-" + std::to_string(seed()));
-  std::filesystem::create_directories(root);
-  return root;
-}
+using alm::bench::kProgramFolder;
 
 // The program started on a headless machine with every button picture in Images, the main window up.
 class StartedProgram {
  public:
-  StartedProgram() : root_(FreshRoot()), platform_(root_) {
+  StartedProgram() : root_(alm::bench::FreshBenchRoot()), platform_(root_) {
     auto& files = platform_.files();
     platform_.setProgramFolder(kProgramFolder);
-    for (const char* folder : {"\\Images", "\\Data", "\\Clouds", "\\Scenarios"}) {
-      files.makeFolder(std::string(kProgramFolder) + folder);
-    }
-    files.putFile(std::string(kProgramFolder) + "\\sim.cfg", "0\r\n");
-    files.putFile(std::string(kProgramFolder) + "\\Aerolume.cfg",
-                  "[MAIN]\r\nFltSimPath=C:\\FS2000\r\nCloudBackUp=1\r\n");
-    files.putFile("C:\\FS2000\\fs2000.exe", "MZ");
-    files.putFile("C:\\FS2000\\FS2000.cfg", "[MAIN]\r\nUser Objects=1\r\n\r\n[PREFS]\r\nSITUATION=Flights\\Demo\r\n");
+    alm::bench::PutInstalledProgramAndSimulator(files);
     putButtonPictures();
     app_ = std::make_unique<alm::Application>(platform_);
     platform_.attachUi(app_->ui());

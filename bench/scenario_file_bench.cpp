@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/bench_machine.h"
 #include "core/application.h"
 #include "core/main.h"
 #include "platform/headless/headless_platform.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kProgramFolder[] = "C:\\Aerolume";
+using alm::bench::kProgramFolder;
 constexpr char kPilots[] = "C:\\FS2000\\Pilots\\";
 constexpr char kScenarioName[] = "Bench";
 constexpr std::size_t kFlightBytes = 1024 * 1024;
@@ -43,17 +44,10 @@ std::string LargeFlightFile() {
 class EditorOnNewScenario {
  public:
   EditorOnNewScenario()
-      : root_(fs::temp_directory_path() / ("alm-bench-" + std::to_string(std::random_device{}()))), platform_(root_) {
+      : root_(alm::bench::FreshBenchRoot()), platform_(root_) {
     auto& files = platform_.files();
     platform_.setProgramFolder(kProgramFolder);
-    for (const char* folder : {"\\Images", "\\Data", "\\Clouds", "\\Scenarios"}) {
-      files.makeFolder(std::string(kProgramFolder) + folder);
-    }
-    files.putFile(std::string(kProgramFolder) + "\\sim.cfg", "0\r\n");
-    files.putFile(std::string(kProgramFolder) + "\\Aerolume.cfg",
-                  "[MAIN]\r\nFltSimPath=C:\\FS2000\r\nCloudBackUp=1\r\n");
-    files.putFile("C:\\FS2000\\fs2000.exe", "MZ");
-    files.putFile("C:\\FS2000\\FS2000.cfg", "[MAIN]\r\nUser Objects=1\r\n\r\n[PREFS]\r\nSITUATION=Flights\\Demo\r\n");
+    alm::bench::PutInstalledProgramAndSimulator(files);
     files.putFile(std::string(kPilots) + "Long.FLT", LargeFlightFile());
     files.putFile(std::string(kPilots) + "Calm.WX", std::string(4096, 'w'));
     const auto picture = alm::ui::EncodeBmp24(alm::ui::Bitmap(280, 210, {90, 120, 200, 255}));
