@@ -13,9 +13,9 @@
 #include "core/button_families.h"
 #include "core/main.h"
 #include "core/picture_buttons.h"
+#include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "scenarios/form1.h"
-#include "ui/picture_io.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class StartedProgram {
 
  private:
   void putButtonPictures() {
-    const auto bytes = alm::ui::EncodeBmp24(alm::ui::Bitmap(75, 34, {40, 80, 120, 255}));
+    const auto bytes = alm::gfx::EncodeBmp24(alm::gfx::Bitmap(75, 34, {40, 80, 120, 255}));
     const std::string picture(bytes.begin(), bytes.end());
     const alm::core::ButtonFamily& family = alm::core::ButtonFamilies(kProgramFolder).Form1Buttons;
     for (std::size_t i = 0; i < family.size(); ++i) {

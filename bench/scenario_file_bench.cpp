@@ -13,12 +13,12 @@
 #include "bench/bench_machine.h"
 #include "core/application.h"
 #include "core/main.h"
+#include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "scenarios/form1.h"
 #include "scenarios/form3.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_file.h"
-#include "ui/picture_io.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class EditorOnNewScenario {
     alm::bench::PutInstalledProgramAndSimulator(files);
     files.putFile(std::string(kPilots) + "Long.FLT", LargeFlightFile());
     files.putFile(std::string(kPilots) + "Calm.WX", std::string(4096, 'w'));
-    const auto picture = alm::ui::EncodeBmp24(alm::ui::Bitmap(280, 210, {90, 120, 200, 255}));
+    const auto picture = alm::gfx::EncodeBmp24(alm::gfx::Bitmap(280, 210, {90, 120, 200, 255}));
     files.putFile(std::string(kProgramFolder) + "\\Images\\Chosen.bmp", std::string(picture.begin(), picture.end()));
 
     app_ = std::make_unique<alm::Application>(platform_);

@@ -31,21 +31,21 @@ Form4::Form4(Application& app)
   setBorderStyle(ui::BorderStyle::FixedToolWindow);
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::CenterScreen);
-  setBackColor(ui::kLightGrey);
+  setBackColor(gfx::kLightGrey);
   setWidth(5475);
   setHeight(1605);
 
   Label1.setBounds(840, 165, 3900, 255);
   Label1.setCaption("Select a Product to use Aerolume 2000 with...");
   Label1.setFont({"MS Sans Serif", 8.25, true});
-  Label1.setBackColor(ui::kLightGrey);
+  Label1.setBackColor(gfx::kLightGrey);
   Label1.setTransparent(true);
   Option1.setBounds(1020, 525, 1900, 255);
   Option1.setCaption("Use with FS2000");
   // Its caption takes two lines in the room the window leaves it.
   Option2.setBounds(3255, 525, 2130, 420);
   Option2.setCaption("Use With CFS-2 Pacific Theater");
-  for (ui::OptionButton* option : {&Option1, &Option2}) option->setBackColor(ui::kLightGrey);
+  for (ui::OptionButton* option : {&Option1, &Option2}) option->setBackColor(gfx::kLightGrey);
   Option1.setValue(true);
   Command1.setBounds(2295, 1140, 930, 375);
   Command1.setCaption("OK");

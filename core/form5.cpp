@@ -14,8 +14,8 @@ namespace b = form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
-const ui::Font kBoxFont{"MS Sans Serif", 9.75, false};
-constexpr ui::Color kOptionBlue = ui::Rgb(0, 0, 146);
+const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
+constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
 
 struct Place {
   double left, top, width, height;
@@ -54,7 +54,7 @@ ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name
   box.setBounds(p.left, p.top, p.width, p.height);
   box.setCaption(caption);
   box.setBackColor(kOptionBlue);
-  box.setForeColor(ui::kWhite);
+  box.setForeColor(gfx::kWhite);
   box.setFont(kBoxFont);
   return box;
 }
@@ -111,8 +111,8 @@ Form5::Form5(Application& app)
   setStartPosition(ui::StartPosition::CenterOwner);
 
   dirLABEL.setBounds(2940, 570, 6435, 300);
-  dirLABEL.setBackColor(ui::kBlack);
-  dirLABEL.setForeColor(ui::kLightCyan);
+  dirLABEL.setBackColor(gfx::kBlack);
+  dirLABEL.setForeColor(gfx::kLightCyan);
   dirLABEL.setFont(kBoxFont);
   dirLABEL.setCaption("C:\\Program Files\\Microsoft Games\\Flight Simulator\\FS2000\\");
   // The design state, set before any handler is wired so it writes nothing.

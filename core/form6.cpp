@@ -14,7 +14,7 @@ namespace b = form6_buttons;
 
 constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
-const ui::Font kTextFont{"Arial", 10, false};
+const gfx::Font kTextFont{"Arial", 10, false};
 
 struct FolderDialogText {
   const char* title;
@@ -57,7 +57,7 @@ Form6::Form6(Application& app)
   Msg_BG.setBounds(0, 0, kWidth, kHeight);
   Label1.setBounds(1410, 480, 2940, 960);
   Label1.setAlignment(ui::Alignment::Center);
-  Label1.setForeColor(ui::kWhite);
+  Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);
   Label1.setFont(kTextFont);
   MsgCancelPIC.setBounds(2085, 1575, 1125, 510);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::platform {
 class Platform;
@@ -16,7 +16,7 @@ class PictureBox;
 namespace alm::core {
 
 // Nothing when the file is missing or is no picture the program reads.
-std::optional<ui::Bitmap> LoadPictureFile(platform::Platform& platform, const std::string& path);
+std::optional<gfx::Bitmap> LoadPictureFile(platform::Platform& platform, const std::string& path);
 // Replaces the box's picture (and everything drawn on it); false leaves the box as it was.
 bool LoadPictureIntoBox(platform::Platform& platform, ui::PictureBox& box, const std::string& path);
 

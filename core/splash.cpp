@@ -18,10 +18,10 @@ Splash::Splash(Application& app)
   setWidth(4800);
   setHeight(4350);
   Picture1.setBounds(0, 0, 4800, 4350);
-  Picture1.setBackColor(ui::kBlack);
+  Picture1.setBackColor(gfx::kBlack);
   Label1.setBounds(240, 3975, 4215, 180);
   Label1.setAlignment(ui::Alignment::Right);
-  Label1.setForeColor(ui::kWhite);
+  Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);
   Label1.setFont({"Arial", 6.75, false});
   onLoad = [this] {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/picture_io.h"
+#include "gfx/jpeg_decode.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> bytes(data, size);
   const std::optional<FrameSize> frame = FrameSizeOf(bytes);
   if (frame && static_cast<std::uint64_t>(frame->width) * frame->height > kMaxDeclaredPixels) return 0;
-  const std::optional<alm::ui::Bitmap> picture = alm::ui::DecodeJpeg(bytes);
+  const std::optional<alm::gfx::Bitmap> picture = alm::gfx::DecodeJpeg(bytes);
   if (!picture) return 0;
   Require(frame.has_value() && static_cast<std::uint32_t>(picture->width()) == frame->width &&
           static_cast<std::uint32_t>(picture->height()) == frame->height);
-  for (const alm::ui::Pixel& p : picture->pixels()) Require(p.a == 255);
+  for (const alm::gfx::Pixel& p : picture->pixels()) Require(p.a == 255);
   return 0;
 }

@@ -5,8 +5,10 @@
 #include <optional>
 #include <span>
 
-#include "ui/canvas.h"
-#include "ui/picture_io.h"
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_writer.h"
+#include "gfx/canvas.h"
+#include "gfx/picture_decode.h"
 
 namespace {
 
@@ -43,16 +45,16 @@ void Require(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-void Recheck(const alm::ui::Bitmap& picture) {
+void Recheck(const alm::gfx::Bitmap& picture) {
   if (picture.width() * picture.height() > kMaxPixelsToRecheck) return;
-  const std::optional<alm::ui::Bitmap> reread = alm::ui::DecodeBmp(alm::ui::EncodeBmp24(picture));
+  const std::optional<alm::gfx::Bitmap> reread = alm::gfx::DecodeBmp(alm::gfx::EncodeBmp24(picture));
   Require(reread.has_value() && reread->width() == picture.width() && reread->height() == picture.height());
   for (std::size_t i = 0; i < picture.pixels().size(); ++i) {
-    const alm::ui::Pixel a = picture.pixels()[i];
-    const alm::ui::Pixel b = reread->pixels()[i];
+    const alm::gfx::Pixel a = picture.pixels()[i];
+    const alm::gfx::Pixel b = reread->pixels()[i];
     Require(a.r == b.r && a.g == b.g && a.b == b.b && b.a == 255);
   }
-  const alm::ui::Bitmap small = alm::ui::Stretch(picture, kStretchWidth, kStretchHeight);
+  const alm::gfx::Bitmap small = alm::gfx::Stretch(picture, kStretchWidth, kStretchHeight);
   Require(small.width() == kStretchWidth && small.height() == kStretchHeight);
 }
 
@@ -61,7 +63,7 @@ void Recheck(const alm::ui::Bitmap& picture) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   if (DeclaredPixels(bytes) > kMaxDeclaredPixels) return 0;
-  const std::optional<alm::ui::Bitmap> picture = alm::ui::DecodePicture(bytes);
+  const std::optional<alm::gfx::Bitmap> picture = alm::gfx::DecodePicture(bytes);
   if (picture) Recheck(*picture);
   return 0;
 }

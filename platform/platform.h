@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 #include "ui/native_host.h"
 
 namespace alm::platform {
@@ -82,7 +82,7 @@ class Platform {
   virtual void showHelp(const std::string& target) = 0;
   virtual int screenDpiX() = 0;
   virtual bool clipboardHasBitmap() = 0;
-  virtual std::optional<ui::Bitmap> clipboardBitmap() = 0;
+  virtual std::optional<gfx::Bitmap> clipboardBitmap() = 0;
   // The chosen file's full path; nothing when cancelled or failed.
   virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
   // The platform's message box titled "Aerolume 2000".

@@ -5,11 +5,11 @@
 #include "core/application.h"
 #include "core/button_families.h"
 #include "core/form5.h"
+#include "core/form6.h"
+#include "core/message_table.h"
 #include "core/picture_files.h"
 #include "core/screen_scaling.h"
 #include "core/situation_redirect.h"
-#include "core/form6.h"
-#include "core/message_table.h"
 #include "scenarios/fly_procedures.h"
 #include "scenarios/form2.h"
 #include "scenarios/form3.h"
@@ -25,7 +25,7 @@ namespace b = core::form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
-const ui::Font kListFont{"MS Sans Serif", 9.75, false};
+const gfx::Font kListFont{"MS Sans Serif", 9.75, false};
 constexpr char kFlightPrompt[] = "Select a flight";
 constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
 constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
@@ -80,7 +80,7 @@ ui::PictureBox& Button(ui::Form& form, ui::PictureBox& parent, const char* name,
 ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name, const Place& p) {
   auto& label = Placed(form.add<ui::Label>(name, &parent), p);
   label.setFont(kListFont);
-  label.setForeColor(ui::kLightCyan);
+  label.setForeColor(gfx::kLightCyan);
   return label;
 }
 
@@ -110,17 +110,17 @@ Form1::Form1(Application& app)
   setCaption("Aerolume 2000");
   setBorderStyle(ui::BorderStyle::None);
   setShowInTaskbar(true);
-  setBackColor(ui::kWhite);
+  setBackColor(gfx::kWhite);
   setStartPosition(ui::StartPosition::CenterScreen);
 
   scnLIST.setSorted(true);
-  scnLIST.setBackColor(ui::kBlack);
-  scnLIST.setForeColor(ui::kLightCyan);
+  scnLIST.setBackColor(gfx::kBlack);
+  scnLIST.setForeColor(gfx::kLightCyan);
   scnLIST.setFont(kListFont);
   scnLIST.setIntegralHeight(false);
   scnpicPIC.setScaleMode(ui::ScaleMode::Pixel);
-  scnpicPIC.setBackColor(ui::kBlack);
-  scninfoLABEL.setBackColor(ui::kBlack);
+  scnpicPIC.setBackColor(gfx::kBlack);
+  scninfoLABEL.setBackColor(gfx::kBlack);
   scninfoLABEL.setCaption("Scenario information");
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
   fltnameLABEL.setCaption(kFlightPrompt);

@@ -55,8 +55,8 @@ Form2::Form2(Application& app)
   List1.setSorted(true);
   List1.setIntegralHeight(false);
   List1.setFont({"MS Sans Serif", 9.75, false});
-  List1.setBackColor(ui::kBlack);
-  List1.setForeColor(ui::kLightCyan);
+  List1.setBackColor(gfx::kBlack);
+  List1.setForeColor(gfx::kLightCyan);
   cancel2PIC.setBounds(1125, 3705, 1125, 510);
   help2PIC.setBounds(2250, 3705, 1125, 510);
   ok2PIC.setBounds(3345, 3705, 1125, 510);

@@ -19,7 +19,7 @@ namespace f1 = core::form1_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
-const ui::Font kBoxFont{"MS Sans Serif", 9.75, false};
+const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr char kDesignDescription[] = "Enter text for the scenario description in this area\r\n";
 constexpr char kSaveFailed[] =
     "Aerolume 2000 could not save your Scenario File. The scenario name must be a valid file name (it cannot "
@@ -39,8 +39,8 @@ constexpr FirstPicture kFirstPictures[] = {
 
 ui::TextBox& EditorBox(ui::Form& form, const char* name) {
   auto& box = form.add<ui::TextBox>(name, nullptr);
-  box.setBackColor(ui::kBlack);
-  box.setForeColor(ui::kLightCyan);
+  box.setBackColor(gfx::kBlack);
+  box.setForeColor(gfx::kLightCyan);
   box.setBorder(false);
   box.setFont(kBoxFont);
   return box;
@@ -57,7 +57,7 @@ ui::Label& FileLabel(ui::Form& form, ui::PictureBox& bg, const char* name, doubl
   auto& label = form.add<ui::Label>(name, &bg);
   label.setBounds(1770, top, 2655, 285);
   label.setTransparent(true);
-  label.setForeColor(ui::kLightCyan);
+  label.setForeColor(gfx::kLightCyan);
   label.setFont(kBoxFont);
   label.setCaption(prompt);
   label.setEnabled(false);
@@ -100,9 +100,9 @@ Form3::Form3(Application& app)
   Text1.setMultiLine(true);
   Text1.setText(kDesignDescription);
   Picture1.setBounds(fromTwips(4740), fromTwips(1095), fromTwips(4200), fromTwips(3150));
-  Picture1.setBackColor(ui::kBlack);
+  Picture1.setBackColor(gfx::kBlack);
   Picture1.setScaleMode(ui::ScaleMode::Pixel);
-  Picture2.setBackColor(ui::kBlack);
+  Picture2.setBackColor(gfx::kBlack);
   Picture2.setScaleMode(ui::ScaleMode::Pixel);
   Picture2.setVisible(false);
   Image1.setStretch(true);

@@ -5,9 +5,9 @@
 
 #include "core/application.h"
 #include "core/picture_files.h"
+#include "gfx/bmp_writer.h"
+#include "gfx/canvas.h"
 #include "scenarios/form3.h"
-#include "ui/canvas.h"
-#include "ui/picture_io.h"
 
 namespace alm::scenarios {
 namespace {
@@ -28,26 +28,26 @@ void PlaceInsideFrame(Application& app, Form3& editor) {
 
 // What the frame shows, the source at its natural size with Image1's stretched copy above it,
 // becomes Picture2's picture.
-void ShowInFrame(Form3& editor, const ui::Bitmap& source) {
-  editor.Image1.setPicture(std::make_shared<const ui::Bitmap>(source));
+void ShowInFrame(Form3& editor, const gfx::Bitmap& source) {
+  editor.Image1.setPicture(std::make_shared<const gfx::Bitmap>(source));
   editor.Picture1.setPicture(source);
   editor.Picture2.setPicture(source);
-  ui::Bitmap shown = editor.Picture1.image();
-  const ui::PixelRect image = editor.Image1.pixelRect();
-  const ui::PixelRect frame = editor.Picture1.pixelRect();
-  ui::StretchBlit(source, shown, image.left - frame.left, image.top - frame.top, image.width, image.height);
-  ui::Bitmap& framed = editor.Picture2.mutableImage();
-  ui::CopyRect(shown, 0, 0, framed.width(), framed.height(), framed, 0, 0);
+  gfx::Bitmap shown = editor.Picture1.image();
+  const gfx::PixelRect image = editor.Image1.pixelRect();
+  const gfx::PixelRect frame = editor.Picture1.pixelRect();
+  gfx::StretchBlit(source, shown, image.left - frame.left, image.top - frame.top, image.width, image.height);
+  gfx::Bitmap& framed = editor.Picture2.mutableImage();
+  gfx::CopyRect(shown, 0, 0, framed.width(), framed.height(), framed, 0, 0);
   editor.Picture2.pictureFromImage();
 }
 
 void SaveFramedPicture(Application& app, Form3& editor) {
   if (editor.Picture2.image().empty()) return;
-  const auto bytes = ui::EncodeBmp24(editor.Picture2.image());
+  const auto bytes = gfx::EncodeBmp24(editor.Picture2.image());
   app.platform().writeFile(SavedPicturePath(app), bytes);
 }
 
-void Frame(Application& app, const std::optional<ui::Bitmap>& source) {
+void Frame(Application& app, const std::optional<gfx::Bitmap>& source) {
   Form3& editor = app.form3();
   PlaceInsideFrame(app, editor);
   if (source) ShowInFrame(editor, *source);

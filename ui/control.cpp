@@ -7,7 +7,7 @@
 namespace alm::ui {
 namespace {
 
-const Font kNoFont{};
+const gfx::Font kNoFont{};
 
 bool KindHasFont(ControlKind kind) {
   return kind != ControlKind::Image && kind != ControlKind::Timer && kind != ControlKind::Frame;
@@ -17,7 +17,7 @@ bool KindHasFont(ControlKind kind) {
 
 Control::Control(Form& form, std::string name, ControlKind kind, PictureBox* container)
     : form_(form), name_(std::move(name)), kind_(kind), container_(container) {
-  if (KindHasFont(kind)) font_ = Font{};
+  if (KindHasFont(kind)) font_ = gfx::Font{};
 }
 
 void Control::setLeft(double v) {
@@ -65,9 +65,9 @@ void Control::setEnabled(bool v) {
   notify(Change::Enabled);
 }
 
-const Font& Control::font() const { return font_ ? *font_ : kNoFont; }
+const gfx::Font& Control::font() const { return font_ ? *font_ : kNoFont; }
 
-void Control::setFont(const Font& font) {
+void Control::setFont(const gfx::Font& font) {
   if (!font_) return;
   font_ = font;
   notify(Change::Style);
@@ -79,12 +79,12 @@ void Control::setFontSize(double points) {
   notify(Change::Style);
 }
 
-void Control::setForeColor(Color c) {
+void Control::setForeColor(gfx::Color c) {
   foreColor_ = c;
   notify(Change::Style);
 }
 
-void Control::setBackColor(Color c) {
+void Control::setBackColor(gfx::Color c) {
   backColor_ = c;
   notify(Change::Style);
 }
@@ -102,13 +102,13 @@ double Control::containerPixelsPerUnitY() const {
   return container_ ? container_->pixelsPerUnitY() : form_.pixelsPerUnit();
 }
 
-PixelRect Control::pixelRect() const {
+gfx::PixelRect Control::pixelRect() const {
   double originX = 0;
   double originY = 0;
   double scaleLeft = 0;
   double scaleTop = 0;
   if (container_) {
-    PixelRect outer = container_->pixelRect();
+    gfx::PixelRect outer = container_->pixelRect();
     originX = outer.left;
     originY = outer.top;
     scaleLeft = container_->scaleLeft();
@@ -116,7 +116,7 @@ PixelRect Control::pixelRect() const {
   }
   const double sx = containerPixelsPerUnitX();
   const double sy = containerPixelsPerUnitY();
-  PixelRect r;
+  gfx::PixelRect r;
   r.left = static_cast<int>(originX + (left_ - scaleLeft) * sx + 0.5);
   r.top = static_cast<int>(originY + (top_ - scaleTop) * sy + 0.5);
   r.width = static_cast<int>(width_ * sx + 0.5);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/color.h"
+#include "gfx/color.h"
+#include "gfx/font.h"
+#include "gfx/pixel_rect.h"
 #include "ui/events.h"
 #include "ui/native_host.h"
 
@@ -32,22 +34,6 @@ enum class Alignment { Left, Right, Center };
 
 // The units of a container's coordinates: twips, pixels, or a scale the program sets.
 enum class ScaleMode { User, Twip, Pixel };
-
-struct Font {
-  std::string name = "MS Sans Serif";
-  double size = 8.25;  // points
-  bool bold = false;
-};
-
-// Pixel rectangle relative to the form's client area.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 class Control {
  public:
@@ -81,21 +67,21 @@ class Control {
   void setEnabled(bool v);
 
   bool hasFont() const { return font_.has_value(); }
-  const Font& font() const;
-  void setFont(const Font& font);
+  const gfx::Font& font() const;
+  void setFont(const gfx::Font& font);
   void setFontSize(double points);
 
-  Color foreColor() const { return foreColor_; }
-  void setForeColor(Color c);
-  Color backColor() const { return backColor_; }
-  void setBackColor(Color c);
+  gfx::Color foreColor() const { return foreColor_; }
+  void setForeColor(gfx::Color c);
+  gfx::Color backColor() const { return backColor_; }
+  void setBackColor(gfx::Color c);
   bool transparent() const { return transparent_; }
   void setTransparent(bool t);
   const std::string& toolTip() const { return toolTip_; }
   void setToolTip(std::string t) { toolTip_ = std::move(t); }
 
-  // Where the control lies on the form, in pixels.
-  PixelRect pixelRect() const;
+  // Where the control lies on the form, in pixels relative to its client area.
+  gfx::PixelRect pixelRect() const;
   // Pixels per one unit of this control's container.
   double containerPixelsPerUnitX() const;
   double containerPixelsPerUnitY() const;
@@ -147,9 +133,9 @@ class Control {
   double height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
-  std::optional<Font> font_;
-  Color foreColor_ = kBlack;
-  Color backColor_ = kWhite;
+  std::optional<gfx::Font> font_;
+  gfx::Color foreColor_ = gfx::kBlack;
+  gfx::Color backColor_ = gfx::kWhite;
   bool transparent_ = false;
   std::string toolTip_;
 };

@@ -180,7 +180,7 @@ void CommandButton::setCaption(const std::string& c) {
 Image::Image(Form& form, std::string name, PictureBox* container)
     : Control(form, std::move(name), ControlKind::Image, container) {}
 
-void Image::setPicture(std::shared_ptr<const Bitmap> picture) {
+void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   picture_ = std::move(picture);
   notify(Change::Picture);
 }

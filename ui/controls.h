@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 #include "ui/control.h"
 
 namespace alm::ui {
@@ -137,8 +137,8 @@ class CommandButton : public Control {
 class Image : public Control {
  public:
   Image(Form& form, std::string name, PictureBox* container);
-  const std::shared_ptr<const Bitmap>& picture() const { return picture_; }
-  void setPicture(std::shared_ptr<const Bitmap> picture);
+  const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
+  void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
   bool stretch() const { return stretch_; }
   void setStretch(bool s);
   // Mouse positions of an image are in twips.
@@ -146,7 +146,7 @@ class Image : public Control {
   double mouseUnitsPerPixelY() const override;
 
  private:
-  std::shared_ptr<const Bitmap> picture_;
+  std::shared_ptr<const gfx::Bitmap> picture_;
   bool stretch_ = false;
 };
 

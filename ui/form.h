@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/color.h"
+#include "gfx/color.h"
 #include "ui/control.h"
 #include "ui/native_host.h"
 
@@ -65,8 +65,8 @@ class Form {
   void setShowInTaskbar(bool s) { showInTaskbar_ = s; }
   StartPosition startPosition() const { return startPosition_; }
   void setStartPosition(StartPosition p) { startPosition_ = p; }
-  Color backColor() const { return backColor_; }
-  void setBackColor(Color c) { backColor_ = c; }
+  gfx::Color backColor() const { return backColor_; }
+  void setBackColor(gfx::Color c) { backColor_ = c; }
   Form* owner() const { return owner_; }
 
   // Life cycle. Load runs the load handler once; unload hides, runs the unload handler and lets the
@@ -111,7 +111,7 @@ class Form {
   bool showInTaskbar_ = false;
   StartPosition startPosition_ = StartPosition::CenterScreen;
   ScaleMode scaleMode_ = ScaleMode::Twip;
-  Color backColor_ = kLightGrey;
+  gfx::Color backColor_ = gfx::kLightGrey;
   Form* owner_ = nullptr;
   bool loaded_ = false;
   bool visible_ = false;

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "ui/canvas.h"
+#include "gfx/canvas.h"
+#include "gfx/text.h"
 #include "ui/form.h"
-#include "ui/text.h"
 #include "ui/ui_context.h"
 
 namespace alm::ui {
 
 PictureBox::PictureBox(Form& form, std::string name, PictureBox* container)
     : Control(form, std::move(name), ControlKind::PictureBox, container) {
-  setBackColor(Rgb(0xC0, 0xC0, 0xC0));
+  setBackColor(gfx::Rgb(0xC0, 0xC0, 0xC0));
 }
 
 void PictureBox::setScaleMode(ScaleMode m) {
@@ -96,31 +96,31 @@ void PictureBox::resizeImage() {
   const int w = std::max(pixelWidth(), 0);
   const int h = std::max(pixelHeight(), 0);
   if (w == image_.width() && h == image_.height()) return;
-  Bitmap resized(w, h, ToPixel(backColor()));
-  CopyRect(image_, 0, 0, image_.width(), image_.height(), resized, 0, 0);
+  gfx::Bitmap resized(w, h, gfx::ToPixel(backColor()));
+  gfx::CopyRect(image_, 0, 0, image_.width(), image_.height(), resized, 0, 0);
   image_ = std::move(resized);
 }
 
-Bitmap& PictureBox::mutableImage() {
+gfx::Bitmap& PictureBox::mutableImage() {
   resizeImage();
   notify(Change::Picture);
   return image_;
 }
 
-void PictureBox::setPicture(const Bitmap& picture) {
-  picture_ = std::make_shared<const Bitmap>(picture);
+void PictureBox::setPicture(const gfx::Bitmap& picture) {
+  picture_ = std::make_shared<const gfx::Bitmap>(picture);
   cls();
 }
 
 void PictureBox::pictureFromImage() {
-  picture_ = std::make_shared<const Bitmap>(image_);
+  picture_ = std::make_shared<const gfx::Bitmap>(image_);
   notify(Change::Picture);
 }
 
 void PictureBox::cls() {
   resizeImage();
-  image_.fill(ToPixel(backColor()));
-  if (picture_) Blit(*picture_, image_, 0, 0);
+  image_.fill(gfx::ToPixel(backColor()));
+  if (picture_) gfx::Blit(*picture_, image_, 0, 0);
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
   notify(Change::Picture);
@@ -129,25 +129,25 @@ void PictureBox::cls() {
 double PictureBox::toPixelX(double x) const { return (x - scaleLeft_) * pixelsPerUnitX(); }
 double PictureBox::toPixelY(double y) const { return (y - scaleTop_) * pixelsPerUnitY(); }
 
-void PictureBox::line(double x1, double y1, double x2, double y2, Color color) {
+void PictureBox::line(double x1, double y1, double x2, double y2, gfx::Color color) {
   resizeImage();
-  DrawLine(image_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), ToPixel(color), drawWidth_);
+  gfx::DrawLine(image_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), gfx::ToPixel(color), drawWidth_);
   currentX_ = x2;
   currentY_ = y2;
   notify(Change::Picture);
 }
 
-void PictureBox::circle(double x, double y, double radius, Color color) {
+void PictureBox::circle(double x, double y, double radius, gfx::Color color) {
   resizeImage();
-  const Pixel fill = ToPixel(fillColor_);
-  DrawCircle(image_, toPixelX(x), toPixelY(y), radius * pixelsPerUnitX(), ToPixel(color), drawWidth_,
+  const gfx::Pixel fill = gfx::ToPixel(fillColor_);
+  gfx::DrawCircle(image_, toPixelX(x), toPixelY(y), radius * pixelsPerUnitX(), gfx::ToPixel(color), drawWidth_,
              fillStyle_ == FillStyle::Solid ? &fill : nullptr);
   currentX_ = x;
   currentY_ = y;
   notify(Change::Picture);
 }
 
-int PictureBox::fontPixelSize() const { return FontPixelSize(font(), form().ui().screenDpi()); }
+int PictureBox::fontPixelSize() const { return gfx::FontPixelSize(font(), form().ui().screenDpi()); }
 
 void PictureBox::print(const std::string& text) {
   resizeImage();
@@ -155,10 +155,10 @@ void PictureBox::print(const std::string& text) {
   const int left = static_cast<int>(std::lround(toPixelX(currentX_)));
   const int top = static_cast<int>(std::lround(toPixelY(currentY_)));
   if (!fontTransparent_) {
-    const TextExtent extent = MeasureText(font(), px, text);
-    FillRect(image_, left, top, extent.width, extent.height, ToPixel(backColor()));
+    const gfx::TextExtent extent = gfx::MeasureText(font(), px, text);
+    gfx::FillRect(image_, left, top, extent.width, extent.height, gfx::ToPixel(backColor()));
   }
-  DrawText(image_, font(), px, left, top, text, ToPixel(foreColor()));
+  gfx::DrawText(image_, font(), px, left, top, text, gfx::ToPixel(foreColor()));
   currentX_ = scaleLeft_;
   currentY_ += textHeight(text);
   notify(Change::Picture);
@@ -166,18 +166,18 @@ void PictureBox::print(const std::string& text) {
 
 double PictureBox::textWidth(const std::string& text) const {
   const double p = pixelsPerUnitX();
-  return p != 0 ? MeasureText(font(), fontPixelSize(), text).width / p : 0;
+  return p != 0 ? gfx::MeasureText(font(), fontPixelSize(), text).width / p : 0;
 }
 
 double PictureBox::textHeight(const std::string& text) const {
   const double p = pixelsPerUnitY();
-  return p != 0 ? MeasureText(font(), fontPixelSize(), text).height / p : 0;
+  return p != 0 ? gfx::MeasureText(font(), fontPixelSize(), text).height / p : 0;
 }
 
 void PictureBox::copyPixelsFrom(const PictureBox& source, int srcX, int srcY, int width, int height, int dstX,
                                 int dstY) {
   resizeImage();
-  CopyRect(source.image(), srcX, srcY, width, height, image_, dstX, dstY);
+  gfx::CopyRect(source.image(), srcX, srcY, width, height, image_, dstX, dstY);
   notify(Change::Picture);
 }
 

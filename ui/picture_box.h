@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 #include "ui/control.h"
 
 namespace alm::ui {
@@ -40,11 +40,11 @@ class PictureBox : public Control {
   void setBorder(bool b) { border_ = b; }
 
   // The persistent bitmap, the size of the box in pixels. Loading a picture replaces everything drawn.
-  const Bitmap& image() const { return image_; }
-  Bitmap& mutableImage();
-  void setPicture(const Bitmap& picture);
+  const gfx::Bitmap& image() const { return image_; }
+  gfx::Bitmap& mutableImage();
+  void setPicture(const gfx::Bitmap& picture);
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
-  const std::shared_ptr<const Bitmap>& picture() const { return picture_; }
+  const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
   // Makes what is drawn the box's picture.
   void pictureFromImage();
 
@@ -53,8 +53,8 @@ class PictureBox : public Control {
   void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
   FillStyle fillStyle() const { return fillStyle_; }
   void setFillStyle(FillStyle s) { fillStyle_ = s; }
-  Color fillColor() const { return fillColor_; }
-  void setFillColor(Color c) { fillColor_ = c; }
+  gfx::Color fillColor() const { return fillColor_; }
+  void setFillColor(gfx::Color c) { fillColor_ = c; }
   bool fontTransparent() const { return fontTransparent_; }
   void setFontTransparent(bool t) { fontTransparent_ = t; }
   double currentX() const { return currentX_; }
@@ -63,8 +63,8 @@ class PictureBox : public Control {
   void setCurrentY(double y) { currentY_ = y; }
 
   void cls();
-  void line(double x1, double y1, double x2, double y2, Color color);
-  void circle(double x, double y, double radius, Color color);
+  void line(double x1, double y1, double x2, double y2, gfx::Color color);
+  void circle(double x, double y, double radius, gfx::Color color);
   // Prints text at the current position, which then moves to the start of the next line.
   void print(const std::string& text);
   double textWidth(const std::string& text) const;
@@ -85,11 +85,11 @@ class PictureBox : public Control {
   double scaleLeft_ = 0;
   double scaleTop_ = 0;
   bool border_ = false;
-  Bitmap image_;
-  std::shared_ptr<const Bitmap> picture_;
+  gfx::Bitmap image_;
+  std::shared_ptr<const gfx::Bitmap> picture_;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
-  Color fillColor_ = kBlack;
+  gfx::Color fillColor_ = gfx::kBlack;
   bool fontTransparent_ = true;
   double currentX_ = 0;
   double currentY_ = 0;

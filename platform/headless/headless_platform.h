@@ -54,7 +54,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void setRegistryText(const std::string& key, const std::string& value, std::string text);
   bool setAttributes(const std::string& path, bool hidden, bool system);
   void setScreenDpi(int dpi) { screenDpi_ = dpi; }
-  void setClipboardBitmap(std::optional<ui::Bitmap> bitmap) { clipboard_ = std::move(bitmap); }
+  void setClipboardBitmap(std::optional<gfx::Bitmap> bitmap) { clipboard_ = std::move(bitmap); }
   platform::WindowHandle addForeignWindow(std::string className);
   void removeForeignWindow(platform::WindowHandle window) { windows_.removeForeign(window); }
   // 0 when the program is in front.
@@ -139,7 +139,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void showHelp(const std::string& target) override;
   int screenDpiX() override { return screenDpi_; }
   bool clipboardHasBitmap() override { return clipboard_.has_value(); }
-  std::optional<ui::Bitmap> clipboardBitmap() override { return clipboard_; }
+  std::optional<gfx::Bitmap> clipboardBitmap() override { return clipboard_; }
   std::optional<std::string> openFileDialog(const platform::FileDialogRequest& request) override;
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override { ++records_.beeps; }
@@ -197,7 +197,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   std::string programFolder_ = "C:\\Aerolume";
   std::map<std::pair<std::string, std::string>, std::string> registry_;
   int screenDpi_ = 96;
-  std::optional<ui::Bitmap> clipboard_;
+  std::optional<gfx::Bitmap> clipboard_;
   ui::UiContext* ui_ = nullptr;
   bool uiLearnable_ = true;
   int stuckEventPasses_ = kStuckEventPasses;

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
+#include "gfx/bmp_reader.h"
 #include "platform/win32/win32_platform.h"
-#include "ui/picture_io.h"
 
 namespace alm::win32 {
 namespace {
@@ -60,16 +60,16 @@ std::vector<std::uint8_t> DibAsBmpFile(const std::uint8_t* dib, std::size_t size
   return file;
 }
 
-std::optional<ui::Bitmap> ReadClipboardDib() {
+std::optional<gfx::Bitmap> ReadClipboardDib() {
   HANDLE data = GetClipboardData(CF_DIB);
   if (!data) return std::nullopt;
   const SIZE_T size = GlobalSize(data);
   const void* locked = GlobalLock(data);
   if (!locked) return std::nullopt;
-  std::optional<ui::Bitmap> bitmap;
+  std::optional<gfx::Bitmap> bitmap;
   if (size >= sizeof(BITMAPINFOHEADER)) {
     std::vector<std::uint8_t> file = DibAsBmpFile(static_cast<const std::uint8_t*>(locked), size);
-    bitmap = ui::DecodeBmp(file);
+    bitmap = gfx::DecodeBmp(file);
   }
   GlobalUnlock(data);
   return bitmap;
@@ -102,9 +102,9 @@ int Win32Platform::screenDpiX() {
 
 bool Win32Platform::clipboardHasBitmap() { return IsClipboardFormatAvailable(CF_DIB) != 0; }
 
-std::optional<ui::Bitmap> Win32Platform::clipboardBitmap() {
+std::optional<gfx::Bitmap> Win32Platform::clipboardBitmap() {
   if (!OpenClipboard(nullptr)) return std::nullopt;
-  std::optional<ui::Bitmap> bitmap = ReadClipboardDib();
+  std::optional<gfx::Bitmap> bitmap = ReadClipboardDib();
   CloseClipboard();
   return bitmap;
 }

@@ -18,7 +18,7 @@ GdiCache::~GdiCache() {
   for (auto& [key, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT GdiCache::font(const ui::Font& font, int dpi) {
+HFONT GdiCache::font(const gfx::Font& font, int dpi) {
   const FontKey key{font.name, std::lround(font.size * kSizeKeyScale), font.bold, dpi};
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
@@ -29,7 +29,7 @@ HFONT GdiCache::font(const ui::Font& font, int dpi) {
   return created;
 }
 
-HBRUSH GdiCache::brush(ui::Color color) {
+HBRUSH GdiCache::brush(gfx::Color color) {
   const COLORREF key = ToColorRef(color);
   auto found = brushes_.find(key);
   if (found != brushes_.end()) return found->second;

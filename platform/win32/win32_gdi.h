@@ -7,12 +7,12 @@
 #include <string>
 #include <tuple>
 
-#include "ui/color.h"
+#include "gfx/color.h"
 #include "ui/control.h"
 
 namespace alm::win32 {
 
-inline COLORREF ToColorRef(ui::Color c) { return RGB(c.r, c.g, c.b); }
+inline COLORREF ToColorRef(gfx::Color c) { return RGB(c.r, c.g, c.b); }
 
 class GdiCache {
  public:
@@ -22,8 +22,8 @@ class GdiCache {
   GdiCache& operator=(const GdiCache&) = delete;
 
   // The font at the screen's resolution: em height -round(points * dpi / 72), its face and weight.
-  HFONT font(const ui::Font& font, int dpi);
-  HBRUSH brush(ui::Color color);
+  HFONT font(const gfx::Font& font, int dpi);
+  HBRUSH brush(gfx::Color color);
 
  private:
   using FontKey = std::tuple<std::string, long, bool, int>;

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gfx/bitmap.h"
 #include "platform/win32/win32_gdi.h"
-#include "ui/bitmap.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -28,10 +28,10 @@ struct ListMirror {
 
 // An image control's picture stretched to its size, kept until the picture or the size changes.
 struct StretchCache {
-  std::shared_ptr<const ui::Bitmap> source;
+  std::shared_ptr<const gfx::Bitmap> source;
   int width = 0;
   int height = 0;
-  ui::Bitmap result;
+  gfx::Bitmap result;
 };
 
 struct ControlWindow {

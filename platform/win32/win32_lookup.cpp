@@ -43,7 +43,7 @@ std::string WindowText(HWND hwnd) {
 
 POINT SurfaceOrigin(const ui::PictureBox* box) {
   if (!box) return POINT{0, 0};
-  const ui::PixelRect r = box->pixelRect();
+  const gfx::PixelRect r = box->pixelRect();
   return POINT{r.left, r.top};
 }
 

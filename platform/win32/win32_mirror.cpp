@@ -27,7 +27,7 @@ int ComboDropHeight(HWND combo) {
 
 void PlaceChild(ControlWindow& cw) {
   const ui::Control& c = *cw.control;
-  const ui::PixelRect r = c.pixelRect();
+  const gfx::PixelRect r = c.pixelRect();
   const POINT origin = SurfaceOrigin(c.container());
   int height = r.height;
   if (c.kind() == ControlKind::ComboBox) height += ComboDropHeight(cw.hwnd);

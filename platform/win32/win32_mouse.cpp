@@ -64,8 +64,8 @@ ui::MouseEvent EventAt(const ui::Control& c, int button, WPARAM wp, POINT offset
   return e;
 }
 
-ui::PixelRect HitRect(const ui::Control& c) {
-  ui::PixelRect r = c.pixelRect();
+gfx::PixelRect HitRect(const ui::Control& c) {
+  gfx::PixelRect r = c.pixelRect();
   if (c.kind() != ControlKind::Image) return r;
   const auto& image = static_cast<const ui::Image&>(c);
   if (!image.stretch() && image.picture()) {
@@ -90,7 +90,7 @@ ui::Control* HitTest(ui::Form& form, ui::PictureBox* box, POINT formPoint) {
 }
 
 POINT OffsetIn(const ui::Control& c, POINT formPoint) {
-  const ui::PixelRect r = c.pixelRect();
+  const gfx::PixelRect r = c.pixelRect();
   return POINT{formPoint.x - r.left, formPoint.y - r.top};
 }
 

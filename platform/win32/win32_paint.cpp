@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "gfx/canvas.h"
 #include "platform/win32/win32_host_internal.h"
-#include "ui/canvas.h"
 
 namespace alm::win32 {
 namespace {
@@ -13,7 +13,7 @@ using ui::ControlKind;
 
 constexpr std::uint8_t kTransparentAlpha = 0;
 
-std::uint32_t Packed(ui::Pixel p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
+std::uint32_t Packed(gfx::Pixel p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
 
 // A 32-bit top-down DIB section selected into a memory DC, so bitmaps go in pixel by pixel and text
 // goes in through GDI.
@@ -23,7 +23,7 @@ class BackBuffer {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first, as ui::Bitmap
+    info.bmiHeader.biHeight = -height;  // top row first, as gfx::Bitmap
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -62,39 +62,39 @@ class BackBuffer {
   std::uint32_t* pixels_ = nullptr;
 };
 
-void Fill(BackBuffer& buffer, ui::Color color) {
-  const std::uint32_t packed = Packed(ui::ToPixel(color));
+void Fill(BackBuffer& buffer, gfx::Color color) {
+  const std::uint32_t packed = Packed(gfx::ToPixel(color));
   for (int y = 0; y < buffer.height(); ++y) std::fill_n(buffer.row(y), buffer.width(), packed);
 }
 
 // Copies a bitmap at (left, top), clipped; with skipTransparent, pixels of alpha 0 leave what is under them.
-void Put(BackBuffer& buffer, const ui::Bitmap& bitmap, int left, int top, bool skipTransparent) {
+void Put(BackBuffer& buffer, const gfx::Bitmap& bitmap, int left, int top, bool skipTransparent) {
   const int x0 = std::max(0, -left);
   const int x1 = std::min(bitmap.width(), buffer.width() - left);
   for (int y = std::max(0, -top); y < bitmap.height() && y + top < buffer.height(); ++y) {
     std::uint32_t* out = buffer.row(y + top) + left;
     for (int x = x0; x < x1; ++x) {
-      const ui::Pixel p = bitmap.at(x, y);
+      const gfx::Pixel p = bitmap.at(x, y);
       if (!skipTransparent || p.a != kTransparentAlpha) out[x] = Packed(p);
     }
   }
 }
 
-const ui::Bitmap& StretchedPicture(StretchCache& cache, const std::shared_ptr<const ui::Bitmap>& picture, int width,
+const gfx::Bitmap& StretchedPicture(StretchCache& cache, const std::shared_ptr<const gfx::Bitmap>& picture, int width,
                                    int height) {
   if (cache.source != picture || cache.width != width || cache.height != height) {
     cache.source = picture;
     cache.width = width;
     cache.height = height;
-    cache.result = ui::Stretch(*picture, width, height);
+    cache.result = gfx::Stretch(*picture, width, height);
   }
   return cache.result;
 }
 
 void DrawImage(HostState& s, BackBuffer& buffer, ui::Image& image, POINT origin) {
-  const std::shared_ptr<const ui::Bitmap>& picture = image.picture();
+  const std::shared_ptr<const gfx::Bitmap>& picture = image.picture();
   if (!picture || picture->empty()) return;
-  const ui::PixelRect r = image.pixelRect();
+  const gfx::PixelRect r = image.pixelRect();
   ControlWindow* cw = FindControlWindow(s, image);
   // Without stretching an image takes its picture's own size.
   if (image.stretch() && cw) {
@@ -120,7 +120,7 @@ void DrawCaption(HDC dc, const std::string& caption, RECT rc, UINT format, COLOR
 }
 
 void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT origin) {
-  const ui::PixelRect r = label.pixelRect();
+  const gfx::PixelRect r = label.pixelRect();
   RECT rc{r.left - origin.x, r.top - origin.y, r.left - origin.x + r.width, r.top - origin.y + r.height};
   HDC dc = buffer.dc();
   if (!label.transparent()) FillRect(dc, &rc, s.gdi.brush(label.backColor()));

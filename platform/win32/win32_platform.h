@@ -41,7 +41,7 @@ class Win32Platform final : public platform::Platform {
   void showHelp(const std::string& target) override;
   int screenDpiX() override;
   bool clipboardHasBitmap() override;
-  std::optional<ui::Bitmap> clipboardBitmap() override;
+  std::optional<gfx::Bitmap> clipboardBitmap() override;
   std::optional<std::string> openFileDialog(const platform::FileDialogRequest& request) override;
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override;

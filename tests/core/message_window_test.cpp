@@ -6,8 +6,8 @@
 #include "core/form5.h"
 #include "core/form6.h"
 #include "core/message_table.h"
+#include "gfx/bmp_writer.h"
 #include "support/program_fixture.h"
-#include "ui/picture_io.h"
 
 namespace alm::core {
 namespace {
@@ -18,13 +18,13 @@ class MessageWindow : public testing::ProgramFixture {
  protected:
   void SetUp() override {
     // Each background its own colour, so the window shows which one it loaded.
-    putPicture("msg_info.bmp", ui::Pixel{0, 0, 200, 255});
-    putPicture("msg_warn.bmp", ui::Pixel{200, 200, 0, 255});
-    putPicture("msg_question.bmp", ui::Pixel{0, 200, 0, 255});
+    putPicture("msg_info.bmp", gfx::Pixel{0, 0, 200, 255});
+    putPicture("msg_warn.bmp", gfx::Pixel{200, 200, 0, 255});
+    putPicture("msg_question.bmp", gfx::Pixel{0, 200, 0, 255});
   }
 
-  void putPicture(const std::string& name, ui::Pixel colour) {
-    const auto bytes = ui::EncodeBmp24(ui::Bitmap(4, 4, colour));
+  void putPicture(const std::string& name, gfx::Pixel colour) {
+    const auto bytes = gfx::EncodeBmp24(gfx::Bitmap(4, 4, colour));
     put(std::string(testing::kProgramFolder) + "\\Images\\" + name, std::string(bytes.begin(), bytes.end()));
   }
 
@@ -45,14 +45,14 @@ class MessageWindow : public testing::ProgramFixture {
 
   std::string seenCaption_;
   bool seenCancelVisible_ = false;
-  ui::Pixel seenBackground_;
+  gfx::Pixel seenBackground_;
 };
 
 TEST_F(MessageWindow, AWarningShowsItsPictureTextAndOnlyOk) {
   EXPECT_EQ(show(kMessageWarning, 5, [this](Form6& f) { pressOk(f, platform()); }), 1);
   EXPECT_EQ(seenCaption_, "Aerolume 2000 was unable to find an airport that matched your search criteria");
   EXPECT_FALSE(seenCancelVisible_);
-  EXPECT_EQ(seenBackground_, (ui::Pixel{200, 200, 0, 255}));
+  EXPECT_EQ(seenBackground_, (gfx::Pixel{200, 200, 0, 255}));
   EXPECT_FALSE(app().form6().isVisible());
 }
 

@@ -15,12 +15,12 @@
 #include "core/form5.h"
 #include "core/form6.h"
 #include "core/message_table.h"
+#include "gfx/bmp_writer.h"
 #include "scenarios/form1.h"
 #include "scenarios/form2.h"
 #include "scenarios/form3.h"
 #include "scenarios/scenario_format.h"
 #include "support/program_fixture.h"
-#include "ui/picture_io.h"
 
 namespace alm::core {
 namespace {
@@ -62,8 +62,8 @@ struct CaseName {
   }
 };
 
-std::string Bmp(ui::Pixel colour) {
-  const auto bytes = ui::EncodeBmp24(ui::Bitmap(2, 2, colour));
+std::string Bmp(gfx::Pixel colour) {
+  const auto bytes = gfx::EncodeBmp24(gfx::Bitmap(2, 2, colour));
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -104,7 +104,7 @@ class PictureButtons : public testing::ProgramFixture {
   void putPicture(const std::string& name) {
     if (colourOfPicture_.count(name)) return;
     const int n = static_cast<int>(colourOfPicture_.size()) + 1;
-    const ui::Pixel colour{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(255 - n), 77, 255};
+    const gfx::Pixel colour{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(255 - n), 77, 255};
     colourOfPicture_[name] = colour;
     put(kImages + name, Bmp(colour));
   }
@@ -153,7 +153,7 @@ class PictureButtons : public testing::ProgramFixture {
   // The file whose picture the box shows; empty when it shows none of them.
   std::string shown(const ui::PictureBox& b) const {
     if (!b.picture() || b.picture()->width() == 0) return "";
-    const ui::Pixel p = b.picture()->at(0, 0);
+    const gfx::Pixel p = b.picture()->at(0, 0);
     for (const auto& [name, colour] : colourOfPicture_) {
       if (colour == p) return name;
     }
@@ -174,7 +174,7 @@ class PictureButtons : public testing::ProgramFixture {
   }
 
  private:
-  std::map<std::string, ui::Pixel> colourOfPicture_;
+  std::map<std::string, gfx::Pixel> colourOfPicture_;
 };
 
 // --- Hover over an enabled button.

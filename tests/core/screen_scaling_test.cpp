@@ -17,7 +17,7 @@ namespace {
 struct Geometry {
   int width = 0;
   int height = 0;
-  std::map<std::string, ui::PixelRect> controls;
+  std::map<std::string, gfx::PixelRect> controls;
   std::map<std::string, double> fontPixels;  // font size in points times dpi / 72
 };
 
@@ -60,7 +60,7 @@ TEST_F(ScreenScaling, EveryWindowKeepsItsNinetySixDpiPixelGeometry) {
   const auto reference = measureAt(96);
   EXPECT_EQ(reference.at("Form1").width, 640);
   EXPECT_EQ(reference.at("Form1").height, 480);
-  EXPECT_EQ(reference.at("Form1").controls.at("cancel1PIC"), (ui::PixelRect{401, 435, 75, 34}));
+  EXPECT_EQ(reference.at("Form1").controls.at("cancel1PIC"), (gfx::PixelRect{401, 435, 75, 34}));
   for (int dpi : {120, 144, 72}) {
     const auto scaled = measureAt(dpi);
     for (const auto& [form, geometry] : reference) {
@@ -126,7 +126,7 @@ TEST_F(ScreenScaling, AWindowLoadedAgainIsScaledOnce) {
   const Geometry second = Measure(slot.get());
   EXPECT_EQ(second.width, first.width);
   EXPECT_TRUE(second.controls.at("button") == first.controls.at("button"));
-  EXPECT_TRUE(first.controls.at("button") == (ui::PixelRect{139, 105, 75, 34}));
+  EXPECT_TRUE(first.controls.at("button") == (gfx::PixelRect{139, 105, 75, 34}));
   slot.unload();
 }
 

@@ -1,6 +1,6 @@
 // The form renderer draws what the screen would show: back colours, pictures clipped to their box,
 // label text in its colour, later controls over earlier ones.
-#include "ui/form_renderer.h"
+#include "platform/headless/form_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ namespace alm::ui {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;  // at 96 dots per inch
-constexpr Pixel kFormBack{0x20, 0x20, 0x20, 255};
-constexpr Pixel kRed{255, 0, 0, 255};
-constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr gfx::Pixel kFormBack{0x20, 0x20, 0x20, 255};
+constexpr gfx::Pixel kRed{255, 0, 0, 255};
+constexpr gfx::Pixel kGreen{0, 255, 0, 255};
 
 double Twips(int pixels) { return pixels * kTwipsPerPixel; }
 
@@ -31,23 +31,23 @@ class FormRenderer : public testing::HeadlessFixture {
   void SetUp() override {
     form_.setWidth(Twips(100));
     form_.setHeight(Twips(100));
-    form_.setBackColor(Rgb(kFormBack.r, kFormBack.g, kFormBack.b));
+    form_.setBackColor(gfx::Rgb(kFormBack.r, kFormBack.g, kFormBack.b));
     box_.setBounds(Twips(10), Twips(10), Twips(40), Twips(40));
     box_.setScaleMode(ScaleMode::Pixel);
-    box_.setBackColor(Rgb(255, 0, 0));
+    box_.setBackColor(gfx::Rgb(255, 0, 0));
     box_.cls();
     label_.setBounds(Twips(0), Twips(60), Twips(100), Twips(30));
-    label_.setFont(Font{"MS Sans Serif", 14, true});
-    label_.setForeColor(Rgb(0, 0, 255));
-    label_.setBackColor(kWhite);
+    label_.setFont(gfx::Font{"MS Sans Serif", 14, true});
+    label_.setForeColor(gfx::Rgb(0, 0, 255));
+    label_.setBackColor(gfx::kWhite);
   }
 
   // Pixels inside the rectangle that are mostly the text colour.
-  static int BluePixels(const Bitmap& b, int left, int top, int width, int height) {
+  static int BluePixels(const gfx::Bitmap& b, int left, int top, int width, int height) {
     int count = 0;
     for (int y = top; y < top + height; ++y) {
       for (int x = left; x < left + width; ++x) {
-        const Pixel p = b.at(x, y);
+        const gfx::Pixel p = b.at(x, y);
         if (p.b > 200 && p.r < 100 && p.g < 100) ++count;
       }
     }
@@ -56,7 +56,7 @@ class FormRenderer : public testing::HeadlessFixture {
 };
 
 TEST_F(FormRenderer, ShowsTheFormsBackColourAndAColouredPictureBox) {
-  const Bitmap shot = RenderForm(form_);
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   ASSERT_EQ(shot.width(), 100);
   ASSERT_EQ(shot.height(), 100);
   EXPECT_EQ(shot.at(5, 5), kFormBack);
@@ -67,20 +67,20 @@ TEST_F(FormRenderer, ShowsTheFormsBackColourAndAColouredPictureBox) {
 
 TEST_F(FormRenderer, ShowsALabelsTextInItsColourOnItsBackColour) {
   label_.setCaption("Hello");
-  const Bitmap shot = RenderForm(form_);
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_GT(BluePixels(shot, 0, 60, 100, 30), 20);
   EXPECT_EQ(BluePixels(shot, 0, 0, 100, 60), 0);
-  EXPECT_EQ(shot.at(99, 89), ToPixel(kWhite)) << "the label's back colour beyond its text";
+  EXPECT_EQ(shot.at(99, 89), gfx::ToPixel(gfx::kWhite)) << "the label's back colour beyond its text";
   EXPECT_EQ(shot.at(50, 95), kFormBack);
 }
 
 TEST_F(FormRenderer, ADisabledLabelIsGreyAndATransparentOneShowsWhatIsUnder) {
   label_.setCaption("Hello");
   label_.setEnabled(false);
-  EXPECT_EQ(BluePixels(RenderForm(form_), 0, 60, 100, 30), 0);
+  EXPECT_EQ(BluePixels(headless::RenderForm(form_), 0, 60, 100, 30), 0);
   label_.setEnabled(true);
   label_.setTransparent(true);
-  const Bitmap shot = RenderForm(form_);
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_GT(BluePixels(shot, 0, 60, 100, 30), 20);
   EXPECT_EQ(shot.at(99, 89), kFormBack);
 }
@@ -88,16 +88,16 @@ TEST_F(FormRenderer, ADisabledLabelIsGreyAndATransparentOneShowsWhatIsUnder) {
 TEST_F(FormRenderer, AlignmentMovesTheText) {
   label_.setCaption("Hi");
   label_.setAlignment(Alignment::Right);
-  const Bitmap right = RenderForm(form_);
+  const gfx::Bitmap right = headless::RenderForm(form_);
   EXPECT_EQ(BluePixels(right, 0, 60, 50, 30), 0);
   EXPECT_GT(BluePixels(right, 50, 60, 50, 30), 0);
 }
 
 TEST_F(FormRenderer, APictureBoxClipsItsContents) {
   auto& image = form_.add<Image>("Image1", &box_);
-  image.setPicture(std::make_shared<const Bitmap>(20, 20, kGreen));
+  image.setPicture(std::make_shared<const gfx::Bitmap>(20, 20, kGreen));
   image.move(30, 30);  // the box's pixel scale; the picture reaches 10 pixels past the box
-  const Bitmap shot = RenderForm(form_);
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_EQ(shot.at(10 + 35, 10 + 35), kGreen);
   EXPECT_EQ(shot.at(10 + 39, 10 + 39), kGreen);
   EXPECT_EQ(shot.at(10 + 41, 10 + 41), kFormBack);
@@ -105,20 +105,20 @@ TEST_F(FormRenderer, APictureBoxClipsItsContents) {
 
 TEST_F(FormRenderer, TransparentPicturePixelsShowTheBoxBelow) {
   auto& image = form_.add<Image>("Image1", &box_);
-  Bitmap picture(4, 1, kGreen);
-  picture.set(1, 0, Pixel{0, 0, 0, 0});
-  image.setPicture(std::make_shared<const Bitmap>(picture));
-  const Bitmap shot = RenderForm(form_);
+  gfx::Bitmap picture(4, 1, kGreen);
+  picture.set(1, 0, gfx::Pixel{0, 0, 0, 0});
+  image.setPicture(std::make_shared<const gfx::Bitmap>(picture));
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_EQ(shot.at(10, 10), kGreen);
   EXPECT_EQ(shot.at(11, 10), kRed);
 }
 
 TEST_F(FormRenderer, AStretchedImageFillsItsRectangle) {
   auto& image = form_.add<Image>("Image1", nullptr);
-  image.setPicture(std::make_shared<const Bitmap>(2, 2, kGreen));
+  image.setPicture(std::make_shared<const gfx::Bitmap>(2, 2, kGreen));
   image.setStretch(true);
   image.setBounds(Twips(60), Twips(0), Twips(30), Twips(30));
-  const Bitmap shot = RenderForm(form_);
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_EQ(shot.at(60, 0), kGreen);
   EXPECT_EQ(shot.at(89, 29), kGreen);
   EXPECT_EQ(shot.at(90, 30), kFormBack);
@@ -127,19 +127,19 @@ TEST_F(FormRenderer, AStretchedImageFillsItsRectangle) {
 TEST_F(FormRenderer, LaterControlsLieOverEarlierOnesAndHiddenOnesAreNotDrawn) {
   auto& cover = form_.add<PictureBox>("Picture2", nullptr);
   cover.setBounds(Twips(30), Twips(30), Twips(40), Twips(40));
-  cover.setBackColor(Rgb(0, 255, 0));
+  cover.setBackColor(gfx::Rgb(0, 255, 0));
   cover.cls();
-  EXPECT_EQ(RenderForm(form_).at(40, 40), kGreen);
+  EXPECT_EQ(headless::RenderForm(form_).at(40, 40), kGreen);
   cover.setVisible(false);
-  EXPECT_EQ(RenderForm(form_).at(40, 40), kRed);
+  EXPECT_EQ(headless::RenderForm(form_).at(40, 40), kRed);
   box_.setVisible(false);
-  EXPECT_EQ(RenderForm(form_).at(20, 20), kFormBack);
+  EXPECT_EQ(headless::RenderForm(form_).at(20, 20), kFormBack);
 }
 
 TEST_F(FormRenderer, WhatIsDrawnOnAPictureBoxIsShown) {
-  box_.setForeColor(Rgb(0, 255, 0));
-  box_.line(0, 20, 39, 20, Rgb(0, 255, 0));
-  const Bitmap shot = RenderForm(form_);
+  box_.setForeColor(gfx::Rgb(0, 255, 0));
+  box_.line(0, 20, 39, 20, gfx::Rgb(0, 255, 0));
+  const gfx::Bitmap shot = headless::RenderForm(form_);
   EXPECT_EQ(shot.at(10 + 20, 10 + 20), kGreen);
   EXPECT_EQ(shot.at(10 + 20, 10 + 10), kRed);
 }
@@ -149,11 +149,11 @@ TEST_F(FormRenderer, ListsHighlightTheSelectedItem) {
   list.setBounds(Twips(0), Twips(0), Twips(100), Twips(100));
   list.addItem("first");
   list.addItem("second");
-  const Bitmap before = RenderForm(form_);
+  const gfx::Bitmap before = headless::RenderForm(form_);
   list.setListIndex(1);
-  const Bitmap after = RenderForm(form_);
-  const auto navy = [](const Bitmap& b) {
-    return std::count(b.pixels().begin(), b.pixels().end(), Pixel{0, 0, 128, 255});
+  const gfx::Bitmap after = headless::RenderForm(form_);
+  const auto navy = [](const gfx::Bitmap& b) {
+    return std::count(b.pixels().begin(), b.pixels().end(), gfx::Pixel{0, 0, 128, 255});
   };
   EXPECT_EQ(navy(before), 0);
   EXPECT_GT(navy(after), 100);

@@ -70,7 +70,7 @@ TEST_F(HeadlessMachine, SoundsHelpBeepsAndTheScreenAreRecordedOrSet) {
   platform().setScreenDpi(120);
   EXPECT_EQ(platform().screenDpiX(), 120);
   EXPECT_FALSE(platform().clipboardHasBitmap());
-  platform().setClipboardBitmap(ui::Bitmap(2, 3));
+  platform().setClipboardBitmap(gfx::Bitmap(2, 3));
   ASSERT_TRUE(platform().clipboardHasBitmap());
   EXPECT_EQ(platform().clipboardBitmap()->height(), 3);
 }

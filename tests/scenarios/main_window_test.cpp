@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/button_families.h"
+#include "gfx/bmp_writer.h"
 #include "scenarios/form2.h"
 #include "scenarios/scenario_format.h"
 #include "support/program_fixture.h"
-#include "ui/picture_io.h"
 
 namespace alm::scenarios {
 namespace {
@@ -15,7 +15,7 @@ namespace f1 = core::form1_buttons;
 
 std::string Scenario(const std::string& description) {
   std::string file(kScenarioHeaderSize, '\0');
-  const auto picture = ui::EncodeBmp24(ui::Bitmap(8, 6, {0, 0, 250, 255}));
+  const auto picture = gfx::EncodeBmp24(gfx::Bitmap(8, 6, {0, 0, 250, 255}));
   const ScenarioHeader h = HeaderFor(description.size(), 4, 2);
   WriteHeader(h, std::span(reinterpret_cast<std::uint8_t*>(file.data()), kScenarioHeaderSize));
   return file + description + "FLT!" + "WX" + std::string(picture.begin(), picture.end());
@@ -28,7 +28,7 @@ class MainWindow : public testing::ProgramFixture {
     pointSettingsAtSimulator();
     put("C:\\FS2000\\Pilots\\Calm.WX", "calm");
     put("C:\\FS2000\\Pilots\\Hop.FLT", "hop");
-    put("C:\\Aerolume\\Images\\Test.bmp", std::string(reinterpret_cast<const char*>(ui::EncodeBmp24(ui::Bitmap(4, 4, {9, 9, 9, 255})).data()), 70));
+    put("C:\\Aerolume\\Images\\Test.bmp", std::string(reinterpret_cast<const char*>(gfx::EncodeBmp24(gfx::Bitmap(4, 4, {9, 9, 9, 255})).data()), 70));
   }
   void start() { ASSERT_TRUE(runMain()); }
   Form1& main() { return app().form1(); }
@@ -65,7 +65,7 @@ TEST_F(MainWindow, SelectingAScenarioPreviewsItAndSelectsFlyScenario) {
   EXPECT_EQ(main().scnLIST.items(), (std::vector<std::string>{"Alpha", "beta"}));
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(main().scninfoLABEL.caption(), "Dawn patrol");
-  EXPECT_EQ(main().scnpicPIC.image().at(0, 0), (ui::Pixel{0, 0, 250, 255}));
+  EXPECT_EQ(main().scnpicPIC.image().at(0, 0), (gfx::Pixel{0, 0, 250, 255}));
   EXPECT_EQ(app().mainWindow.FlyMode, -1);
   EXPECT_EQ(app().mainWindow.SelectedScenarioFile, "Alpha.scn");
   EXPECT_EQ(app().mainWindow.ScenarioFltName, "Alpha.FLT");

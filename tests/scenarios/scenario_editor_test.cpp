@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/button_families.h"
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_writer.h"
 #include "scenarios/form1.h"
 #include "scenarios/form2.h"
 #include "scenarios/scenario_format.h"
 #include "support/program_fixture.h"
-#include "ui/picture_io.h"
 
 namespace alm::scenarios {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 namespace f1 = core::form1_buttons;
 namespace f3 = core::form3_buttons;
 
-std::string Bmp(int width, int height, ui::Pixel colour) {
-  const auto bytes = ui::EncodeBmp24(ui::Bitmap(width, height, colour));
+std::string Bmp(int width, int height, gfx::Pixel colour) {
+  const auto bytes = gfx::EncodeBmp24(gfx::Bitmap(width, height, colour));
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -85,7 +86,7 @@ TEST_F(ScenarioEditor, OkSavesListsAndResetsTheMainWindow) {
   EXPECT_EQ(std::string(parts->description.begin(), parts->description.end()), "Over the hills");
   EXPECT_EQ(std::string(parts->flight.begin(), parts->flight.end()), text("C:\\FS2000\\Pilots\\Hop.FLT"));
   EXPECT_EQ(std::string(parts->weather.begin(), parts->weather.end()), "calm weather");
-  auto picture = ui::DecodeBmp(parts->picture);
+  auto picture = gfx::DecodeBmp(parts->picture);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width(), 280);
   EXPECT_EQ(picture->height(), 210);
@@ -167,11 +168,11 @@ TEST_F(ScenarioEditor, APictureIsStretchedToTheFrame) {
   for (const char* file : {"C:\\Pictures\\wide.bmp", "C:\\Pictures\\tall.bmp"}) {
     platform().answerFileDialog(file);
     platform().click(editor().selpicPIC);
-    auto saved = ui::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text("C:\\Aerolume\\Images\\Temp-Saved.bmp").data()), text("C:\\Aerolume\\Images\\Temp-Saved.bmp").size()));
+    auto saved = gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text("C:\\Aerolume\\Images\\Temp-Saved.bmp").data()), text("C:\\Aerolume\\Images\\Temp-Saved.bmp").size()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width(), 280);
     EXPECT_EQ(saved->height(), 210);
-    EXPECT_EQ(saved->at(279, 209), ui::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text(file).data()), text(file).size()))->at(0, 0));
+    EXPECT_EQ(saved->at(279, 209), gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(text(file).data()), text(file).size()))->at(0, 0));
   }
   const auto& dialog = platform().records().fileDialogs.back();
   EXPECT_EQ(dialog.title, "Select Bitmap for Scenario");
@@ -193,7 +194,7 @@ TEST_F(ScenarioEditor, TheClipboardsBitmapBecomesThePicture) {
   const std::string path = app().editor.ScenarioPicturePath;
   platform().click(editor().selclipPIC);
   EXPECT_EQ(app().editor.ScenarioPicturePath, path) << "no bitmap on the clipboard changes nothing";
-  platform().setClipboardBitmap(ui::Bitmap(50, 50, {1, 2, 3, 255}));
+  platform().setClipboardBitmap(gfx::Bitmap(50, 50, {1, 2, 3, 255}));
   platform().click(editor().selclipPIC);
   EXPECT_EQ(app().editor.ScenarioPicturePath, "C:\\Aerolume\\Images\\Temp-Saved.bmp");
 }
@@ -204,7 +205,7 @@ TEST_F(ScenarioEditor, TheEditorOpensAgainWithTheSameGeometry) {
   platform().click(editor().cancel3PIC);
   platform().click(main().newscnPIC);
   EXPECT_EQ(editor().ok3PIC.pixelRect(), first);
-  EXPECT_EQ(first, (ui::PixelRect{521, 312, 75, 34}));
+  EXPECT_EQ(first, (gfx::PixelRect{521, 312, 75, 34}));
 }
 
 TEST_F(ScenarioEditor, HelpOpensTheTopicOfTheMode) {

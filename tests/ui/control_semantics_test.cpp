@@ -286,7 +286,7 @@ TEST_F(ControlSemantics, AControlInsideAScaledPictureBoxLiesAtItsPixels) {
   box.setScaleHeight(100);
   auto& marker = form_.add<Image>("Image1", &box);
   marker.setBounds(50, 20, 20, 10);
-  const PixelRect r = marker.pixelRect();
+  const gfx::PixelRect r = marker.pixelRect();
   EXPECT_EQ(r.left, 10 + 25);
   EXPECT_EQ(r.top, 20 + 10);
   EXPECT_EQ(r.width, 10);
@@ -298,7 +298,7 @@ TEST_F(ControlSemantics, AControlInsideAScaledPictureBoxLiesAtItsPixels) {
   inner.setScaleMode(ScaleMode::Pixel);
   auto& deepest = form_.add<Label>("Label1", &inner);
   deepest.setBounds(5, 5, 10, 2);
-  const PixelRect d = deepest.pixelRect();
+  const gfx::PixelRect d = deepest.pixelRect();
   EXPECT_EQ(d.left, 10 + 50 + 5);
   EXPECT_EQ(d.top, 20 + 25 + 5);
   EXPECT_EQ(d.width, 10);

@@ -3,8 +3,8 @@
 
 #include <span>
 
+#include "gfx/bitmap.h"
 #include "tools/artgen/lettering.h"
-#include "ui/bitmap.h"
 
 namespace alm::artgen {
 
@@ -12,22 +12,22 @@ struct Background {
   const char* file;
   int width;
   int height;
-  void (*paint)(ui::Bitmap& picture, const Lettering& lettering);
+  void (*paint)(gfx::Bitmap& picture, const Lettering& lettering);
 };
 
 std::span<const Background> Backgrounds();
 
-void PaintMainWindow(ui::Bitmap& picture, const Lettering& lettering);
-void PaintInformationMessage(ui::Bitmap& picture, const Lettering& lettering);
-void PaintWarningMessage(ui::Bitmap& picture, const Lettering& lettering);
-void PaintQuestionMessage(ui::Bitmap& picture, const Lettering& lettering);
-void PaintSettingsWindow(ui::Bitmap& picture, const Lettering& lettering);
-void PaintFlightChooser(ui::Bitmap& picture, const Lettering& lettering);
-void PaintWeatherChooser(ui::Bitmap& picture, const Lettering& lettering);
-void PaintAircraftChooser(ui::Bitmap& picture, const Lettering& lettering);
-void PaintNewScenarioEditor(ui::Bitmap& picture, const Lettering& lettering);
-void PaintModifyScenarioEditor(ui::Bitmap& picture, const Lettering& lettering);
-void PaintSplash(ui::Bitmap& picture, const Lettering& lettering);
-void PaintNoScenarioPicture(ui::Bitmap& picture, const Lettering& lettering);
+void PaintMainWindow(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintInformationMessage(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintWarningMessage(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintQuestionMessage(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintSettingsWindow(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintFlightChooser(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintWeatherChooser(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintAircraftChooser(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintNewScenarioEditor(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintModifyScenarioEditor(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintSplash(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintNoScenarioPicture(gfx::Bitmap& picture, const Lettering& lettering);
 
 }  // namespace alm::artgen

@@ -4,7 +4,7 @@
 
 namespace alm::artgen {
 
-ui::Bitmap PaintButton(const ButtonBase& base, ButtonFace face, const Lettering& lettering) {
+gfx::Bitmap PaintButton(const ButtonBase& base, ButtonFace face, const Lettering& lettering) {
   switch (base.look) {
     case ButtonLook::Sign: return PaintSignButton(base, face);
     case ButtonLook::Labelled: break;

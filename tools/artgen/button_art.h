@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "gfx/bitmap.h"
 #include "tools/artgen/lettering.h"
-#include "ui/bitmap.h"
 
 namespace alm::artgen {
 
@@ -34,6 +34,6 @@ struct ButtonBase {
 
 std::span<const ButtonBase> ButtonBases();
 
-ui::Bitmap PaintButton(const ButtonBase& base, ButtonFace face, const Lettering& lettering);
+gfx::Bitmap PaintButton(const ButtonBase& base, ButtonFace face, const Lettering& lettering);
 
 }  // namespace alm::artgen

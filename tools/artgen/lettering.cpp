@@ -28,7 +28,7 @@ void LoadGlyph(FT_Face face, int pixelSize, char c) {
   Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT), "FT_Render_Glyph");
 }
 
-void BlitCoverage(ui::Bitmap& target, const FT_Bitmap& glyph, int left, int top, ui::Pixel color) {
+void BlitCoverage(gfx::Bitmap& target, const FT_Bitmap& glyph, int left, int top, gfx::Pixel color) {
   for (unsigned row = 0; row < glyph.rows; ++row) {
     const unsigned char* line = glyph.buffer + static_cast<std::ptrdiff_t>(row) * glyph.pitch;
     for (unsigned col = 0; col < glyph.width; ++col) {
@@ -76,8 +76,8 @@ int Lettering::CapHeight(const TextStyle& style) const {
   return face->glyph->bitmap_top;
 }
 
-void Lettering::Draw(ui::Bitmap& target, const TextStyle& style, double x, int baseline, std::string_view text,
-                     ui::Pixel color) const {
+void Lettering::Draw(gfx::Bitmap& target, const TextStyle& style, double x, int baseline, std::string_view text,
+                     gfx::Pixel color) const {
   FT_Face face = faces_->For(style.weight);
   double pen = x;
   for (char c : text) {
@@ -95,25 +95,25 @@ TextStyle FitToWidth(const Lettering& lettering, TextStyle style, std::string_vi
   return style;
 }
 
-TextOrigin CentredOrigin(const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
+TextOrigin CentredOrigin(const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
                          std::string_view text) {
   const double x = box.left + (box.width - lettering.Width(style, text)) / 2;
   const int baseline = box.top + static_cast<int>(std::lround((box.height + lettering.CapHeight(style)) / 2.0));
   return {x, baseline};
 }
 
-void DrawCentred(ui::Bitmap& target, const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
-                 std::string_view text, ui::Pixel color) {
+void DrawCentred(gfx::Bitmap& target, const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
+                 std::string_view text, gfx::Pixel color) {
   const TextOrigin origin = CentredOrigin(lettering, style, box, text);
   lettering.Draw(target, style, origin.x, origin.baseline, text, color);
 }
 
 // Drawn level into a grey mask, then turned: the mask's column x becomes the target's row
 // box.top + box.height - 1 - x.
-void DrawUpwards(ui::Bitmap& target, const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
-                 std::string_view text, ui::Pixel color) {
-  ui::Bitmap mask(box.height, box.width, ui::Pixel{0, 0, 0, 255});
-  DrawCentred(mask, lettering, style, PixelRect{0, 0, box.height, box.width}, text, ui::Pixel{255, 255, 255, 255});
+void DrawUpwards(gfx::Bitmap& target, const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
+                 std::string_view text, gfx::Pixel color) {
+  gfx::Bitmap mask(box.height, box.width, gfx::Pixel{0, 0, 0, 255});
+  DrawCentred(mask, lettering, style, PixelRect{0, 0, box.height, box.width}, text, gfx::Pixel{255, 255, 255, 255});
   for (int y = 0; y < mask.height(); ++y) {
     for (int x = 0; x < mask.width(); ++x) {
       BlendPixel(target, box.left + y, box.top + box.height - 1 - x, color, mask.at(x, y).r / kFull);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/bitmap.h"
-#include "ui/control.h"
+#include "gfx/bitmap.h"
+#include "gfx/pixel_rect.h"
 
 namespace alm::artgen {
 
@@ -32,8 +32,8 @@ class Lettering {
   // The height of a capital above the baseline, which centres a line by eye.
   int CapHeight(const TextStyle& style) const;
   // One line with its pen starting at x on the baseline.
-  void Draw(ui::Bitmap& target, const TextStyle& style, double x, int baseline, std::string_view text,
-            ui::Pixel color) const;
+  void Draw(gfx::Bitmap& target, const TextStyle& style, double x, int baseline, std::string_view text,
+            gfx::Pixel color) const;
 
  private:
   struct Faces;
@@ -44,17 +44,17 @@ class Lettering {
 TextStyle FitToWidth(const Lettering& lettering, TextStyle style, std::string_view text, double maxWidth,
                      int minimum);
 // Text centred in box, horizontally on its advance and vertically on its capital height.
-void DrawCentred(ui::Bitmap& target, const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
-                 std::string_view text, ui::Pixel color);
+void DrawCentred(gfx::Bitmap& target, const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
+                 std::string_view text, gfx::Pixel color);
 // The pen position and baseline DrawCentred uses.
 struct TextOrigin {
   double x;
   int baseline;
 };
-TextOrigin CentredOrigin(const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
+TextOrigin CentredOrigin(const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
                          std::string_view text);
 // Text written upwards (rotated a quarter turn anticlockwise), centred in box.
-void DrawUpwards(ui::Bitmap& target, const Lettering& lettering, const TextStyle& style, const ui::PixelRect& box,
-                 std::string_view text, ui::Pixel color);
+void DrawUpwards(gfx::Bitmap& target, const Lettering& lettering, const TextStyle& style, const gfx::PixelRect& box,
+                 std::string_view text, gfx::Pixel color);
 
 }  // namespace alm::artgen

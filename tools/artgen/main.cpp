@@ -25,7 +25,7 @@ struct Run {
   int written = 0;
   int failed = 0;
 
-  void Write(const std::string& file, const alm::ui::Bitmap& picture) {
+  void Write(const std::string& file, const alm::gfx::Bitmap& picture) {
     const std::string problem = WritePicture(folder, file, picture);
     if (problem.empty()) {
       ++written;
@@ -47,7 +47,7 @@ void WriteButtons(Run& run, const Lettering& lettering) {
 
 void WriteBackgrounds(Run& run, const Lettering& lettering) {
   for (const Background& background : Backgrounds()) {
-    alm::ui::Bitmap picture(background.width, background.height, palette::kBlack);
+    alm::gfx::Bitmap picture(background.width, background.height, palette::kBlack);
     background.paint(picture, lettering);
     run.Write(background.file, picture);
   }

@@ -2,11 +2,11 @@
 // option areas, white message texts.
 #pragma once
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::artgen::palette {
 
-using ui::Pixel;
+using gfx::Pixel;
 
 inline constexpr Pixel kBlack{0, 0, 0, 255};
 inline constexpr Pixel kWhite{255, 255, 255, 255};

@@ -5,7 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "ui/picture_io.h"
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_writer.h"
 
 namespace alm::artgen {
 namespace {
@@ -23,11 +24,11 @@ bool WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
   return static_cast<bool>(out);
 }
 
-bool SameColors(const ui::Bitmap& a, const ui::Bitmap& b) {
+bool SameColors(const gfx::Bitmap& a, const gfx::Bitmap& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
-      const ui::Pixel p = a.at(x, y);
-      const ui::Pixel q = b.at(x, y);
+      const gfx::Pixel p = a.at(x, y);
+      const gfx::Pixel q = b.at(x, y);
       if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
     }
   }
@@ -38,13 +39,13 @@ std::string SizeText(int width, int height) { return std::to_string(width) + "x"
 
 }  // namespace
 
-std::string WritePicture(const std::filesystem::path& folder, const std::string& file, const ui::Bitmap& picture) {
+std::string WritePicture(const std::filesystem::path& folder, const std::string& file, const gfx::Bitmap& picture) {
   const std::filesystem::path path = folder / file;
-  const Bytes bytes = ui::EncodeBmp24(picture);
+  const Bytes bytes = gfx::EncodeBmp24(picture);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (ReadBytes(path) != bytes && !WriteBytes(path, bytes)) return "cannot write " + path.string();
-  const std::optional<ui::Bitmap> back = ui::DecodeBmp(ReadBytes(path));
+  const std::optional<gfx::Bitmap> back = gfx::DecodeBmp(ReadBytes(path));
   if (!back) return path.string() + " does not decode as a BMP";
   if (back->width() != picture.width() || back->height() != picture.height()) {
     return path.string() + " decodes as " + SizeText(back->width(), back->height()) + ", not " +

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::artgen {
 
 // Writes folder/file unless the same bytes are already there (so an unchanged build keeps the time
 // stamps), then decodes the file from disk. Returns an empty text on success, else what went wrong.
-std::string WritePicture(const std::filesystem::path& folder, const std::string& file, const ui::Bitmap& picture);
+std::string WritePicture(const std::filesystem::path& folder, const std::string& file, const gfx::Bitmap& picture);
 
 }  // namespace alm::artgen

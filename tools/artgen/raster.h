@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
-#include "ui/bitmap.h"
-#include "ui/control.h"
+#include "gfx/bitmap.h"
+#include "gfx/pixel_rect.h"
 
 namespace alm::artgen {
 
-using ui::Bitmap;
-using ui::Pixel;
-using ui::PixelRect;
+using gfx::Bitmap;
+using gfx::Pixel;
+using gfx::PixelRect;
 
 // Distance in pixels from a point to the shape's edge, negative inside.
 using Shape = std::function<double(double x, double y)>;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::cloudgen {
 
@@ -18,8 +18,8 @@ inline constexpr ButtonStateFile kButtonStates[] = {
     {ButtonState::Dimmed, "_d"}, {ButtonState::Chosen, "_e"}, {ButtonState::Hover, "_s"}};
 
 // Writes the caption along the preview's foot.
-void AddCaption(ui::Bitmap& picture, const std::string& caption);
+void AddCaption(gfx::Bitmap& picture, const std::string& caption);
 // The captioned preview as the button shows it in one state: dimmed, framed in cyan, or brightened.
-ui::Bitmap ButtonFace(const ui::Bitmap& captioned, ButtonState state);
+gfx::Bitmap ButtonFace(const gfx::Bitmap& captioned, ButtonState state);
 
 }  // namespace alm::cloudgen

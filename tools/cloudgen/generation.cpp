@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "core/cloud_catalogue.h"
-#include "tools/cloudgen/bmp32.h"
+#include "gfx/bmp_writer.h"
 #include "tools/cloudgen/button_painter.h"
 #include "tools/cloudgen/file_output.h"
 #include "tools/cloudgen/looks.h"
 #include "tools/cloudgen/preview_painter.h"
 #include "tools/cloudgen/shipped_files.h"
 #include "tools/cloudgen/texture_painter.h"
-#include "ui/picture_io.h"
 
 namespace alm::cloudgen {
 namespace {
@@ -56,7 +55,7 @@ struct PaintJob {
   const Look* look;
   std::string texture;
   std::string fileName;
-  std::optional<ui::Bitmap> bitmap;
+  std::optional<gfx::Bitmap> bitmap;
 };
 
 // Every texture is independent of the others: paint them on all cores, as the tool runs in every build.
@@ -83,27 +82,27 @@ bool PaintAndWrite(const std::filesystem::path& folder, std::vector<PaintJob> jo
       continue;
     }
     const std::filesystem::path file = folder / (job.fileName + ".bmp");
-    ok = Report(file, WriteIfChanged(file, EncodeBmp32(*job.bitmap))) && ok;
+    ok = Report(file, WriteIfChanged(file, gfx::EncodeBmp32(*job.bitmap))) && ok;
     shelf[job.fileName] = std::move(*job.bitmap);
   }
   return ok;
 }
 
-const ui::Bitmap* Find(const TextureShelf& shelf, const std::string& name) {
+const gfx::Bitmap* Find(const TextureShelf& shelf, const std::string& name) {
   const auto it = shelf.find(name);
   return it == shelf.end() ? nullptr : &it->second;
 }
 
-std::optional<ui::Bitmap> PaintPreview(const SetButton& button, const TextureShelf& shelf) {
+std::optional<gfx::Bitmap> PaintPreview(const SetButton& button, const TextureShelf& shelf) {
   if (button.preview == Preview::Puffs) {
-    std::vector<const ui::Bitmap*> puffs;
+    std::vector<const gfx::Bitmap*> puffs;
     for (int i = 1; i <= kPuffVariants; ++i) {
-      if (const ui::Bitmap* puff = Find(shelf, ShelfName("CLD" + std::to_string(i), button.set))) puffs.push_back(puff);
+      if (const gfx::Bitmap* puff = Find(shelf, ShelfName("CLD" + std::to_string(i), button.set))) puffs.push_back(puff);
     }
     return PaintPuffPreview(puffs);
   }
-  const ui::Bitmap* high = Find(shelf, ShelfName(kPreviewHighLayer, button.set));
-  const ui::Bitmap* low = Find(shelf, ShelfName(kPreviewLowLayer, button.set));
+  const gfx::Bitmap* high = Find(shelf, ShelfName(kPreviewHighLayer, button.set));
+  const gfx::Bitmap* low = Find(shelf, ShelfName(kPreviewLowLayer, button.set));
   if (!high || !low) return std::nullopt;
   return PaintLayerPreview(*high, *low);
 }
@@ -131,7 +130,7 @@ bool WriteStockTextures(const std::filesystem::path& folder, TextureShelf& shelf
 bool WriteSetButtons(const std::filesystem::path& folder, const TextureShelf& shelf) {
   bool ok = true;
   for (const SetButton& button : kSetButtons) {
-    std::optional<ui::Bitmap> preview = PaintPreview(button, shelf);
+    std::optional<gfx::Bitmap> preview = PaintPreview(button, shelf);
     if (!preview) {
       std::fprintf(stderr, "cloudgen: textures for %s missing\n", button.file);
       ok = false;
@@ -140,7 +139,7 @@ bool WriteSetButtons(const std::filesystem::path& folder, const TextureShelf& sh
     AddCaption(*preview, button.caption);
     for (const ButtonStateFile& state : kButtonStates) {
       const std::filesystem::path file = folder / (std::string(button.file) + state.suffix + ".bmp");
-      ok = Report(file, WriteIfChanged(file, ui::EncodeBmp24(ButtonFace(*preview, state.state)))) && ok;
+      ok = Report(file, WriteIfChanged(file, gfx::EncodeBmp24(ButtonFace(*preview, state.state)))) && ok;
     }
   }
   return ok;

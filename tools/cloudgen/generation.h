@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::cloudgen {
 
 // Every texture painted so far, by its file name without .bmp (CLD3_2 for a set, CLD3 for stock),
 // so the button previews use exactly the pictures that were written.
-using TextureShelf = std::map<std::string, ui::Bitmap>;
+using TextureShelf = std::map<std::string, gfx::Bitmap>;
 
 // Clouds/: sets 1 to 3, JET and FOGGY.
 bool WriteShippedSets(const std::filesystem::path& folder, TextureShelf& shelf);

@@ -47,13 +47,13 @@ class LayerShader {
     return {alpha, thickness, slope};
   }
 
-  ui::Pixel shade(const Sample& s) const {
+  gfx::Pixel shade(const Sample& s) const {
     const int levels = look_.posterize;
     const double thickness = Posterized(s.thickness, levels);
     double brightness = 1.0 + look_.relief * kReliefScale * s.slope * (order_.above ? kAboveReliefBoost : 1.0);
-    ui::Pixel colour;
+    gfx::Pixel colour;
     if (order_.above) {
-      const ui::Pixel edge = Mix(look_.lit, look_.shade, kAboveShadeShare);
+      const gfx::Pixel edge = Mix(look_.lit, look_.shade, kAboveShadeShare);
       colour = Mix(edge, look_.lit, std::sqrt(thickness));
       brightness += kAboveTopGlow * thickness;
     } else {
@@ -75,20 +75,20 @@ class LayerShader {
 
 }  // namespace
 
-ui::Pixel Mix(ui::Pixel a, ui::Pixel b, double t) {
+gfx::Pixel Mix(gfx::Pixel a, gfx::Pixel b, double t) {
   t = Clamp01(t);
   auto channel = [t](std::uint8_t x, std::uint8_t y) { return ToByte(x + (y - x) * t); };
-  return ui::Pixel{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), a.a};
+  return gfx::Pixel{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), a.a};
 }
 
-ui::Pixel Scaled(ui::Pixel p, double brightness) {
-  return ui::Pixel{ToByte(p.r * brightness), ToByte(p.g * brightness), ToByte(p.b * brightness), p.a};
+gfx::Pixel Scaled(gfx::Pixel p, double brightness) {
+  return gfx::Pixel{ToByte(p.r * brightness), ToByte(p.g * brightness), ToByte(p.b * brightness), p.a};
 }
 
-ui::Bitmap PaintLayer(const LayerLook& look, const LayerOrder& order) {
+gfx::Bitmap PaintLayer(const LayerLook& look, const LayerOrder& order) {
   const Field field = FractalField(order.seed, look.shape, kTextureSize);
   const LayerShader shader(look, order, field);
-  ui::Bitmap bitmap(kTextureSize, kTextureSize);
+  gfx::Bitmap bitmap(kTextureSize, kTextureSize);
   for (int y = 0; y < kTextureSize; ++y) {
     for (int x = 0; x < kTextureSize; ++x) bitmap.set(x, y, shader.shade(shader.sample(x, y)));
   }

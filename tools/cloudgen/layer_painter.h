@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "gfx/bitmap.h"
 #include "tools/cloudgen/looks.h"
-#include "ui/bitmap.h"
 
 namespace alm::cloudgen {
 
@@ -16,10 +16,10 @@ struct LayerOrder {
   std::uint64_t seed = 0;
 };
 
-ui::Bitmap PaintLayer(const LayerLook& look, const LayerOrder& order);
+gfx::Bitmap PaintLayer(const LayerLook& look, const LayerOrder& order);
 
 // Straight mix of two colours, t from 0 (a) to 1 (b); alpha is taken from a.
-ui::Pixel Mix(ui::Pixel a, ui::Pixel b, double t);
-ui::Pixel Scaled(ui::Pixel p, double brightness);
+gfx::Pixel Mix(gfx::Pixel a, gfx::Pixel b, double t);
+gfx::Pixel Scaled(gfx::Pixel p, double brightness);
 
 }  // namespace alm::cloudgen

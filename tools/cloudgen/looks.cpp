@@ -5,7 +5,7 @@
 namespace alm::cloudgen {
 namespace {
 
-constexpr ui::Pixel Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return ui::Pixel{r, g, b, 255}; }
+constexpr gfx::Pixel Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return gfx::Pixel{r, g, b, 255}; }
 
 // Set 1, soft fair weather: rounded bright heaps, pale bases, gentle edges.
 const Look kFairWeather{

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "gfx/bitmap.h"
 #include "tools/cloudgen/noise.h"
 #include "tools/cloudgen/texture_kind.h"
-#include "ui/bitmap.h"
 
 namespace alm::cloudgen {
 
@@ -14,8 +14,8 @@ struct LayerLook {
   FractalSpec shape;
   double softness = 0.1;    // width of the edge ramp, as a share of the field's range
   double maxAlpha = 1.0;    // opacity of the thickest cloud
-  ui::Pixel lit;            // thin cloud with the sun through it (from below) or sunlit tops (above)
-  ui::Pixel shade;          // the darkest base of thick cloud
+  gfx::Pixel lit;            // thin cloud with the sun through it (from below) or sunlit tops (above)
+  gfx::Pixel shade;          // the darkest base of thick cloud
   double shadeDepth = 0.5;  // how far thick parts go from lit toward shade seen from below
   double relief = 0.0;      // strength of the side light that models the heaps
   int posterize = 0;        // levels of opacity and shade; 0 keeps them smooth
@@ -30,8 +30,8 @@ struct PuffLook {
   double flatBase = 0.0;      // 1 cuts the base straight, as fair-weather cumulus have it
   double roughness = 0.3;     // how much noise breaks up the outline
   int noiseCells = 6;
-  ui::Pixel lit;
-  ui::Pixel shade;
+  gfx::Pixel lit;
+  gfx::Pixel shade;
   double ambient = 0.4;       // light that reaches the side away from the sun
   double baseDarkening = 0.2;  // extra shade toward the base
   double maxAlpha = 1.0;

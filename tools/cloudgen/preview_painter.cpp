@@ -4,16 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "gfx/canvas.h"
 #include "tools/cloudgen/layer_painter.h"
-#include "ui/canvas.h"
 
 namespace alm::cloudgen {
 namespace {
 
-constexpr ui::Pixel kZenith{52, 98, 184, 255};
-constexpr ui::Pixel kHorizonSky{176, 204, 234, 255};
-constexpr ui::Pixel kHorizonGround{104, 126, 110, 255};
-constexpr ui::Pixel kNearGround{58, 88, 52, 255};
+constexpr gfx::Pixel kZenith{52, 98, 184, 255};
+constexpr gfx::Pixel kHorizonSky{176, 204, 234, 255};
+constexpr gfx::Pixel kHorizonGround{104, 126, 110, 255};
+constexpr gfx::Pixel kNearGround{58, 88, 52, 255};
 
 constexpr int kHorizon = 100;           // the row of the horizon in the layer preview
 constexpr int kPuffHorizon = 112;
@@ -28,26 +28,26 @@ struct Rgba {
   double r = 0, g = 0, b = 0, a = 0;
 };
 
-ui::Pixel Lerp(ui::Pixel a, ui::Pixel b, double t) { return Mix(a, b, t); }
+gfx::Pixel Lerp(gfx::Pixel a, gfx::Pixel b, double t) { return Mix(a, b, t); }
 
-void PaintSky(ui::Bitmap& target, int horizon) {
+void PaintSky(gfx::Bitmap& target, int horizon) {
   for (int y = 0; y < target.height(); ++y) {
-    const ui::Pixel row = y < horizon ? Lerp(kZenith, kHorizonSky, std::pow(static_cast<double>(y) / horizon, 1.6))
+    const gfx::Pixel row = y < horizon ? Lerp(kZenith, kHorizonSky, std::pow(static_cast<double>(y) / horizon, 1.6))
                                       : Lerp(kHorizonGround, kNearGround,
                                              static_cast<double>(y - horizon) / (target.height() - horizon));
     for (int x = 0; x < target.width(); ++x) target.set(x, y, row);
   }
 }
 
-Rgba Texel(const ui::Bitmap& texture, int x, int y) {
+Rgba Texel(const gfx::Bitmap& texture, int x, int y) {
   const int w = texture.width();
   const int h = texture.height();
-  const ui::Pixel p = texture.at(((x % w) + w) % w, ((y % h) + h) % h);
+  const gfx::Pixel p = texture.at(((x % w) + w) % w, ((y % h) + h) % h);
   return {static_cast<double>(p.r), static_cast<double>(p.g), static_cast<double>(p.b), p.a / 255.0};
 }
 
 // Bilinear sample of a repeating texture; u and v in texture widths.
-Rgba SampleTiled(const ui::Bitmap& texture, double u, double v) {
+Rgba SampleTiled(const gfx::Bitmap& texture, double u, double v) {
   const double x = u * texture.width();
   const double y = v * texture.height();
   const int x0 = static_cast<int>(std::floor(x));
@@ -70,7 +70,7 @@ Rgba SampleTiled(const ui::Bitmap& texture, double u, double v) {
 }
 
 // The layer seen at screen point (sx, sy) above the horizon: premultiplied colour and coverage.
-Rgba LayerAt(const ui::Bitmap& texture, double ceiling, double sx, double sy) {
+Rgba LayerAt(const gfx::Bitmap& texture, double ceiling, double sx, double sy) {
   const double distance = ceiling * kFocal / (kHorizon - sy);
   const double across = (sx - kButtonSize / 2.0) * distance / kFocal;
   Rgba s = SampleTiled(texture, across * kTextureRepeat, distance * kTextureRepeat);
@@ -82,15 +82,15 @@ Rgba LayerAt(const ui::Bitmap& texture, double ceiling, double sx, double sy) {
   return s;
 }
 
-void Composite(ui::Bitmap& target, int x, int y, const Rgba& premultiplied) {
-  const ui::Pixel d = target.at(x, y);
+void Composite(gfx::Bitmap& target, int x, int y, const Rgba& premultiplied) {
+  const gfx::Pixel d = target.at(x, y);
   auto channel = [&](std::uint8_t dst, double src) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(src + dst * (1.0 - premultiplied.a), 0.0, 255.0)));
   };
   target.set(x, y, {channel(d.r, premultiplied.r), channel(d.g, premultiplied.g), channel(d.b, premultiplied.b), 255});
 }
 
-void PaintPerspectiveLayer(ui::Bitmap& target, const ui::Bitmap& texture, double ceiling) {
+void PaintPerspectiveLayer(gfx::Bitmap& target, const gfx::Bitmap& texture, double ceiling) {
   for (int y = 0; y < kHorizon; ++y) {
     for (int x = 0; x < target.width(); ++x) {
       Rgba sum;
@@ -121,29 +121,29 @@ constexpr Placement kPlacements[] = {
 
 }  // namespace
 
-void BlendOver(const ui::Bitmap& source, ui::Bitmap& target, int left, int top) {
+void BlendOver(const gfx::Bitmap& source, gfx::Bitmap& target, int left, int top) {
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       if (!target.contains(left + x, top + y)) continue;
-      const ui::Pixel s = source.at(x, y);
+      const gfx::Pixel s = source.at(x, y);
       const double a = s.a / 255.0;
       Composite(target, left + x, top + y, {s.r * a, s.g * a, s.b * a, a});
     }
   }
 }
 
-ui::Bitmap PaintPuffPreview(const std::vector<const ui::Bitmap*>& puffs) {
-  ui::Bitmap picture(kButtonSize, kButtonSize);
+gfx::Bitmap PaintPuffPreview(const std::vector<const gfx::Bitmap*>& puffs) {
+  gfx::Bitmap picture(kButtonSize, kButtonSize);
   PaintSky(picture, kPuffHorizon);
   if (puffs.empty()) return picture;
   for (const Placement& p : kPlacements) {
-    BlendOver(ui::Stretch(*puffs[p.puff % puffs.size()], p.size, p.size), picture, p.left, p.top);
+    BlendOver(gfx::Stretch(*puffs[p.puff % puffs.size()], p.size, p.size), picture, p.left, p.top);
   }
   return picture;
 }
 
-ui::Bitmap PaintLayerPreview(const ui::Bitmap& high, const ui::Bitmap& low) {
-  ui::Bitmap picture(kButtonSize, kButtonSize);
+gfx::Bitmap PaintLayerPreview(const gfx::Bitmap& high, const gfx::Bitmap& low) {
+  gfx::Bitmap picture(kButtonSize, kButtonSize);
   PaintSky(picture, kHorizon);
   PaintPerspectiveLayer(picture, high, kCeilingHigh);
   PaintPerspectiveLayer(picture, low, kCeilingLow);

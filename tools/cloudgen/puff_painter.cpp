@@ -104,13 +104,13 @@ class PuffShader {
   PuffShader(const PuffLook& look, PuffFields fields)
       : look_(look), fields_(std::move(fields)), smooth_(Blurred(fields_.height, kNormalBlur)) {}
 
-  ui::Pixel shade(int x, int y) const {
+  gfx::Pixel shade(int x, int y) const {
     const double h = fields_.height.at(x, y);
     const double edge = look_.softness * kNoiseScale;
     const double torn = 1.0 - look_.wispiness * (1.0 - SmoothStep(0.3, 0.75, fields_.wisps.at(x, y)));
     double alpha = SmoothStep(0.0, edge, h) * baseFade(y) * torn * look_.maxAlpha;
     if (look_.posterize > 0) alpha = std::round(alpha * look_.posterize) / look_.posterize;
-    ui::Pixel colour = look_.shaded ? lit(x, y) : look_.lit;
+    gfx::Pixel colour = look_.shaded ? lit(x, y) : look_.lit;
     colour.a = static_cast<std::uint8_t>(std::lround(255.0 * Clamp01(alpha)));
     return colour;
   }
@@ -118,7 +118,7 @@ class PuffShader {
  private:
   double baseFade(int y) const { return 1.0 - look_.flatBase * SmoothStep(kBaseLine - kBaseRamp, kBaseLine, y); }
 
-  ui::Pixel lit(int x, int y) const {
+  gfx::Pixel lit(int x, int y) const {
     const double gx = std::clamp((smooth_.at(x + 1, y) - smooth_.at(x - 1, y)) / 2.0, -kMaxSlope, kMaxSlope);
     const double gy = std::clamp((smooth_.at(x, y + 1) - smooth_.at(x, y - 1)) / 2.0, -kMaxSlope, kMaxSlope);
     const double norm = std::sqrt(gx * gx + gy * gy + 1.0);
@@ -135,9 +135,9 @@ class PuffShader {
 
 }  // namespace
 
-ui::Bitmap PaintPuff(const PuffLook& look, std::uint64_t seed) {
+gfx::Bitmap PaintPuff(const PuffLook& look, std::uint64_t seed) {
   const PuffShader shader(look, MakeFields(look, seed));
-  ui::Bitmap bitmap(kTextureSize, kTextureSize);
+  gfx::Bitmap bitmap(kTextureSize, kTextureSize);
   for (int y = 0; y < kTextureSize; ++y) {
     for (int x = 0; x < kTextureSize; ++x) bitmap.set(x, y, shader.shade(x, y));
   }

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
+#include "gfx/bitmap.h"
 #include "tools/cloudgen/looks.h"
-#include "ui/bitmap.h"
 
 namespace alm::cloudgen {
 
-ui::Bitmap PaintPuff(const PuffLook& look, std::uint64_t seed);
+gfx::Bitmap PaintPuff(const PuffLook& look, std::uint64_t seed);
 
 }  // namespace alm::cloudgen

@@ -29,7 +29,7 @@ constexpr Trail kTrails[] = {
 constexpr double kSize = kTextureSize;
 constexpr double kTwinGap = 2.2;  // pixels between the two streams of a fresh trail
 constexpr double kSqrtHalf = 0.70710678118654752;
-constexpr ui::Pixel kTrailColour{252, 252, 255, 0};
+constexpr gfx::Pixel kTrailColour{252, 252, 255, 0};
 
 double Wrapped(double v) { return v - kSize * std::floor(v / kSize + 0.5); }
 
@@ -55,7 +55,7 @@ double TrailOpacity(const Trail& t, double x, double y, double breakup) {
 
 constexpr FractalSpec kBreakup{.cellsX = 8, .cellsY = 8, .octaves = 4, .gain = 0.5, .billow = false, .warp = 0};
 constexpr FractalSpec kHaze{.cellsX = 2, .cellsY = 2, .octaves = 3, .gain = 0.5, .billow = false, .warp = 0};
-constexpr ui::Pixel kFogColour{196, 198, 204, 0};
+constexpr gfx::Pixel kFogColour{196, 198, 204, 0};
 constexpr double kFogOpacity = 0.80;
 constexpr double kFogVariation = 0.06;
 
@@ -63,14 +63,14 @@ std::uint8_t AlphaByte(double opacity) { return static_cast<std::uint8_t>(std::l
 
 }  // namespace
 
-ui::Bitmap PaintJetTrails(std::uint64_t seed) {
+gfx::Bitmap PaintJetTrails(std::uint64_t seed) {
   const Field breakup = FractalField(seed, kBreakup, kTextureSize);
-  ui::Bitmap bitmap(kTextureSize, kTextureSize);
+  gfx::Bitmap bitmap(kTextureSize, kTextureSize);
   for (int y = 0; y < kTextureSize; ++y) {
     for (int x = 0; x < kTextureSize; ++x) {
       double clear = 1.0;
       for (const Trail& t : kTrails) clear *= 1.0 - TrailOpacity(t, x, y, breakup.at(x, y));
-      ui::Pixel p = kTrailColour;
+      gfx::Pixel p = kTrailColour;
       p.a = AlphaByte(1.0 - clear);
       bitmap.set(x, y, p);
     }
@@ -78,13 +78,13 @@ ui::Bitmap PaintJetTrails(std::uint64_t seed) {
   return bitmap;
 }
 
-ui::Bitmap PaintFog(std::uint64_t seed) {
+gfx::Bitmap PaintFog(std::uint64_t seed) {
   const Field haze = FractalField(seed, kHaze, kTextureSize);
-  ui::Bitmap bitmap(kTextureSize, kTextureSize);
+  gfx::Bitmap bitmap(kTextureSize, kTextureSize);
   for (int y = 0; y < kTextureSize; ++y) {
     for (int x = 0; x < kTextureSize; ++x) {
       const double wobble = (haze.at(x, y) - 0.5) * 2.0 * kFogVariation;
-      ui::Pixel p = Scaled(kFogColour, 1.0 + wobble * 0.5);
+      gfx::Pixel p = Scaled(kFogColour, 1.0 + wobble * 0.5);
       p.a = AlphaByte(kFogOpacity + wobble);
       bitmap.set(x, y, p);
     }

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 namespace alm::cloudgen {
 
 // Long straight contrails, some fresh and thin, some spread by the wind; tileable.
-ui::Bitmap PaintJetTrails(std::uint64_t seed);
+gfx::Bitmap PaintJetTrails(std::uint64_t seed);
 // A flat grey haze with a faint, slow variation.
-ui::Bitmap PaintFog(std::uint64_t seed);
+gfx::Bitmap PaintFog(std::uint64_t seed);
 
 }  // namespace alm::cloudgen

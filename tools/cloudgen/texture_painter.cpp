@@ -7,7 +7,7 @@
 
 namespace alm::cloudgen {
 
-std::optional<ui::Bitmap> PaintTexture(const Look& look, const std::string& texture) {
+std::optional<gfx::Bitmap> PaintTexture(const Look& look, const std::string& texture) {
   const std::optional<TextureKind> kind = KindOf(texture);
   if (!kind) return std::nullopt;
   const std::uint64_t seed = SeedFor(look.seed, texture.c_str());

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "gfx/bitmap.h"
 #include "tools/cloudgen/looks.h"
-#include "ui/bitmap.h"
 
 namespace alm::cloudgen {
 
 // texture: the simulator's name (CUMULUS_FEW_ABOVE, CLD7, JET). Nothing for an unknown name.
-std::optional<ui::Bitmap> PaintTexture(const Look& look, const std::string& texture);
+std::optional<gfx::Bitmap> PaintTexture(const Look& look, const std::string& texture);
 
 }  // namespace alm::cloudgen

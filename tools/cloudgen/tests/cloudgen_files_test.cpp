@@ -5,49 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/cloudgen/bmp32.h"
 #include "tools/cloudgen/shipped_files.h"
 #include "tools/cloudgen/texture_kind.h"
-#include "ui/picture_io.h"
 
 namespace alm::cloudgen {
 namespace {
-
-std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-TEST(EncodeBmp32, WritesBottomUpRowsWithAlphaAsFourthByte) {
-  ui::Bitmap bitmap(2, 2, ui::Pixel{0, 0, 0, 0});
-  bitmap.set(0, 0, ui::Pixel{10, 20, 30, 40});   // top left
-  bitmap.set(1, 1, ui::Pixel{50, 60, 70, 80});   // bottom right
-  const std::vector<std::uint8_t> bytes = EncodeBmp32(bitmap);
-  ASSERT_EQ(bytes.size(), 54u + 16u);
-  EXPECT_EQ(Le32(bytes, 2), bytes.size());
-  EXPECT_EQ(Le32(bytes, 10), 54u);
-  EXPECT_EQ(Le32(bytes, 14), 40u);           // BITMAPINFOHEADER
-  EXPECT_EQ(static_cast<std::int32_t>(Le32(bytes, 22)), 2);  // positive height: bottom-up
-  EXPECT_EQ(bytes[28], 32);                  // bits per pixel
-  EXPECT_EQ(Le32(bytes, 30), 0u);            // BI_RGB
-  // The first row in the file is the bottom row: its second pixel is the bottom right one.
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 58, bytes.begin() + 62),
-            (std::vector<std::uint8_t>{70, 60, 50, 80}));
-  // The last row is the top row: its first pixel is the top left one.
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 62, bytes.begin() + 66),
-            (std::vector<std::uint8_t>{30, 20, 10, 40}));
-}
-
-TEST(EncodeBmp32, DecodesToTheSameColours) {
-  ui::Bitmap bitmap(3, 2, ui::Pixel{200, 100, 50, 128});
-  bitmap.set(2, 1, ui::Pixel{1, 2, 3, 4});
-  const auto bytes = EncodeBmp32(bitmap);
-  const auto decoded = ui::DecodeBmp(bytes);
-  ASSERT_TRUE(decoded.has_value());
-  ASSERT_EQ(decoded->width(), 3);
-  ASSERT_EQ(decoded->height(), 2);
-  EXPECT_EQ(decoded->at(0, 0).r, 200);
-  EXPECT_EQ(decoded->at(2, 1).b, 3);
-}
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();

@@ -33,9 +33,9 @@ TEST(FractalField, IsTheSameForTheSameSeed) {
   EXPECT_NE(FractalField(7, spec, 64).values(), FractalField(8, spec, 64).values());
 }
 
-double MeanAlpha(const ui::Bitmap& bitmap) {
+double MeanAlpha(const gfx::Bitmap& bitmap) {
   double sum = 0;
-  for (const ui::Pixel& p : bitmap.pixels()) sum += p.a / 255.0;
+  for (const gfx::Pixel& p : bitmap.pixels()) sum += p.a / 255.0;
   return sum / static_cast<double>(bitmap.pixels().size());
 }
 

@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "gfx/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 constexpr Pixel kWhite{255, 255, 255, 255};
@@ -318,4 +318,4 @@ TEST(StretchBlit, PlacesTheScaledPicture) {
 }
 
 }  // namespace
-}  // namespace alm::ui
+}  // namespace alm::gfx

@@ -1,4 +1,4 @@
-#include "ui/form_renderer.h"
+#include "platform/headless/form_renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "ui/canvas.h"
+#include "gfx/canvas.h"
+#include "gfx/text.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
-#include "ui/text.h"
 #include "ui/ui_context.h"
 
-namespace alm::ui {
+namespace alm::headless {
 namespace {
+
+using gfx::Bitmap;
+using gfx::Pixel;
+using gfx::PixelRect;
+using ui::Alignment;
+using ui::Control;
+using ui::ControlKind;
+using ui::PictureBox;
 
 // The classic 3D colours and the sizes of the standard controls' parts at 96 dots per inch.
 constexpr Pixel kHighlight{255, 255, 255, 255};
@@ -203,13 +211,13 @@ void FillUnlessTransparent(const Painter& p) {
 // ---- The controls -------------------------------------------------------------------------------
 
 void PaintPictureBox(const Painter& p) {
-  const auto& box = static_cast<const PictureBox&>(p.control);
+  const auto& box = static_cast<const ui::PictureBox&>(p.control);
   p.canvas.fill(p.backColor());
   Blit(box.image(), p.canvas, 0, 0);
 }
 
 void PaintImage(const Painter& p) {
-  const auto& image = static_cast<const Image&>(p.control);
+  const auto& image = static_cast<const ui::Image&>(p.control);
   if (!image.picture()) return;
   if (image.stretch()) {
     StretchBlit(*image.picture(), p.canvas, 0, 0, p.width(), p.height());
@@ -219,13 +227,13 @@ void PaintImage(const Painter& p) {
 }
 
 void PaintLabel(const Painter& p) {
-  const auto& label = static_cast<const Label&>(p.control);
+  const auto& label = static_cast<const ui::Label&>(p.control);
   FillUnlessTransparent(p);
   DrawTextBlock(p, label.caption(), label.alignment(), label.wordWrap(), 0);
 }
 
 void PaintTextBox(const Painter& p) {
-  const auto& box = static_cast<const TextBox&>(p.control);
+  const auto& box = static_cast<const ui::TextBox&>(p.control);
   p.canvas.fill(p.backColor());
   const int inset = (box.border() ? kEdgeWidth : 0) + kTextMargin;
   if (box.border()) DrawSunkenEdge(p.canvas);
@@ -233,7 +241,7 @@ void PaintTextBox(const Painter& p) {
 }
 
 void PaintListBox(const Painter& p) {
-  const auto& list = static_cast<const ListBox&>(p.control);
+  const auto& list = static_cast<const ui::ListBox&>(p.control);
   p.canvas.fill(p.backColor());
   const int inset = kEdgeWidth;
   const int row = std::max(p.lineHeight(), 1);
@@ -260,7 +268,7 @@ void DrawDropArrow(const Painter& p, int left, int width) {
 }
 
 void PaintComboBox(const Painter& p) {
-  const auto& combo = static_cast<const ComboBox&>(p.control);
+  const auto& combo = static_cast<const ui::ComboBox&>(p.control);
   p.canvas.fill(p.backColor());
   const int buttonWidth = p.scaled(kComboButtonWidth);
   DrawDropArrow(p, p.width() - kEdgeWidth - buttonWidth, buttonWidth);
@@ -271,7 +279,7 @@ void PaintComboBox(const Painter& p) {
 }
 
 void PaintCheckBox(const Painter& p) {
-  const auto& check = static_cast<const CheckBox&>(p.control);
+  const auto& check = static_cast<const ui::CheckBox&>(p.control);
   FillUnlessTransparent(p);
   const int size = p.scaled(kCheckBoxSize);
   const int top = (p.height() - size) / 2;
@@ -283,7 +291,7 @@ void PaintCheckBox(const Painter& p) {
 }
 
 void PaintOptionButton(const Painter& p) {
-  const auto& option = static_cast<const OptionButton&>(p.control);
+  const auto& option = static_cast<const ui::OptionButton&>(p.control);
   FillUnlessTransparent(p);
   const int size = p.scaled(kOptionDiameter);
   const double radius = (size - 1) / 2.0;
@@ -298,7 +306,7 @@ void PaintOptionButton(const Painter& p) {
 }
 
 void PaintCommandButton(const Painter& p) {
-  const auto& button = static_cast<const CommandButton&>(p.control);
+  const auto& button = static_cast<const ui::CommandButton&>(p.control);
   p.canvas.fill(kButtonFace);
   DrawRaisedEdge(p.canvas);
   const std::string caption = WithoutMnemonics(button.caption());
@@ -341,7 +349,7 @@ PaintFunction PainterFor(ControlKind kind) {
 PixelRect PaintedRect(const Control& control) {
   PixelRect rect = control.pixelRect();
   if (control.kind() != ControlKind::Image) return rect;
-  const auto& image = static_cast<const Image&>(control);
+  const auto& image = static_cast<const ui::Image&>(control);
   if (image.picture() && !image.stretch()) {
     rect.width = image.picture()->width();
     rect.height = image.picture()->height();
@@ -375,10 +383,10 @@ void PaintContents(const std::vector<Control*>& all, const PictureBox* container
 
 }  // namespace
 
-Bitmap RenderForm(const Form& form) {
+Bitmap RenderForm(const ui::Form& form) {
   Bitmap picture(form.pixelWidth(), form.pixelHeight(), ToPixel(form.backColor()));
   PaintContents(form.controls(), nullptr, PixelRect{0, 0, picture.width(), picture.height()}, picture);
   return picture;
 }
 
-}  // namespace alm::ui
+}  // namespace alm::headless

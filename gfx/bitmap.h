@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/color.h"
+#include "gfx/color.h"
 
-namespace alm::ui {
+namespace alm::gfx {
 
 struct Pixel {
   std::uint8_t r = 0;
@@ -49,4 +49,4 @@ class Bitmap {
 
 inline Pixel ToPixel(Color c) { return Pixel{c.r, c.g, c.b, 255}; }
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

@@ -1,4 +1,7 @@
-#include "ui/picture_io.h"
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_writer.h"
+#include "gfx/gif_reader.h"
+#include "gfx/picture_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -709,4 +712,4 @@ TEST(CorruptGif, BlocksOtherThanImagesAndExtensionsAreRefused) {
 }
 
 }  // namespace
-}  // namespace alm::ui
+}  // namespace alm::gfx

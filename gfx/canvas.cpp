@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "gfx/canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 constexpr int kOpaque = 255;
@@ -388,4 +388,4 @@ void StretchBlit(const Bitmap& source, Bitmap& target, int left, int top, int wi
   Blit(Stretch(source, width, height), target, left, top);
 }
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

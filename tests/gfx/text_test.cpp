@@ -1,11 +1,11 @@
-#include "ui/text.h"
+#include "gfx/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 constexpr Pixel kWhite{255, 255, 255, 255};
@@ -154,4 +154,4 @@ TEST(DrawText, IsClippedAtEveryEdge) {
 }
 
 }  // namespace
-}  // namespace alm::ui
+}  // namespace alm::gfx

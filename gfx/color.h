@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace alm::ui {
+namespace alm::gfx {
 
 struct Color {
   std::uint8_t r = 0;
@@ -20,4 +20,4 @@ inline constexpr Color kLightGrey = Rgb(0xC0, 0xC0, 0xC0);
 // The light cyan of the program's list and label texts.
 inline constexpr Color kLightCyan = Rgb(128, 255, 255);
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

@@ -1,12 +1,12 @@
-#include "ui/text.h"
+#include "gfx/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "tools/fontgen/glyph_atlas.h"
+#include "gfx/glyph_atlas.h"
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 namespace g = alm::glyphs;
@@ -121,4 +121,4 @@ void DrawText(Bitmap& target, const Font& font, int pixelSize, int left, int top
   });
 }
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/picture_io.h"
+#include "gfx/jpeg_decode.h"
+#include "gfx/picture_decode.h"
 
 #ifndef ALM_TEST_DATA_DIR
 #error "ALM_TEST_DATA_DIR must name the folder of the test pictures"
 #endif
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -424,4 +425,4 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegCutScanTest,
                          });
 
 }  // namespace
-}  // namespace alm::ui
+}  // namespace alm::gfx

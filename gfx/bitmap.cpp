@@ -1,8 +1,8 @@
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
 #include <algorithm>
 
-namespace alm::ui {
+namespace alm::gfx {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
@@ -14,4 +14,4 @@ void Bitmap::plot(int x, int y, Pixel p) {
 
 void Bitmap::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

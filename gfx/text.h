@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "ui/bitmap.h"
-#include "ui/control.h"
+#include "gfx/bitmap.h"
+#include "gfx/font.h"
 
-namespace alm::ui {
+namespace alm::gfx {
 
 // The pixel height of a font's em square at a screen resolution: points * dpi / 72.
 int FontPixelSize(const Font& font, int dpi);
@@ -23,4 +23,4 @@ TextExtent MeasureText(const Font& font, int pixelSize, const std::string& text)
 void DrawText(Bitmap& target, const Font& font, int pixelSize, int left, int top, const std::string& text,
               Pixel color);
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

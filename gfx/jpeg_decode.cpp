@@ -1,6 +1,8 @@
 // JPEG reading: sequential and progressive DCT with Huffman coding, 8-bit samples, greyscale or
 // three-component colour. Everything the file says is checked before it is used, so a damaged file
 // gives no picture rather than a crash; arithmetic coding, 12-bit samples and lossless files are refused.
+#include "gfx/jpeg_decode.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,13 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/picture_io.h"
+#include "gfx/picture_limits.h"
 
-namespace alm::ui {
+namespace alm::gfx {
 namespace {
 
-// The same cap as the BMP and GIF readers: larger pictures are refused before anything is allocated.
-constexpr std::uint64_t kMaxPixels = 64ULL * 1024 * 1024;
 // Every block costs at least one bit in the first scan that covers it, so a file claiming more
 // blocks than it has bits is refused before its planes are allocated.
 constexpr std::uint64_t kMaxBlocksPerByte = 8;
@@ -943,4 +943,4 @@ std::optional<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
   }
 }
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

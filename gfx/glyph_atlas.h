@@ -1,4 +1,4 @@
-// The layout of the built-in glyph atlas: tools/fontgen writes it, ui/text.cpp reads it.
+// The layout of the built-in glyph atlas: tools/fontgen writes it, gfx/text.cpp reads it.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 // Coordinates are pixels (fractions allowed); everything is clipped to the target.
 #pragma once
 
-#include "ui/bitmap.h"
+#include "gfx/bitmap.h"
 
-namespace alm::ui {
+namespace alm::gfx {
 
 void DrawLine(Bitmap& target, double x1, double y1, double x2, double y2, Pixel color, int penWidth);
 // fill: nullptr draws the outline only.
@@ -21,4 +21,4 @@ void CopyRect(const Bitmap& source, int srcLeft, int srcTop, int width, int heig
 Bitmap Stretch(const Bitmap& source, int width, int height);
 void StretchBlit(const Bitmap& source, Bitmap& target, int left, int top, int width, int height);
 
-}  // namespace alm::ui
+}  // namespace alm::gfx

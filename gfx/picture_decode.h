@@ -1,0 +1,16 @@
+// Reading a picture file of any format the program reads (BMP, GIF, JPEG), told by its signature.
+// A damaged or unknown file gives no picture; it never crashes or reads past its bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "gfx/bitmap.h"
+
+namespace alm::gfx {
+
+// Recognises the format by its signature (BMP "BM", GIF "GIF87a"/"GIF89a", JPEG FF D8 FF).
+std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes);
+
+}  // namespace alm::gfx
