@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/application.h"
-#include "core/cloud_catalogue.h"
-#include "core/cloud_writer.h"
+#include "app/application.h"
 #include "platform/headless/headless_platform.h"
+#include "simulator/cloud_catalogue.h"
+#include "simulator/cloud_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/ini_text.h"
+#include "common/ini_text.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/application.h"
+#include "app/main.h"
 #include "bench/bench_machine.h"
-#include "core/application.h"
-#include "core/button_families.h"
-#include "core/main.h"
-#include "core/picture_buttons.h"
+#include "common/button_families.h"
+#include "common/picture_buttons.h"
 #include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
-#include "scenarios/form1.h"
+#include "scenarios/main_window.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <system_error>
 
+#include "app/application.h"
+#include "app/main.h"
 #include "bench/bench_machine.h"
-#include "core/application.h"
-#include "core/main.h"
 #include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
-#include "scenarios/form1.h"
-#include "scenarios/form3.h"
+#include "scenarios/main_window.h"
 #include "scenarios/scenario_editing.h"
+#include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
 
 namespace {

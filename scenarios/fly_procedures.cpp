@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/application.h"
-#include "core/text_rules.h"
-#include "core/form6.h"
-#include "core/ini_files.h"
-#include "core/message_table.h"
-#include "scenarios/form1.h"
-#include "scenarios/form2.h"
+#include "app/application.h"
+#include "common/ini_files.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
+#include "common/text_rules.h"
+#include "scenarios/list_chooser.h"
+#include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/simulator_handover.h"
 

@@ -1,7 +1,7 @@
 #include "scenarios/list_files.h"
 
-#include "core/application.h"
-#include "scenarios/form2.h"
+#include "app/application.h"
+#include "scenarios/list_chooser.h"
 
 namespace alm::scenarios {
 namespace {

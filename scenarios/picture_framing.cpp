@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "core/application.h"
-#include "core/picture_files.h"
+#include "app/application.h"
+#include "common/picture_files.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/canvas.h"
-#include "scenarios/form3.h"
+#include "scenarios/scenario_editor.h"
 
 namespace alm::scenarios {
 namespace {

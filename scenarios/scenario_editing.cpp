@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "core/application.h"
-#include "core/form6.h"
-#include "core/message_table.h"
-#include "scenarios/form1.h"
-#include "scenarios/form3.h"
+#include "app/application.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
+#include "scenarios/main_window.h"
 #include "scenarios/picture_framing.h"
+#include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_names.h"
 

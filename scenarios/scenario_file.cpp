@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/application.h"
+#include "app/application.h"
 
 namespace alm::scenarios {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/text_rules.h"
+#include "common/text_rules.h"
 
 namespace alm::scenarios {
 namespace {

@@ -1,10 +1,10 @@
 #include "scenarios/scenario_preview.h"
 
-#include "core/application.h"
-#include "core/form6.h"
-#include "core/message_table.h"
-#include "core/picture_files.h"
-#include "scenarios/form1.h"
+#include "app/application.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
+#include "common/picture_files.h"
+#include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
 
 namespace alm::scenarios {

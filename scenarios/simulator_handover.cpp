@@ -1,8 +1,8 @@
 #include "scenarios/simulator_handover.h"
 
-#include "core/application.h"
-#include "core/form6.h"
-#include "core/message_table.h"
+#include "app/application.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
 
 namespace alm::scenarios {
 namespace {

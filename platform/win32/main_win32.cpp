@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "core/application.h"
-#include "core/main.h"
+#include "app/application.h"
+#include "app/main.h"
 #include "platform/win32/win32_guard.h"
 #include "platform/win32/win32_platform.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/button_families.h"
-#include "core/ini_files.h"
-#include "scenarios/form1.h"
-#include "scenarios/form2.h"
+#include "common/button_families.h"
+#include "common/ini_files.h"
+#include "scenarios/list_chooser.h"
+#include "scenarios/main_window.h"
 #include "scenarios/scenario_format.h"
 #include "scenarios/simulator_handover.h"
 #include "support/program_fixture.h"

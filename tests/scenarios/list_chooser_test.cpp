@@ -1,9 +1,9 @@
-#include "scenarios/form2.h"
+#include "scenarios/list_chooser.h"
 
 #include <gtest/gtest.h>
 
-#include "core/button_families.h"
-#include "scenarios/form1.h"
+#include "common/button_families.h"
+#include "scenarios/main_window.h"
 #include "support/program_fixture.h"
 
 namespace alm::scenarios {

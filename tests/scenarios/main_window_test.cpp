@@ -1,10 +1,10 @@
-#include "scenarios/form1.h"
+#include "scenarios/main_window.h"
 
 #include <gtest/gtest.h>
 
-#include "core/button_families.h"
+#include "common/button_families.h"
 #include "gfx/bmp_writer.h"
-#include "scenarios/form2.h"
+#include "scenarios/list_chooser.h"
 #include "scenarios/scenario_format.h"
 #include "support/program_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/ui_context.h"
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/ini_files.h"
-#include "core/main.h"
+#include "app/main.h"
+#include "common/ini_files.h"
 
 namespace alm::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/headless/headless_platform.h"
 
 namespace alm::testing {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/cloud_catalogue.h"
 #include "gfx/bmp_writer.h"
+#include "simulator/cloud_catalogue.h"
 #include "tools/cloudgen/button_painter.h"
 #include "tools/cloudgen/file_output.h"
 #include "tools/cloudgen/looks.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "core/cloud_catalogue.h"
-#include "core/cloud_writer.h"
+#include "simulator/cloud_catalogue.h"
+#include "simulator/cloud_writer.h"
 #include "tools/cloudgen/texture_kind.h"
 
 namespace alm::cloudgen {

@@ -1,0 +1,64 @@
+#include "app/first_run.h"
+
+#include <string_view>
+
+#include "app/application.h"
+
+namespace alm::core {
+namespace {
+
+// A package is a program of its own; after the first run the file is a short marker.
+constexpr std::uint64_t kPackageMinimumLength = 1000000;
+constexpr int kTickMillis = 3000;
+
+std::string PackagePath(const Application& app) { return app.programPath("images\\images.pak"); }
+std::string ProgramPath(const Application& app) { return app.programPath("images\\images.exe"); }
+
+bool WriteMarker(Application& app) {
+  const std::string_view text = kPackageMarkerText;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  return app.platform().writeFile(PackagePath(app), {bytes, text.size()});
+}
+
+}  // namespace
+
+TempDisplay::TempDisplay(Application& app)
+    : ui::Form(app.ui(), "TempDisplay"),
+      Label1(add<ui::Label>("Label1", nullptr)),
+      Timer1(add<ui::Timer>("Timer1")),
+      app_(app) {
+  setCaption("Aerolume 2000");
+  setBorderStyle(ui::BorderStyle::FixedSingle);
+  setShowInTaskbar(true);
+  setStartPosition(ui::StartPosition::CenterScreen);
+  setWidth(5115);
+  setHeight(1320);
+  Label1.setBounds(300, 435, 4605, 495);
+  Label1.setCaption("Preparing Aerolume for first time operation. One moment please...");
+  Timer1.setInterval(kTickMillis);
+  Timer1.onTimer = [this] { tick(); };
+  // The window has no close box: it closes when the package has finished.
+  onCloseRequest = [] {};
+}
+
+// While the package's program runs its file cannot be deleted, which is how the window knows it
+// has finished. A program that removed its own file has finished too, so the window never waits for
+// ever on a file that is gone.
+void TempDisplay::tick() {
+  const std::string program = ProgramPath(app_);
+  if (app_.platform().fileExists(program) && !app_.platform().deleteFile(program)) return;
+  if (!WriteMarker(app_)) return;
+  app_.unloadTempDisplay();
+}
+
+void PrepareFirstRun(Application& app) {
+  auto length = app.platform().fileLength(PackagePath(app));
+  if (!length || *length <= kPackageMinimumLength) return;
+  // A program file left behind by an interrupted first run is replaced; if even that fails, start-up
+  // goes on without the package rather than stop.
+  if (!app.platform().renameFile(PackagePath(app), ProgramPath(app), true)) return;
+  app.platform().startHidden(ProgramPath(app), "/auto");
+  app.tempDisplay().showModal();
+}
+
+}  // namespace alm::core

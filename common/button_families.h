@@ -1,0 +1,41 @@
+// The six windows' families of picture buttons, in painting order, with their picture bases.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "common/picture_buttons.h"
+
+namespace alm::core {
+
+// Indices into each family, named after the button's control without "PIC".
+namespace form1_buttons {
+enum : std::size_t { selflt, selwx, modscn, newscn, quickflt, settings, cancel1, help1, fly };
+}
+namespace form2_buttons {
+enum : std::size_t { ok2, help2, cancel2 };
+}
+namespace form3_buttons {
+enum : std::size_t { ok3, help3, cancel3, selpic, selclip, selflt1, selwx1 };
+}
+namespace form5_buttons {
+enum : std::size_t { ok4, help4, cancel4, chngdir, puf1, puf2, puf3, puf2000, reg1, reg2, reg3, reg2000 };
+}
+namespace form6_buttons {
+enum : std::size_t { MsgCancel, MsgOK };
+}
+namespace alm4_buttons {
+enum : std::size_t { ZoomIn, ZoomOut, Set, Cancel, Help, Ok, selacft };
+}
+
+struct ButtonFamilies {
+  explicit ButtonFamilies(const std::string& programFolder);
+  ButtonFamily Form1Buttons;
+  ButtonFamily Form2Buttons;
+  ButtonFamily Form3Buttons;
+  ButtonFamily Form5Buttons;
+  ButtonFamily Form6Buttons;
+  ButtonFamily Alm4Buttons;
+};
+
+}  // namespace alm::core

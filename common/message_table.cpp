@@ -1,0 +1,58 @@
+#include "common/message_table.h"
+
+#include "app/application.h"
+
+namespace alm::core {
+namespace {
+
+constexpr double kNormalText = 10;
+constexpr double kLongText = 8;
+
+constexpr MessageEntry kMessages[] = {
+    {kMessageInformation, 0, kNormalText}, {kMessageInformation, 1, kNormalText},
+    {kMessageInformation, 2, kLongText},   {kMessageInformation, 3, kNormalText},
+    {kMessageInformation, 4, kNormalText}, {kMessageWarning, 5, kNormalText},
+    {kMessageWarning, 6, kLongText},       {kMessageQuestion, 7, kLongText},
+    {kMessageQuestion, 8, kNormalText},    {kMessageQuestion, 9, kNormalText},
+};
+
+constexpr const char* kTexts[] = {
+    "Aerolume 2000 has written and saved your Scenario File",
+    nullptr,  // names the picked VOR station
+    "Aerolume 2000 is unable to automatically start your flight.  Please select the Aerolume Flight from your "
+    "Flight Simulator 2000 Select Flight menu.",
+    "Aerolume 2000 has replaced the existing clouds in Flight Simulator 2000 with your selection",
+    "Please select both a Flight and Weather file before continuing",
+    "Aerolume 2000 was unable to find an airport that matched your search criteria",
+    "Aerolume 2000 was unable to allocate memory.  Please try closing other open programs or restarting your "
+    "computer to free system memory",
+    nullptr,  // depends on the product
+    "You are about to permanently delete a Scenario file.  Do you wish to continue?",
+    "There is no weather file selected for this Quick Flight. You can select weather in the main screen. Do you "
+    "wish to continue?",
+};
+
+constexpr char kFolderQuestionFs2000[] =
+    "Aerolume 2000 was unable to find your Flight Simulator 2000 directory.  Please browse to your FS2000 "
+    "directory and click on the FS2000 executable";
+constexpr char kFolderQuestionCfs2[] =
+    "Aerolume 2000 was unable to find your Combat Flight Simulator 2 directory.  Please browse to your CFS2 "
+    "directory and click on the CFS2 executable";
+
+}  // namespace
+
+std::optional<MessageEntry> FindMessage(short kind, short number) {
+  for (const MessageEntry& m : kMessages) {
+    if (m.kind == kind && m.number == number) return m;
+  }
+  return std::nullopt;
+}
+
+std::string MessageText(const Application& app, short number) {
+  if (number == 1) return "You have selected the " + app.mapVors.selectedIdent() + " VOR";
+  if (number == 7) return app.startup.useCfs2 ? kFolderQuestionCfs2 : kFolderQuestionFs2000;
+  if (number < 0 || number >= static_cast<short>(std::size(kTexts)) || !kTexts[number]) return {};
+  return kTexts[number];
+}
+
+}  // namespace alm::core

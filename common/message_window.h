@@ -1,0 +1,41 @@
+// The message window: every numbered message of the program, drawn from pictures, shown modally.
+#pragma once
+
+#include "common/common_state.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm {
+class Application;
+}
+
+namespace alm::core {
+
+class Form6 : public ui::Form {
+ public:
+  explicit Form6(Application& app);
+
+  ui::PictureBox& Msg_BG;
+  ui::Label& Label1;
+  ui::PictureBox& MsgCancelPIC;
+  ui::PictureBox& MsgOKPIC;
+
+  void clickOk();
+  void clickCancel();
+
+ private:
+  void onLoadWindow();
+  void onActivateWindow();
+  void onKeyDownAnywhere(ui::KeyEvent& e);
+  void answerFolderQuestion();
+  void paint();
+
+  Application& app_;
+};
+
+// Shows a numbered message modally; 1 for information and warnings, for a question 1 when the user
+// pressed OK (and, for the folder question, the folder proved) and 0 otherwise.
+short ShowMessage(Application& app, short kind, short number);
+
+}  // namespace alm::core

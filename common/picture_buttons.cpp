@@ -1,0 +1,93 @@
+#include "common/picture_buttons.h"
+
+#include "app/application.h"
+#include "common/picture_files.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm::core {
+namespace {
+
+ui::PictureBox* ButtonControl(ui::Form& form, const ButtonSpec& spec) {
+  ui::Control* c = form.find(std::string(spec.control));
+  return c && c->kind() == ui::ControlKind::PictureBox ? static_cast<ui::PictureBox*>(c) : nullptr;
+}
+
+// The path is recorded before the read, so a picture that cannot be read is not tried again until
+// the state has asked for another one; the button keeps what it showed.
+void LoadButtonPicture(Application& app, PictureButtonRecord& record, ui::PictureBox* box, const std::string& path) {
+  record.PicturePath = path;
+  if (!box) return;
+  if (LoadPictureIntoBox(app.platform(), *box, path)) box->refresh();
+}
+
+const std::string* NeededPicture(const ButtonFamily& family, std::size_t i) {
+  const PictureButtonRecord& r = family[i];
+  if (r.State == kButtonEnabled && r.PicturePath != family.enabledPath(i)) return &family.enabledPath(i);
+  if (r.State == kButtonEnabled) return nullptr;
+  if (family.spec(i).hasDisabledPicture && r.State == kButtonDisabled && r.PicturePath != family.disabledPath(i)) {
+    return &family.disabledPath(i);
+  }
+  if (r.State == kButtonHover && r.PicturePath != family.hoverPath(i)) return &family.hoverPath(i);
+  return nullptr;
+}
+
+}  // namespace
+
+ButtonFamily::ButtonFamily(std::span<const ButtonSpec> specs, const std::string& programFolder)
+    : specs_(specs), records_(specs.size()) {
+  const std::string images = programFolder + "\\Images\\";
+  paths_.reserve(specs.size());
+  for (const ButtonSpec& s : specs) {
+    const std::string base = images + std::string(s.base);
+    paths_.push_back({base + "_d.bmp", base + "_e.bmp", base + "_s.bmp"});
+  }
+}
+
+void SetButtonState(PictureButtonRecord& record, short state) {
+  record.State = state;
+  record.SavedState = state;
+}
+
+void InitButton(Application& app, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
+                std::string_view firstPicture) {
+  PictureButtonRecord& r = family[button];
+  SetButtonState(r, state);
+  r.HoverLatch = 0;
+  LoadButtonPicture(app, r, ButtonControl(form, family.spec(button)),
+                    app.programPath("Images\\" + std::string(firstPicture)));
+}
+
+void PaintButtons(Application& app, ButtonFamily& family, ui::Form& form) {
+  for (std::size_t i = 0; i < family.size(); ++i) {
+    const std::string* needed = NeededPicture(family, i);
+    if (needed) LoadButtonPicture(app, family[i], ButtonControl(form, family.spec(i)), *needed);
+  }
+}
+
+void ApplyHoverRule(ButtonFamily& family, std::size_t button, std::initializer_list<std::size_t> neighbours,
+                    bool cloudSetVariant) {
+  for (std::size_t n : neighbours) family[n].State = family[n].SavedState;
+  PictureButtonRecord& r = family[button];
+  if (r.State == kButtonDisabled && !cloudSetVariant) return;
+  if (r.HoverLatch == 0) r.SavedState = r.State;
+  r.State = kButtonHover;
+  r.HoverLatch = -1;
+}
+
+void ApplyBackgroundRule(ButtonFamily& family) {
+  for (std::size_t i = 0; i < family.size(); ++i) {
+    family[i].State = family[i].SavedState;
+    family[i].HoverLatch = 0;
+  }
+}
+
+bool ApplyClickRule(Application& app, const PictureButtonRecord& record) {
+  if (record.State == kButtonDisabled) return false;
+  PlayClickSound(app);
+  return true;
+}
+
+void PlayClickSound(Application& app) { app.platform().playSoundAsync(app.programPath("Data\\click.wav")); }
+
+}  // namespace alm::core

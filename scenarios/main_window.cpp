@@ -1,0 +1,356 @@
+#include "scenarios/main_window.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "common/button_families.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
+#include "common/picture_files.h"
+#include "common/screen_scaling.h"
+#include "scenarios/fly_procedures.h"
+#include "scenarios/list_chooser.h"
+#include "scenarios/picture_framing.h"
+#include "scenarios/scenario_editing.h"
+#include "scenarios/scenario_editor.h"
+#include "scenarios/scenario_file.h"
+#include "scenarios/scenario_preview.h"
+#include "simulator/settings_window.h"
+#include "simulator/situation_redirect.h"
+
+namespace alm::scenarios {
+namespace {
+
+namespace b = core::form1_buttons;
+
+constexpr double kWidth = 9600;
+constexpr double kHeight = 7200;
+const gfx::Font kListFont{"MS Sans Serif", 9.75, false};
+constexpr char kFlightPrompt[] = "Select a flight";
+constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
+constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
+constexpr char kDeleteFailed[] =
+    "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
+constexpr char kWeatherPrompt[] = "Select a weather file";
+
+// The design places of the window's controls, in twips.
+struct Place {
+  double left, top, width, height;
+};
+constexpr Place kBackground{0, 0, 9600, 7200};
+constexpr Place kScenarioList{135, 1515, 4890, 2565};
+constexpr Place kScenarioPicture{5145, 255, 4200, 3150};
+constexpr Place kScenarioInfo{5145, 3555, 4185, 2670};
+constexpr Place kFlightLabel{1695, 4575, 3285, 285};
+constexpr Place kWeatherLabel{1695, 5145, 3285, 285};
+constexpr Place kMinimiseSpot{9360, 30, 225, 225};
+constexpr Place kSelectFlight{105, 4500, 1515, 405};
+constexpr Place kSelectWeather{105, 5070, 1515, 405};
+constexpr Place kModify{1590, 5655, 1740, 630};
+constexpr Place kNew{3330, 5655, 1740, 630};
+constexpr Place kQuickFlight{705, 6465, 1800, 630};
+constexpr Place kSettings{2775, 6465, 1800, 630};
+constexpr Place kExit{6015, 6525, 1125, 510};
+constexpr Place kHelp{7140, 6525, 1125, 510};
+constexpr Place kFly{8235, 6525, 1125, 510};
+
+// The first picture of each button at load, with its state.
+struct FirstPicture {
+  std::size_t button;
+  short state;
+  const char* picture;
+};
+constexpr FirstPicture kFirstPictures[] = {
+    {b::selflt, 1, "selflt_e.bmp"},     {b::selwx, 1, "selwx_e.bmp"},       {b::modscn, 0, "modscn_d.bmp"},
+    {b::newscn, 1, "newscn_e.bmp"},     {b::quickflt, 1, "quickflt_e.bmp"}, {b::settings, 1, "settings_e.bmp"},
+    {b::cancel1, 1, "cancel1_e.bmp"},   {b::help1, 1, "help1_e.bmp"},       {b::fly, 0, "fly_d.bmp"},
+};
+
+template <class T>
+T& Placed(T& control, const Place& p) {
+  control.setBounds(p.left, p.top, p.width, p.height);
+  return control;
+}
+
+ui::PictureBox& Button(ui::Form& form, ui::PictureBox& parent, const char* name, const Place& p) {
+  auto& box = form.add<ui::PictureBox>(name, &parent);
+  return Placed(box, p);
+}
+
+ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name, const Place& p) {
+  auto& label = Placed(form.add<ui::Label>(name, &parent), p);
+  label.setFont(kListFont);
+  label.setForeColor(gfx::kLightCyan);
+  return label;
+}
+
+}  // namespace
+
+Form1::Form1(Application& app)
+    : ui::Form(app.ui(), "Form1"),
+      alm1BG(Placed(add<ui::PictureBox>("alm1BG", nullptr), kBackground)),
+      scnLIST(Placed(add<ui::ListBox>("scnLIST", nullptr), kScenarioList)),
+      scnpicPIC(Placed(add<ui::PictureBox>("scnpicPIC", &alm1BG), kScenarioPicture)),
+      scninfoLABEL(CyanLabel(*this, alm1BG, "scninfoLABEL", kScenarioInfo)),
+      fltnameLABEL(CyanLabel(*this, alm1BG, "fltnameLABEL", kFlightLabel)),
+      wxnameLABEL(CyanLabel(*this, alm1BG, "wxnameLABEL", kWeatherLabel)),
+      Label1(Placed(add<ui::Label>("Label1", &alm1BG), kMinimiseSpot)),
+      selfltPIC(Button(*this, alm1BG, "selfltPIC", kSelectFlight)),
+      selwxPIC(Button(*this, alm1BG, "selwxPIC", kSelectWeather)),
+      modscnPIC(Button(*this, alm1BG, "modscnPIC", kModify)),
+      newscnPIC(Button(*this, alm1BG, "newscnPIC", kNew)),
+      quickfltPIC(Button(*this, alm1BG, "quickfltPIC", kQuickFlight)),
+      settingsPIC(Button(*this, alm1BG, "settingsPIC", kSettings)),
+      cancel1PIC(Button(*this, alm1BG, "cancel1PIC", kExit)),
+      help1PIC(Button(*this, alm1BG, "help1PIC", kHelp)),
+      flyPIC(Button(*this, alm1BG, "flyPIC", kFly)),
+      app_(app) {
+  setWidth(kWidth);
+  setHeight(kHeight);
+  setCaption("Aerolume 2000");
+  setBorderStyle(ui::BorderStyle::None);
+  setShowInTaskbar(true);
+  setBackColor(gfx::kWhite);
+  setStartPosition(ui::StartPosition::CenterScreen);
+
+  scnLIST.setSorted(true);
+  scnLIST.setBackColor(gfx::kBlack);
+  scnLIST.setForeColor(gfx::kLightCyan);
+  scnLIST.setFont(kListFont);
+  scnLIST.setIntegralHeight(false);
+  scnpicPIC.setScaleMode(ui::ScaleMode::Pixel);
+  scnpicPIC.setBackColor(gfx::kBlack);
+  scninfoLABEL.setBackColor(gfx::kBlack);
+  scninfoLABEL.setCaption("Scenario information");
+  for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
+  fltnameLABEL.setCaption(kFlightPrompt);
+  fltnameLABEL.setEnabled(false);
+  wxnameLABEL.setCaption(kWeatherPrompt);
+  wxnameLABEL.setEnabled(false);
+
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  // A close from the task bar or the keyboard ends the program the orderly way, so the simulator's
+  // starting situation is restored.
+  onCloseRequest = [this] { core::ExitProgram(app_); };
+  wireButtons();
+}
+
+void Form1::onLoadWindow() {
+  app_.mainWindow.ScenarioFltName = kFlightPrompt;
+  app_.mainWindow.ScenarioWxName = kWeatherPrompt;
+  core::ScaleFormToScreen(app_, *this);
+  core::LoadPictureIntoBox(app_.platform(), alm1BG, app_.programPath("Images\\alm1BG.bmp"));
+  // The placeholder until a scenario is selected.
+  core::LoadPictureIntoBox(app_.platform(), scnpicPIC, app_.programPath("Images\\Test.bmp"));
+  for (const FirstPicture& f : kFirstPictures) {
+    core::InitButton(app_, app_.buttons.Form1Buttons, f.button, *this, f.state, f.picture);
+  }
+  ListScenarios(app_, kScenarioPattern);
+  app_.mainWindow.FlyMode = kFlySelection;
+  if (app_.startup.useCfs2) core::InitButton(app_, app_.buttons.Form1Buttons, b::fly, *this, 1, "fly_e.bmp");
+}
+
+// In Combat Flight Simulator 2 mode the scenario and quick-flight features only say so.
+bool Form1::notYetForCfs2() {
+  if (!app_.startup.useCfs2) return false;
+  app_.platform().messageBox(kNotYetForCfs2, platform::MessageBoxButtons::Ok);
+  return true;
+}
+
+void Form1::clickFly() {
+  if (app_.startup.useCfs2) {
+    // The other simulator takes over at once; its starting situation stays redirected and the next
+    // start-up repairs it.
+    app_.platform().shellOpen(app_.simulator.simFolder + "\\cfs2.exe", "", app_.simulator.simFolder);
+    app_.platform().endProgram();
+    return;
+  }
+  if (!core::ApplyClickRule(app_, app_.buttons.Form1Buttons[b::fly])) return;
+  if (app_.mainWindow.FlyMode == kFlyScenario) {
+    FlyScenario(app_);
+  } else {
+    FlySelection(app_);
+  }
+}
+
+// The mode is set before anything touches the editor: touching it loads it, and its load reads the
+// mode. The flags are cleared last, since setting the texts counts as editing them.
+void Form1::newScenario() {
+  app_.editor.ScenarioEditMode = "New";
+  Form3& editor = app_.form3();
+  editor.Label1.setCaption(kFlightPrompt);
+  editor.Label2.setCaption(kWeatherPrompt);
+  editor.Label1.setEnabled(false);
+  editor.Label2.setEnabled(false);
+  editor.Text1.setText("Enter text for the scenario description in this area");
+  editor.Text2.setText("Enter Scenario Name Here");
+  app_.editor.ScenarioPicturePath = app_.programPath("Images\\test.bmp");
+  FrameScenarioPicture(app_);
+  app_.editor.doneFlags.setAll(0);
+  editor.bringToFront();
+  editor.show();
+}
+
+void Form1::modifyScenario() {
+  app_.editor.ScenarioEditMode = "Mod";
+  app_.editor.doneFlags.setAll(1);
+  OpenScenarioForEditing(app_);
+  Form3& editor = app_.form3();
+  editor.bringToFront();
+  editor.show();
+  app_.buttons.Form3Buttons[core::form3_buttons::ok3].State = core::kButtonEnabled;
+}
+
+void Form1::clickScenario() {
+  scnLIST.refresh();
+  const std::string item = scnLIST.text();
+  app_.mainWindow.ScenarioFltName = item + ".FLT";
+  app_.mainWindow.ScenarioWxName = item + ".WX";
+  if (item.empty()) return;
+  ShowScenarioPreview(app_, item + ".scn");
+  app_.mainWindow.SelectedScenarioFile = item + ".scn";
+  core::SetButtonState(app_.buttons.Form1Buttons[b::fly], core::kButtonEnabled);
+  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonEnabled);
+  paint();
+  app_.mainWindow.FlyMode = kFlyScenario;
+  for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
+  fltnameLABEL.setCaption(kFlightPrompt);
+  wxnameLABEL.setCaption(kWeatherPrompt);
+}
+
+void Form1::onListKeyPress(ui::KeyPressEvent& e) {
+  if (e.keyAscii != 'd' && e.keyAscii != 'D') return;
+  const std::string item = scnLIST.text();
+  if (item.empty()) return;
+  if (core::ShowMessage(app_, core::kMessageQuestion, 8) != 1) return;
+  // A file that cannot be removed keeps its entry, and the user is told.
+  if (!app_.platform().deleteFile(ScenarioPath(app_, item + ".scn"))) {
+    app_.platform().messageBox(kDeleteFailed, platform::MessageBoxButtons::Ok);
+    return;
+  }
+  scnLIST.clear();
+  ListScenarios(app_, kScenarioPattern);
+  core::LoadPictureIntoBox(app_.platform(), scnpicPIC, app_.programPath("Images\\Test.bmp"));
+  scninfoLABEL.setCaption("Scenario Information");
+  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  paint();
+  app_.mainWindow.FlyMode = kFlySelection;
+}
+
+// The right button forgets the selected scenario and any chosen flight and weather.
+void Form1::forgetSelection() {
+  modscnPIC.setFocus();
+  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  paint();
+  scnLIST.setListIndex(-1);
+  fltnameLABEL.setCaption(kFlightPrompt);
+  wxnameLABEL.setCaption(kWeatherPrompt);
+  for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
+  app_.mainWindow.FlyMode = kFlySelection;
+}
+
+void ListScenarios(Application& app, const std::string& pattern) {
+  ui::ListBox& list = app.form1().scnLIST;
+  for (const platform::FolderEntry& e : app.platform().listFolder(app.programFolder() + pattern)) {
+    if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
+    list.addItem(e.name.substr(0, e.name.size() - 4));
+  }
+}
+
+// Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
+void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
+  if (label.caption() == prompt) return;
+  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  paint();
+  scnLIST.setListIndex(-1);
+  app_.mainWindow.FlyMode = kFlySelection;
+}
+
+void Form1::onActivateWindow() {
+  if (scnLIST.visible() && scnLIST.enabled()) scnLIST.setFocus();
+  paint();
+}
+
+void Form1::paint() { core::PaintButtons(app_, app_.buttons.Form1Buttons, *this); }
+
+void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
+  core::ApplyHoverRule(app_.buttons.Form1Buttons, button, neighbours);
+  paint();
+}
+
+void Form1::wireButtons() {
+  auto& family = app_.buttons.Form1Buttons;
+  selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
+  selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
+  modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
+  newscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::newscn, {b::modscn}); };
+  quickfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::quickflt, {}); };
+  settingsPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::settings, {}); };
+  cancel1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel1, {b::help1, b::fly}); };
+  help1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help1, {b::cancel1, b::fly}); };
+  flyPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::fly, {b::help1, b::cancel1}); };
+
+  selfltPIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selflt])) OpenChooserForFiles(app_, "Flight");
+  };
+  selwxPIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selwx])) OpenChooserForFiles(app_, "Weather");
+  };
+  fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
+  wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
+  settingsPIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::settings])) app_.form5().show(this);
+  };
+  cancel1PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::cancel1])) core::ExitProgram(app_);
+  };
+  help1PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::help1])) app_.platform().showHelp(app_.programPath("aerolume.chm"));
+  };
+  flyPIC.onClick = [this] { clickFly(); };
+  newscnPIC.onClick = [this, &family] {
+    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::newscn])) newScenario();
+  };
+  modscnPIC.onClick = [this, &family] {
+    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::modscn])) modifyScenario();
+  };
+  quickfltPIC.onClick = [this, &family] {
+    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::quickflt])) app_.showQuickFlight();
+  };
+  Label1.onClick = [this] {
+    core::PlayClickSound(app_);
+    minimize();
+  };
+
+  scnLIST.onClick = [this] { clickScenario(); };
+  scnLIST.onDblClick = [this, &family] {
+    if (notYetForCfs2()) return;
+    if (family[b::fly].State != core::kButtonDisabled) clickFly();
+  };
+  scnLIST.onKeyPress = [this](ui::KeyPressEvent& e) { onListKeyPress(e); };
+  scnLIST.onMouseUp = [this](ui::MouseEvent& e) {
+    if (e.button == ui::kRightButton) forgetSelection();
+  };
+
+  alm1BG.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
+  alm1BG.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
+  alm1BG.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
+}
+
+void Form1::onBackgroundDown(ui::MouseEvent& e) {
+  grabX_ = static_cast<short>(std::nearbyint(e.x));
+  grabY_ = static_cast<short>(std::nearbyint(e.y));
+  dragging_ = true;
+}
+
+void Form1::onBackgroundMove(ui::MouseEvent& e) {
+  if (e.button == ui::kLeftButton) {
+    if (dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
+    return;
+  }
+  core::ApplyBackgroundRule(app_.buttons.Form1Buttons);
+  paint();
+}
+
+}  // namespace alm::scenarios

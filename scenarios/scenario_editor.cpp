@@ -1,0 +1,269 @@
+#include "scenarios/scenario_editor.h"
+
+#include "app/application.h"
+#include "common/button_families.h"
+#include "common/message_table.h"
+#include "common/message_window.h"
+#include "common/picture_files.h"
+#include "common/screen_scaling.h"
+#include "scenarios/list_chooser.h"
+#include "scenarios/main_window.h"
+#include "scenarios/picture_framing.h"
+#include "scenarios/scenario_editing.h"
+
+namespace alm::scenarios {
+namespace {
+
+namespace b = core::form3_buttons;
+namespace f1 = core::form1_buttons;
+
+constexpr double kWidth = 9180;
+constexpr double kHeight = 5340;
+const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
+constexpr char kDesignDescription[] = "Enter text for the scenario description in this area\r\n";
+constexpr char kSaveFailed[] =
+    "Aerolume 2000 could not save your Scenario File. The scenario name must be a valid file name (it cannot "
+    "hold \\ / : * ? \" < > |), and the Scenarios folder beside the program must be writable. Your scenario is "
+    "still in the editor.";
+
+struct FirstPicture {
+  std::size_t button;
+  short state;
+  const char* picture;
+};
+constexpr FirstPicture kFirstPictures[] = {
+    {b::selpic, 1, "selpic_e.bmp"}, {b::selclip, 1, "selclip_e.bmp"}, {b::selflt1, 1, "selflt_e.bmp"},
+    {b::selwx1, 1, "selwx_e.bmp"},  {b::cancel3, 1, "cancel1_e.bmp"}, {b::help3, 1, "help1_e.bmp"},
+    {b::ok3, 0, "popok_d.bmp"},
+};
+
+ui::TextBox& EditorBox(ui::Form& form, const char* name) {
+  auto& box = form.add<ui::TextBox>(name, nullptr);
+  box.setBackColor(gfx::kBlack);
+  box.setForeColor(gfx::kLightCyan);
+  box.setBorder(false);
+  box.setFont(kBoxFont);
+  return box;
+}
+
+ui::PictureBox& InBackground(ui::Form& form, ui::PictureBox& bg, const char* name, double l, double t, double w,
+                             double h) {
+  auto& box = form.add<ui::PictureBox>(name, &bg);
+  box.setBounds(l, t, w, h);
+  return box;
+}
+
+ui::Label& FileLabel(ui::Form& form, ui::PictureBox& bg, const char* name, double top, const char* prompt) {
+  auto& label = form.add<ui::Label>(name, &bg);
+  label.setBounds(1770, top, 2655, 285);
+  label.setTransparent(true);
+  label.setForeColor(gfx::kLightCyan);
+  label.setFont(kBoxFont);
+  label.setCaption(prompt);
+  label.setEnabled(false);
+  return label;
+}
+
+}  // namespace
+
+Form3::Form3(Application& app)
+    : ui::Form(app.ui(), "Form3"),
+      bgPIC(add<ui::PictureBox>("bgPIC", nullptr)),
+      Text2(EditorBox(*this, "Text2")),
+      Text1(EditorBox(*this, "Text1")),
+      Picture1(add<ui::PictureBox>("Picture1", nullptr)),
+      Picture2(add<ui::PictureBox>("Picture2", &Picture1)),
+      Image1(add<ui::Image>("Image1", &Picture1)),
+      selpicPIC(InBackground(*this, bgPIC, "selpicPIC", 5130, 225, 1725, 630)),
+      selclipPIC(InBackground(*this, bgPIC, "selclipPIC", 6870, 225, 1725, 630)),
+      selflt1PIC(InBackground(*this, bgPIC, "selflt1PIC", 195, 3510, 1515, 405)),
+      selwx1PIC(InBackground(*this, bgPIC, "selwx1PIC", 195, 3960, 1515, 405)),
+      Label1(FileLabel(*this, bgPIC, "Label1", 3570, kEditorFlightPrompt)),
+      Label2(FileLabel(*this, bgPIC, "Label2", 4020, kEditorWeatherPrompt)),
+      cancel3PIC(InBackground(*this, bgPIC, "cancel3PIC", 5595, 4680, 1125, 510)),
+      help3PIC(InBackground(*this, bgPIC, "help3PIC", 6720, 4680, 1095, 510)),
+      ok3PIC(InBackground(*this, bgPIC, "ok3PIC", 7815, 4680, 1125, 510)),
+      app_(app) {
+  setWidth(kWidth);
+  setHeight(kHeight);
+  setCaption("Create Scenario");
+  setBorderStyle(ui::BorderStyle::None);
+  setShowInTaskbar(false);
+  setStartPosition(ui::StartPosition::CenterOwner);
+  setScaleMode(ui::ScaleMode::Pixel);
+
+  // The controls on the window itself measure in pixels; their design places are in twips.
+  bgPIC.setBounds(0, 0, fromTwips(kWidth), fromTwips(kHeight));
+  Text2.setBounds(fromTwips(225), fromTwips(1020), fromTwips(4245), fromTwips(315));
+  Text1.setBounds(fromTwips(240), fromTwips(1845), fromTwips(4215), fromTwips(1500));
+  Text2.setText("Enter Scenario Name Here");
+  Text1.setMultiLine(true);
+  Text1.setText(kDesignDescription);
+  Picture1.setBounds(fromTwips(4740), fromTwips(1095), fromTwips(4200), fromTwips(3150));
+  Picture1.setBackColor(gfx::kBlack);
+  Picture1.setScaleMode(ui::ScaleMode::Pixel);
+  Picture2.setBackColor(gfx::kBlack);
+  Picture2.setScaleMode(ui::ScaleMode::Pixel);
+  Picture2.setVisible(false);
+  Image1.setStretch(true);
+
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  onUnload = [this] { app_.editor.ScenarioEditorOpen = false; };
+  wireHandlers();
+}
+
+void Form3::onLoadWindow() {
+  core::ScaleFormToScreen(app_, *this);
+  for (const FirstPicture& f : kFirstPictures) {
+    core::InitButton(app_, app_.buttons.Form3Buttons, f.button, *this, f.state, f.picture);
+  }
+  const bool modify = app_.editor.ScenarioEditMode == "Mod";
+  Label1.setCaption(modify ? app_.mainWindow.ScenarioFltName : kEditorFlightPrompt);
+  Label2.setCaption(modify ? app_.mainWindow.ScenarioWxName : kEditorWeatherPrompt);
+  if (Label1.caption() != kEditorFlightPrompt) Label1.setEnabled(true);
+  if (Label2.caption() != kEditorWeatherPrompt) Label2.setEnabled(true);
+  for (ui::PictureBox* button : {&selpicPIC, &selclipPIC, &selflt1PIC, &selwx1PIC, &cancel3PIC, &help3PIC, &ok3PIC}) {
+    button->refresh();
+  }
+  paint();
+}
+
+void Form3::onActivateWindow() {
+  const std::string& mode = app_.editor.ScenarioEditMode;
+  const char* background = mode == "New" ? "Images\\NewScnBG.bmp" : mode == "Mod" ? "Images\\ModScnBG.bmp" : nullptr;
+  if (background) core::LoadPictureIntoBox(app_.platform(), bgPIC, app_.programPath(background));
+}
+
+void Form3::paint() { core::PaintButtons(app_, app_.buttons.Form3Buttons, *this); }
+
+void Form3::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
+  core::ApplyHoverRule(app_.buttons.Form3Buttons, button, neighbours);
+  paint();
+}
+
+void Form3::wireHandlers() {
+  auto& flags = app_.editor.doneFlags;
+  Label1.onChange = [this, &flags] { changed(flags.Flight); };
+  Label2.onChange = [this, &flags] { changed(flags.Weather); };
+  Text1.onChange = [this, &flags] { changed(flags.Description); };
+  Text2.onChange = [this, &flags] {
+    app_.editor.ScenarioName = Text2.text();
+    changed(flags.Name);
+  };
+  bgPIC.onMouseMove = [this](ui::MouseEvent&) {
+    core::ApplyBackgroundRule(app_.buttons.Form3Buttons);
+    app_.editor.ScenarioEditorOpen = true;
+    paint();
+  };
+  selpicPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selpic, {b::selclip}); };
+  selclipPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selclip, {b::selpic}); };
+  selflt1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt1, {b::selwx1}); };
+  selwx1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx1, {b::selflt1}); };
+  cancel3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel3, {b::help3, b::ok3}); };
+  help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
+  ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
+
+  auto& family = app_.buttons.Form3Buttons;
+  selpicPIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selpic])) pickPicture();
+  };
+  selclipPIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selclip])) pastePicture();
+  };
+  selflt1PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selflt1])) OpenChooserForFiles(app_, "Flight-Scn");
+  };
+  selwx1PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::selwx1])) OpenChooserForFiles(app_, "Weather-Scn");
+  };
+  help3PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::help3])) clickHelp();
+  };
+  ok3PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::ok3])) clickOk();
+  };
+  cancel3PIC.onClick = [this, &family] {
+    if (core::ApplyClickRule(app_, family[b::cancel3])) clickCancel();
+  };
+}
+
+// Every change counts, also one that empties a box or puts a label back to its prompt.
+void Form3::changed(short& flag) {
+  auto& flags = app_.editor.doneFlags;
+  flag = 1;
+  if (Label1.caption() != kEditorFlightPrompt) flags.Flight = 1;
+  if (Label2.caption() != kEditorWeatherPrompt) flags.Weather = 1;
+  if (flags.sum() == 4) {
+    core::SetButtonState(app_.buttons.Form3Buttons[b::ok3], core::kButtonEnabled);
+    paint();
+  }
+}
+
+void Form3::deliverFlight(const std::string& line) {
+  Label1.setEnabled(true);
+  app_.editor.doneFlags.Flight = 1;
+  Label1.setCaption(line);
+  bgPIC.refresh();
+  app_.currentFile = line;
+}
+
+void Form3::deliverWeather(const std::string& line) {
+  Label2.setEnabled(true);
+  app_.editor.doneFlags.Weather = 1;
+  Label2.setCaption(line);
+  app_.editor.ScenarioWeatherFile = line;
+}
+
+void Form3::pickPicture() {
+  auto chosen = app_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
+  if (!chosen) return;
+  app_.editor.ScenarioPicturePath = *chosen;
+  FrameScenarioPicture(app_);
+}
+
+void Form3::pastePicture() {
+  if (app_.platform().clipboardHasBitmap()) PasteScenarioPicture(app_);
+}
+
+void Form3::clickHelp() {
+  const std::string& mode = app_.editor.ScenarioEditMode;
+  if (mode == "New") app_.platform().showHelp(app_.programPath("aerolume.chm::/Creating A Scenario.htm"));
+  if (mode == "Mod") app_.platform().showHelp(app_.programPath("aerolume.chm::/ModScenario.htm"));
+}
+
+void Form3::clickOk() {
+  app_.currentFile = Label1.caption();
+  app_.editor.ScenarioWeatherFile = Label2.caption();
+  if (Text2.text().empty()) app_.editor.ScenarioName = "Aerolume";
+  const short flag = app_.editor.ScenarioEditMode == "Mod" ? kSaveModified : kSaveNew;
+  if (!SaveScenario(app_, flag)) {
+    // The user keeps the name, description, picture and choices to correct and try again.
+    app_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
+    return;
+  }
+  Form1& main = app_.form1();
+  main.scnLIST.clear();
+  ListScenarios(app_, "\\Scenarios\\*.scn");
+  app_.editor.doneFlags.setAll(0);
+  core::ShowMessage(app_, core::kMessageInformation, 0);
+  core::SetButtonState(app_.buttons.Form1Buttons[f1::modscn], core::kButtonDisabled);
+  core::PaintButtons(app_, app_.buttons.Form1Buttons, main);
+  main.scnLIST.setListIndex(-1);
+  main.fltnameLABEL.setCaption(kEditorFlightPrompt);
+  main.wxnameLABEL.setCaption(kEditorWeatherPrompt);
+  main.fltnameLABEL.setEnabled(false);
+  main.wxnameLABEL.setEnabled(false);
+  app_.mainWindow.FlyMode = kFlySelection;
+  app_.unloadForm3();
+}
+
+void Form3::clickCancel() {
+  if (app_.editor.ScenarioEditMode == "Mod") RemoveExtractedCopies(app_);
+  app_.editor.doneFlags.setAll(0);
+  core::SetButtonState(app_.buttons.Form3Buttons[b::ok3], core::kButtonDisabled);
+  paint();
+  app_.unloadForm3();
+}
+
+}  // namespace alm::scenarios

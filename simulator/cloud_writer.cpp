@@ -1,0 +1,127 @@
+#include "simulator/cloud_writer.h"
+
+#include "app/application.h"
+#include "common/ini_files.h"
+#include "simulator/cloud_catalogue.h"
+#include "simulator/settings_window.h"
+
+namespace alm::core {
+namespace {
+
+// How a row picks its source file.
+enum class Source {
+  RegularSet,             // NAME_b
+  BackupSet,              // NAME_4
+  NewOvercast,            // NAME_1 with New Overcast, else NAME_4
+  NewOvercastUnlessBackup,  // NAME_1 with New Overcast when b is not 4, else NAME_4
+  JetTrails,              // JET with Jet Trails, else NAME_b
+  Fog,                    // FOGGY with Fog, else NAME_4
+};
+
+struct Row {
+  const char* target;
+  const char* source;
+  Source rule;
+  bool onlyWithBackupSet;  // made only when b is 4
+};
+
+constexpr Row kRows[] = {
+    {"CIRRUS_BROKEN", "CIRRUS_BROKEN", Source::RegularSet, false},
+    {"CIRRUS_FEW", "CIRRUS_FEW", Source::RegularSet, false},
+    {"CIRRUS_OVERCAST", "CIRRUS_OVERCAST", Source::NewOvercast, false},
+    {"CIRRUS_SCATTERED", "CIRRUS_SCATTERED", Source::RegularSet, false},
+    {"CUMULONIMBUS_BROKEN", "CUMULUS_BROKEN", Source::RegularSet, false},
+    {"CUMULONIMBUS_BROKEN_ABOVE", "CUMULUS_BROKEN_ABOVE", Source::RegularSet, false},
+    {"CUMULONIMBUS_FEW", "CUMULUS_FEW", Source::RegularSet, false},
+    {"CUMULONIMBUS_FEW_ABOVE", "CUMULUS_FEW_ABOVE", Source::RegularSet, false},
+    {"CUMULONIMBUS_OVERCAST_ABOVE", "CUMULONIMBUS_OVERCAST_ABOVE", Source::NewOvercastUnlessBackup, false},
+    {"CUMULONIMBUS_SCATTERED", "CUMULUS_SCATTERED", Source::RegularSet, false},
+    {"CUMULONIMBUS_SCATTERED_ABOVE", "CUMULUS_SCATTERED_ABOVE", Source::RegularSet, false},
+    {"CUMULUS_BROKEN", "CUMULUS_BROKEN", Source::RegularSet, false},
+    {"CUMULUS_BROKEN_ABOVE", "CUMULUS_BROKEN_ABOVE", Source::RegularSet, false},
+    {"CUMULUS_FEW", "CUMULUS_FEW", Source::JetTrails, false},
+    {"CUMULUS_FEW_ABOVE", "CUMULUS_FEW_ABOVE", Source::JetTrails, false},
+    {"CUMULUS_OVERCAST", "CUMULUS_OVERCAST", Source::BackupSet, true},
+    {"CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE", Source::BackupSet, true},
+    {"CUMULUS_OVERCAST", "CUMULUS_OVERCAST", Source::NewOvercast, false},
+    {"CUMULUS_OVERCAST_ABOVE", "CUMULUS_OVERCAST_ABOVE", Source::NewOvercast, false},
+    {"CUMULUS_SCATTERED", "CUMULUS_SCATTERED", Source::RegularSet, false},
+    {"CUMULUS_SCATTERED_ABOVE", "CUMULUS_SCATTERED_ABOVE", Source::RegularSet, false},
+    {"STRATUS_BROKEN", "STRATUS_BROKEN", Source::RegularSet, false},
+    {"STRATUS_BROKEN_ABOVE", "STRATUS_BROKEN_ABOVE", Source::RegularSet, false},
+    {"STRATUS_FEW", "STRATUS_FEW", Source::RegularSet, false},
+    {"STRATUS_FEW_ABOVE", "STRATUS_FEW_ABOVE", Source::RegularSet, false},
+    {"STRATUS_OVERCAST", "STRATUS_OVERCAST", Source::NewOvercast, false},
+    {"STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE", Source::NewOvercast, false},
+    {"STRATUS_OVERCAST", "STRATUS_OVERCAST", Source::Fog, false},
+    {"STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE", Source::Fog, false},
+    {"STRATUS_OVERCAST", "STRATUS_OVERCAST", Source::BackupSet, true},
+    {"STRATUS_OVERCAST_ABOVE", "STRATUS_OVERCAST_ABOVE", Source::BackupSet, true},
+    {"STRATUS_SCATTERED", "STRATUS_SCATTERED", Source::RegularSet, false},
+    {"STRATUS_SCATTERED_ABOVE", "STRATUS_SCATTERED_ABOVE", Source::RegularSet, false},
+};
+
+constexpr int kThreeDimensionalTextures = 10;
+
+constexpr char kCopyError[] =
+    "There was an error processing your last command. Most likely files are missing, or have been moved, or files "
+    "in the FS2000\\Textures folder are set with the Read Only attribute to them. All files in this folder should "
+    "be Archive. Please check your documentation for additional help.";
+
+std::string WithSet(const char* name, int set) { return std::string(name) + "_" + std::to_string(set); }
+
+std::string RowSource(const Row& row, const CloudChoice& c) {
+  const int b = c.regularSet;
+  switch (row.rule) {
+    case Source::RegularSet: return WithSet(row.source, b);
+    case Source::BackupSet: return WithSet(row.source, kBackupSet);
+    case Source::NewOvercast: return WithSet(row.source, c.newOvercast ? 1 : kBackupSet);
+    case Source::NewOvercastUnlessBackup:
+      return WithSet(row.source, c.newOvercast && b != kBackupSet ? 1 : kBackupSet);
+    case Source::JetTrails: return c.jetTrails ? std::string("JET") : WithSet(row.source, b);
+    case Source::Fog: return c.fog ? std::string("FOGGY") : WithSet(row.source, kBackupSet);
+  }
+  return {};
+}
+
+void RecordChoice(Application& app, const CloudChoice& c) {
+  std::string a = std::to_string(c.threeDimensionalSet);
+  std::string b = std::to_string(c.regularSet);
+  WriteIniString(app.platform(), "MAIN", "Cloud3d", a, app.settingsFile());
+  WriteIniString(app.platform(), "MAIN", "CloudReg", b, app.settingsFile());
+  app.simulator.cloud3dSet = c.threeDimensionalSet;
+  app.simulator.cloudRegSet = c.regularSet;
+}
+
+}  // namespace
+
+std::vector<CloudCopy> CloudCopies(const CloudChoice& choice) {
+  std::vector<CloudCopy> copies;
+  for (const Row& row : kRows) {
+    if (row.onlyWithBackupSet && choice.regularSet != kBackupSet) continue;
+    copies.push_back({RowSource(row, choice), row.target});
+  }
+  for (int i = 1; i <= kThreeDimensionalTextures; ++i) {
+    const std::string source = "CLD" + std::to_string(i) + "_" + std::to_string(choice.threeDimensionalSet);
+    copies.push_back({source, "CLD" + std::to_string(i)});
+    copies.push_back({source, "CLDCN" + std::to_string(i)});
+  }
+  return copies;
+}
+
+bool WriteCloudTextures(Application& app, const CloudChoice& choice) {
+  for (const CloudCopy& copy : CloudCopies(choice)) {
+    const std::string from = CloudSetPath(app.programFolder(), copy.source);
+    const std::string to = SimulatorTexturePath(app.simulator.simFolder, copy.target);
+    if (!app.platform().copyFile(from, to)) {
+      app.platform().messageBox(kCopyError, platform::MessageBoxButtons::Ok);
+      return false;
+    }
+  }
+  RecordChoice(app, choice);
+  return true;
+}
+
+bool WriteCloudTextures(Application& app) { return WriteCloudTextures(app, ReadCloudChoice(app)); }
+
+}  // namespace alm::core

@@ -1,0 +1,274 @@
+#include "simulator/settings_window.h"
+
+#include "app/application.h"
+#include "common/button_families.h"
+#include "common/ini_files.h"
+#include "common/message_window.h"
+#include "common/picture_files.h"
+#include "common/screen_scaling.h"
+
+namespace alm::core {
+namespace {
+
+namespace b = form5_buttons;
+
+constexpr double kWidth = 9600;
+constexpr double kHeight = 7200;
+const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
+constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
+
+struct Place {
+  double left, top, width, height;
+};
+
+constexpr std::size_t kThreeDimensionalRow[] = {b::puf1, b::puf2, b::puf3, b::puf2000};
+constexpr std::size_t kRegularRow[] = {b::reg1, b::reg2, b::reg3, b::reg2000};
+
+// The pictures shown right after load, in the order they are loaded; they do not follow the states.
+struct FirstPicture {
+  std::size_t button;
+  const char* picture;
+};
+constexpr FirstPicture kFirstPictures[] = {
+    {b::cancel4, "cancel1_e.bmp"}, {b::help4, "help1_e.bmp"},     {b::ok4, "popok_e.bmp"},
+    {b::chngdir, "chngdir_e.bmp"}, {b::puf1, "puf1_d.bmp"},       {b::puf2, "puf2_d.bmp"},
+    {b::puf3, "puf3_d.bmp"},       {b::puf2000, "puf2000_e.bmp"}, {b::reg1, "reg1_d.bmp"},
+    {b::reg2, "reg2_d.bmp"},       {b::reg3, "reg3_d.bmp"},       {b::reg2000, "reg2000_e.bmp"},
+};
+
+constexpr char kChangeSimQuestion[] =
+    "You have selected to change the use of Aerolume 2000 for either Flight Simulator 2000 or Combat Flight "
+    "Simulator 2 Pacific Theater. Are you sure you want to make this change?";
+constexpr char kRestartNotice[] =
+    "Aerolume must be restarted. We will now exit. Please restart and make the new selection in the dialog box "
+    "which will appear on startup.";
+
+ui::PictureBox& PlacedBox(ui::Form& form, ui::PictureBox* parent, const char* name, Place p) {
+  auto& box = form.add<ui::PictureBox>(name, parent);
+  box.setBounds(p.left, p.top, p.width, p.height);
+  return box;
+}
+
+ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name, const char* caption, Place p) {
+  auto& box = form.add<ui::CheckBox>(name, &parent);
+  box.setBounds(p.left, p.top, p.width, p.height);
+  box.setCaption(caption);
+  box.setBackColor(kOptionBlue);
+  box.setForeColor(gfx::kWhite);
+  box.setFont(kBoxFont);
+  return box;
+}
+
+// The row's record of a set number 1 to 4 gets state 1 and the others 0; another number leaves it.
+void ShowWrittenSet(ButtonFamily& family, const std::size_t (&row)[4], short set) {
+  if (set < 1 || set > 4) return;
+  for (std::size_t i = 0; i < 4; ++i) family[row[i]].State = (static_cast<short>(i + 1) == set) ? 1 : 0;
+}
+
+short ChosenSet(const ButtonFamily& family, const std::size_t (&row)[4]) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (family[row[i]].State == kButtonEnabled) return static_cast<short>(i + 1);
+  }
+  return 0;
+}
+
+bool IsInRow(const std::size_t (&row)[4], std::size_t button) {
+  for (std::size_t r : row) {
+    if (r == button) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Form5::Form5(Application& app)
+    : ui::Form(app.ui(), "Form5"),
+      SettingsBG(PlacedBox(*this, nullptr, "SettingsBG", {0, 0, kWidth, kHeight})),
+      chngdirPIC(PlacedBox(*this, &SettingsBG, "chngdirPIC", {195, 510, 2700, 405})),
+      dirLABEL(add<ui::Label>("dirLABEL", &SettingsBG)),
+      puf1PIC(PlacedBox(*this, &SettingsBG, "puf1PIC", {600, 1380, 2100, 2100})),
+      puf2PIC(PlacedBox(*this, &SettingsBG, "puf2PIC", {2700, 1380, 2100, 2100})),
+      puf3PIC(PlacedBox(*this, &SettingsBG, "puf3PIC", {4800, 1380, 2100, 2100})),
+      puf2000PIC(PlacedBox(*this, &SettingsBG, "puf2000PIC", {6900, 1380, 2100, 2100})),
+      reg1PIC(PlacedBox(*this, &SettingsBG, "reg1PIC", {600, 4095, 2100, 2100})),
+      reg2PIC(PlacedBox(*this, &SettingsBG, "reg2PIC", {2700, 4095, 2100, 2100})),
+      reg3PIC(PlacedBox(*this, &SettingsBG, "reg3PIC", {4800, 4095, 2100, 2100})),
+      reg2000PIC(PlacedBox(*this, &SettingsBG, "reg2000PIC", {6900, 4095, 2100, 2100})),
+      CheckBox1(OptionBox(*this, SettingsBG, "CheckBox1", "Set ATIS on QF", {405, 6480, 2580, 330})),
+      CheckBox2(OptionBox(*this, SettingsBG, "CheckBox2", "New Overcast", {2355, 6480, 2580, 330})),
+      contrailsCHECK(OptionBox(*this, SettingsBG, "contrailsCHECK", "Add Jet Trails", {405, 6780, 2580, 330})),
+      CheckBox3(OptionBox(*this, SettingsBG, "CheckBox3", "Add Fog to Sky", {2355, 6780, 2580, 330})),
+      Check1(OptionBox(*this, SettingsBG, "Check1", "Change Sim", {4230, 6420, 1650, 435})),
+      cancel4PIC(PlacedBox(*this, &SettingsBG, "cancel4PIC", {6015, 6540, 1125, 510})),
+      help4PIC(PlacedBox(*this, &SettingsBG, "help4PIC", {7140, 6540, 1095, 510})),
+      ok4PIC(PlacedBox(*this, &SettingsBG, "ok4PIC", {8235, 6540, 1125, 510})),
+      app_(app) {
+  setWidth(kWidth);
+  setHeight(kHeight);
+  setCaption("Aerolume 2000");
+  setBorderStyle(ui::BorderStyle::None);
+  setShowInTaskbar(false);
+  setStartPosition(ui::StartPosition::CenterOwner);
+
+  dirLABEL.setBounds(2940, 570, 6435, 300);
+  dirLABEL.setBackColor(gfx::kBlack);
+  dirLABEL.setForeColor(gfx::kLightCyan);
+  dirLABEL.setFont(kBoxFont);
+  dirLABEL.setCaption("C:\\Program Files\\Microsoft Games\\Flight Simulator\\FS2000\\");
+  // The design state, set before any handler is wired so it writes nothing.
+  CheckBox2.setValue(1);
+
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  wireHandlers();
+}
+
+void Form5::onLoadWindow() {
+  ScaleFormToScreen(app_, *this);
+  LoadPictureIntoBox(app_.platform(), SettingsBG, app_.programPath("Images\\Settings_BG.bmp"));
+  ButtonFamily& family = app_.buttons.Form5Buttons;
+  for (std::size_t r : kThreeDimensionalRow) family[r].State = 0;
+  for (std::size_t r : kRegularRow) family[r].State = 0;
+  ShowWrittenSet(family, kThreeDimensionalRow, app_.simulator.cloud3dSet);
+  ShowWrittenSet(family, kRegularRow, app_.simulator.cloudRegSet);
+  for (std::size_t r : {b::chngdir, b::ok4, b::cancel4, b::help4}) family[r].State = kButtonEnabled;
+  for (const FirstPicture& f : kFirstPictures) {
+    InitButton(app_, family, f.button, *this, family[f.button].State, f.picture);
+  }
+}
+
+void Form5::onActivateWindow() {
+  ButtonFamily& family = app_.buttons.Form5Buttons;
+  ShowWrittenSet(family, kThreeDimensionalRow, app_.simulator.cloud3dSet);
+  ShowWrittenSet(family, kRegularRow, app_.simulator.cloudRegSet);
+  for (std::size_t r : kThreeDimensionalRow) family[r].SavedState = family[r].State;
+  for (std::size_t r : kRegularRow) family[r].SavedState = family[r].State;
+  paint();
+}
+
+void Form5::paint() { PaintButtons(app_, app_.buttons.Form5Buttons, *this); }
+
+void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet) {
+  ButtonFamily& family = app_.buttons.Form5Buttons;
+  if (!cloudSet && neighbours.size() == 0 && family[button].State == kButtonDisabled) return;
+  ApplyHoverRule(family, button, neighbours, cloudSet);
+  paint();
+}
+
+void Form5::wireHandlers() {
+  SettingsBG.onMouseMove = [this](ui::MouseEvent&) {
+    ApplyBackgroundRule(app_.buttons.Form5Buttons);
+    paint();
+  };
+  ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
+  help4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help4, {b::cancel4, b::ok4}); };
+  cancel4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel4, {b::help4, b::ok4}); };
+  chngdirPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::chngdir, {}); };
+  wireCloudSetButtons();
+
+  CheckBox1.onClick = [this] { saveOption("ATIS", CheckBox1); };
+  CheckBox2.onClick = [this] { saveOption("OVERCAST", CheckBox2); };
+  contrailsCHECK.onClick = [this] { saveOption("TRAILS", contrailsCHECK); };
+  CheckBox3.onClick = [this] { saveOption("FOG", CheckBox3); };
+  Check1.onClick = [this] { changeSim(); };
+  chngdirPIC.onClick = [this] { changeFolder(); };
+  ok4PIC.onClick = [this] { clickOk(); };
+  help4PIC.onClick = [this] { clickHelp(); };
+  cancel4PIC.onClick = [this] { clickCancel(); };
+}
+
+void Form5::wireCloudSetButtons() {
+  struct CloudButton {
+    ui::PictureBox* box;
+    std::size_t button;
+    std::initializer_list<std::size_t> neighbours;
+  };
+  const CloudButton buttons[] = {
+      {&puf1PIC, b::puf1, {b::puf2, b::puf3, b::puf2000}}, {&puf2PIC, b::puf2, {b::puf1, b::puf3, b::puf2000}},
+      {&puf3PIC, b::puf3, {b::puf1, b::puf2, b::puf2000}}, {&puf2000PIC, b::puf2000, {b::puf1, b::puf2, b::puf3}},
+      {&reg1PIC, b::reg1, {b::reg2, b::reg3, b::reg2000}}, {&reg2PIC, b::reg2, {b::reg1, b::reg3, b::reg2000}},
+      {&reg3PIC, b::reg3, {b::reg1, b::reg2, b::reg2000}}, {&reg2000PIC, b::reg2000, {b::reg1, b::reg2, b::reg3}},
+  };
+  for (const CloudButton& c : buttons) {
+    const std::size_t button = c.button;
+    const std::vector<std::size_t> neighbours(c.neighbours);
+    c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
+      ButtonFamily& family = app_.buttons.Form5Buttons;
+      for (std::size_t n : neighbours) family[n].State = family[n].SavedState;
+      ApplyHoverRule(family, button, {}, true);
+      paint();
+    };
+    c.box->onClick = [this, button] { chooseCloudSet(button); };
+  }
+}
+
+// A silent choice among four: no sound, no state test, no painting.
+void Form5::chooseCloudSet(std::size_t button) {
+  ButtonFamily& family = app_.buttons.Form5Buttons;
+  const auto& row = IsInRow(kThreeDimensionalRow, button) ? kThreeDimensionalRow : kRegularRow;
+  for (std::size_t r : row) SetButtonState(family[r], r == button ? kButtonEnabled : kButtonDisabled);
+}
+
+void Form5::saveOption(const char* key, const ui::CheckBox& box) {
+  std::string value = box.value() == 1 ? "1" : "0";
+  WriteIniString(app_.platform(), "Main", key, value, app_.settingsFile());
+}
+
+void Form5::changeSim() {
+  if (Check1.value() != 1) return;
+  auto& platform = app_.platform();
+  if (platform.messageBox(kChangeSimQuestion, platform::MessageBoxButtons::YesNo) != platform::MessageBoxAnswer::Yes) {
+    Check1.setValue(0);
+    return;
+  }
+  const std::string choice = app_.programPath("sim.cfg");
+  if (platform.fileExists(choice)) platform.deleteFile(choice);
+  platform.messageBox(kRestartNotice, platform::MessageBoxButtons::Ok);
+  // The starting situation stays redirected on purpose: the next start-up repairs it for whichever
+  // product the user picks then.
+  platform.endProgram();
+}
+
+void Form5::changeFolder() {
+  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::chngdir])) return;
+  auto chosen = app_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
+  if (!chosen) return;
+  const auto slash = chosen->find_last_of('\\');
+  if (slash == std::string::npos) return;
+  app_.simulator.simFolder = chosen->substr(0, slash);
+  dirLABEL.setCaption(app_.simulator.simFolder);
+  dirLABEL.refresh();
+  WriteIniPlain(app_.platform(), "MAIN", "FltSimPath", app_.simulator.simFolder, app_.settingsFile());
+  dirLABEL.setCaption(app_.simulator.simFolder);
+  dirLABEL.refresh();
+}
+
+void Form5::clickOk() {
+  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::ok4])) return;
+  if (WriteCloudTextures(app_)) ShowMessage(app_, 0, 3);
+  hide();
+}
+
+void Form5::clickHelp() {
+  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::help4])) return;
+  app_.platform().showHelp(app_.programPath("aerolume.chm::/SetOverview.htm"));
+}
+
+void Form5::clickCancel() {
+  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::cancel4])) return;
+  hide();
+}
+
+CloudChoice ReadCloudChoice(Application& app) {
+  const ButtonFamily& family = app.buttons.Form5Buttons;
+  Form5& window = app.form5();
+  CloudChoice c;
+  c.threeDimensionalSet = ChosenSet(family, kThreeDimensionalRow);
+  c.regularSet = ChosenSet(family, kRegularRow);
+  c.newOvercast = window.CheckBox2.value() == 1;
+  c.fog = window.CheckBox3.value() == 1;
+  c.jetTrails = window.contrailsCHECK.value() == 1;
+  return c;
+}
+
+}  // namespace alm::core

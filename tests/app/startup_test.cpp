@@ -1,0 +1,87 @@
+#include "app/main.h"
+
+#include <gtest/gtest.h>
+
+#include "common/message_window.h"
+#include "scenarios/main_window.h"
+#include "support/program_fixture.h"
+
+namespace alm::core {
+namespace {
+
+using testing::kSettingsFile;
+
+constexpr char kFsRegistryKey[] = "SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0";
+constexpr char kCfsRegistryKey[] = "SOFTWARE\\Microsoft\\Microsoft Games\\Combat Flight Simulator\\2.0";
+
+class Startup : public testing::ProgramFixture {};
+
+TEST_F(Startup, OnlyAFirstLineOfExactlyOneSelectsCombatFlightSimulator) {
+  struct Case {
+    const char* content;
+    bool cfs2;
+  };
+  for (Case c : {Case{"1\r\n", true}, Case{"1", true}, Case{"0\r\n", false}, Case{"2\r\n", false},
+                 Case{" 1\r\n", false}, Case{"", false}, Case{"10\r\n", false}}) {
+    restart();
+    put("C:\\Aerolume\\sim.cfg", c.content);
+    installSimulator();
+    put("C:\\FS2000\\cfs2.exe", "MZ");
+    pointSettingsAtSimulator();
+    ASSERT_TRUE(runMain()) << c.content;
+    EXPECT_EQ(app().startup.useCfs2, c.cfs2) << "sim.cfg holding \"" << c.content << "\"";
+  }
+}
+
+TEST_F(Startup, AFolderThatProvesAsksNothingAndShowsTheMainWindow) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  platform().setRegistryText(kFsRegistryKey, "Path", "D:\\Elsewhere");
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(app().simulator.simFolder, testing::kSimFolder);
+  EXPECT_TRUE(app().form1().isVisible());
+  EXPECT_TRUE(platform().isShown(app().form1()));
+  EXPECT_FALSE(app().form6().isVisible());
+  EXPECT_EQ(app().startup.markerX, -100);
+  EXPECT_EQ(app().startup.markerY, -100);
+}
+
+TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  put("C:\\Aerolume\\sim.cfg", "1\r\n");
+  put("D:\\CFS2\\cfs2.exe", "MZ");
+  put("D:\\CFS2\\cfs2.cfg", "[PREFS]\r\nSITUATION=Missions\\One\r\n");
+  platform().setRegistryText(kCfsRegistryKey, "EXE Path", "D:\\CFS2");
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(app().simulator.simFolder, "D:\\CFS2");
+  EXPECT_EQ(ini("D:\\CFS2\\cfs2.cfg", "PREFS", "SITUATION"), "Pilots\\Aerolume");
+}
+
+TEST_F(Startup, ACancelledFolderQuestionEndsTheProgramBeforeTheMainWindow) {
+  platform().onModal("Form6", [this](ui::Form& form) { platform().click(static_cast<Form6&>(form).MsgCancelPIC); });
+  EXPECT_FALSE(runMain());
+  EXPECT_TRUE(platform().ended());
+  EXPECT_FALSE(app().form1Loaded());
+}
+
+TEST_F(Startup, TheSimulatorRunningAtStartIsRememberedForTheWholeRun) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  const auto window = platform().addForeignWindow("FS98MAIN");
+  ASSERT_TRUE(runMain());
+  EXPECT_TRUE(app().startup.simRunningAtStart);
+  platform().removeForeignWindow(window);
+  EXPECT_TRUE(app().startup.simRunningAtStart);
+}
+
+TEST_F(Startup, NoSimulatorWindowAtStart) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  platform().addForeignWindow("Notepad");
+  ASSERT_TRUE(runMain());
+  EXPECT_FALSE(app().startup.simRunningAtStart);
+}
+
+}  // namespace
+}  // namespace alm::core

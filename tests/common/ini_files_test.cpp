@@ -1,0 +1,84 @@
+#include "common/ini_files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+
+namespace alm::core {
+namespace {
+
+using testing::kSettingsFile;
+
+class IniFiles : public testing::ProgramFixture {
+ protected:
+  std::string read(const std::string& section, const std::string& key) {
+    return ReadIniString(platform(), section, key, kSettingsFile);
+  }
+};
+
+TEST_F(IniFiles, WriteIniStringTurnsCommasIntoFullStopsAlsoInTheCallersVariable) {
+  struct Case {
+    std::string value;
+    std::string expected;
+  };
+  for (Case c : {Case{"47,5", "47.5"}, Case{"1,2,3", "1.2.3"}, Case{"no comma", "no comma"}, Case{",", "."}}) {
+    EXPECT_EQ(WriteIniString(platform(), "QUICK FLT", "Altitude", c.value, kSettingsFile), 0);
+    EXPECT_EQ(c.value, c.expected);
+    EXPECT_EQ(read("QUICK FLT", "Altitude"), c.expected);
+  }
+}
+
+TEST_F(IniFiles, PlainWriteKeepsCommas) {
+  EXPECT_TRUE(WriteIniPlain(platform(), "MAIN", "FltSimPath", "D:\\Sims\\Flight, 2000", kSettingsFile));
+  EXPECT_EQ(read("MAIN", "FltSimPath"), "D:\\Sims\\Flight, 2000");
+}
+
+TEST_F(IniFiles, EmptyValueStaysInTheFileAndReadsLikeAMissingKey) {
+  std::string empty;
+  WriteIniString(platform(), "MAIN", "SITUATION", empty, kSettingsFile);
+  EXPECT_NE(text(kSettingsFile).find("SITUATION=\r\n"), std::string::npos);
+  EXPECT_EQ(read("MAIN", "SITUATION"), "");
+  EXPECT_EQ(read("MAIN", "Missing"), "");
+  EXPECT_EQ(ReadIniString(platform(), "MAIN", "Any", "C:\\Aerolume\\none.cfg"), "");
+}
+
+TEST_F(IniFiles, SectionsSpelledMainAndMAINAreOne) {
+  std::string one = "1";
+  std::string zero = "0";
+  WriteIniString(platform(), "Main", "FOG", one, kSettingsFile);
+  WriteIniString(platform(), "MAIN", "TRAILS", zero, kSettingsFile);
+  EXPECT_EQ(text(kSettingsFile), "[Main]\r\nFOG=1\r\nTRAILS=0\r\n");
+}
+
+TEST_F(IniFiles, LongValuesReadAsTheirFirst254CharactersAndBlanksAreTrimmed) {
+  const std::string longValue(300, 'x');
+  put(kSettingsFile, "[MAIN]\r\nLong=" + longValue + "\r\nPadded=  Pilots\\Ferry  \r\nBlank=   \r\n");
+  EXPECT_EQ(read("MAIN", "Long"), std::string(254, 'x'));
+  EXPECT_EQ(read("MAIN", "Padded"), "Pilots\\Ferry");
+  EXPECT_EQ(read("MAIN", "Blank"), "");
+}
+
+TEST_F(IniFiles, ReadIniIntGivesTheLeadingNumberOrZero) {
+  put(kSettingsFile, "[MAIN]\r\nCloud3d=3\r\nCloudReg=abc\r\n");
+  EXPECT_EQ(ReadIniInt(platform(), "MAIN", "Cloud3d", kSettingsFile), 3);
+  EXPECT_EQ(ReadIniInt(platform(), "MAIN", "CloudReg", kSettingsFile), 0);
+  EXPECT_EQ(ReadIniInt(platform(), "MAIN", "ATIS", kSettingsFile), 0);
+}
+
+TEST_F(IniFiles, AFailedWriteLeavesTheOldFileAsItWas) {
+  const std::string before = "[PREFS]\r\nSITUATION=Flights\\Demo\r\n";
+  put(testing::kSimConfig, before);
+  ASSERT_TRUE(platform().files().setReadOnly(testing::kSimConfig, true));
+  EXPECT_FALSE(WriteIniPlain(platform(), "PREFS", "SITUATION", "Pilots\\Aerolume", testing::kSimConfig));
+  EXPECT_EQ(text(testing::kSimConfig), before);
+  EXPECT_FALSE(exists(std::string(testing::kSimConfig) + ".~new"));
+}
+
+TEST_F(IniFiles, WriteIntoAMissingFolderFailsQuietly) {
+  std::string value = "1";
+  EXPECT_EQ(WriteIniString(platform(), "MAIN", "FOG", value, "C:\\Nowhere\\Aerolume.cfg"), 0);
+  EXPECT_FALSE(exists("C:\\Nowhere\\Aerolume.cfg"));
+}
+
+}  // namespace
+}  // namespace alm::core

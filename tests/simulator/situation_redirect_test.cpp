@@ -1,0 +1,166 @@
+#include "simulator/situation_redirect.h"
+
+#include <gtest/gtest.h>
+
+#include "common/ini_files.h"
+#include "scenarios/main_window.h"
+#include "simulator/settings_window.h"
+#include "support/program_fixture.h"
+
+namespace alm::core {
+namespace {
+
+using testing::kSettingsFile;
+using testing::kSimConfig;
+using testing::kSimFolder;
+
+class SituationRedirect : public testing::ProgramFixture {
+ protected:
+  std::string simSituation(const std::string& config = kSimConfig) { return ini(config, "PREFS", "SITUATION"); }
+  std::string savedCopy() { return ini(kSettingsFile, "MAIN", "SITUATION"); }
+  void clickExit() { platform().click(app().form1().cancel1PIC); }
+};
+
+TEST_F(SituationRedirect, ANormalRunRedirectsWhileRunningAndRestoresOnExit) {
+  installSimulator("Flights\\Demo");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+  EXPECT_EQ(savedCopy(), "Flights\\Demo");
+
+  clickExit();
+  EXPECT_TRUE(platform().ended());
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+  EXPECT_NE(text(kSettingsFile).find("SITUATION=\r\n"), std::string::npos) << "the key stays, empty";
+}
+
+TEST_F(SituationRedirect, TheExitLeavesEveryOtherByteOfTheConfigurationFile) {
+  installSimulator("Flights\\Demo");
+  pointSettingsAtSimulator();
+  const std::string before = text(kSimConfig);
+  ASSERT_TRUE(runMain());
+  clickExit();
+  EXPECT_EQ(text(kSimConfig), before);
+}
+
+TEST_F(SituationRedirect, ARunThatWasKilledIsRepairedAtTheNextStart) {
+  installSimulator("Flights\\Demo");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  restart();  // no exit routine: the process was killed
+  EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(savedCopy(), "Flights\\Demo") << "the repair wrote the copy back before saving again";
+  EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+  clickExit();
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+}
+
+TEST_F(SituationRedirect, AValueWithACommaComesBackUnchanged) {
+  installSimulator("Pilots\\Demo, take 2");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(savedCopy(), "Pilots\\Demo, take 2");
+  clickExit();
+  EXPECT_EQ(simSituation(), "Pilots\\Demo, take 2");
+}
+
+TEST_F(SituationRedirect, AConfigurationWithoutSituationGetsAnEmptyOneAtExit) {
+  put(std::string(kSimFolder) + "\\fs2000.exe", "MZ");
+  put(kSimConfig, "[MAIN]\r\nUser Objects=1\r\n");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+  clickExit();
+  EXPECT_EQ(simSituation(), "");
+  EXPECT_NE(text(kSimConfig).find("SITUATION=\r\n"), std::string::npos);
+}
+
+TEST_F(SituationRedirect, CombatFlightSimulatorRunEndedByFlyIsRepairedInItsOwnFile) {
+  put("C:\\CFS2\\cfs2.exe", "MZ");
+  put("C:\\CFS2\\cfs2.cfg", "[PREFS]\r\nSITUATION=Pilots\\Aerolume\r\n");
+  put("C:\\Aerolume\\sim.cfg", "1\r\n");
+  put(kSettingsFile, "[MAIN]\r\nFltSimPath=C:\\CFS2\r\nCloudBackUp=1\r\nSITUATION=Missions\\Midway\r\n");
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(savedCopy(), "Missions\\Midway");
+  EXPECT_EQ(simSituation("C:\\CFS2\\cfs2.cfg"), "Pilots\\Aerolume");
+  clickExit();
+  EXPECT_EQ(simSituation("C:\\CFS2\\cfs2.cfg"), "Missions\\Midway");
+}
+
+TEST_F(SituationRedirect, AfterAChangeOfProductTheCopyGoesBackWhereTheRedirectStillStands) {
+  // The last run used Flight Simulator 2000 and ended with "Change Sim"; the user now picked
+  // Combat Flight Simulator 2, whose own file was never redirected.
+  put("C:\\FS2000\\FS2000.cfg", "[PREFS]\r\nSITUATION=PILOTS\\aerolume\r\n");
+  put("C:\\FS2000\\cfs2.exe", "MZ");
+  put("C:\\FS2000\\cfs2.cfg", "[PREFS]\r\nSITUATION=Missions\\Own\r\n");
+  put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Demo\r\n");
+  Application& a = app();
+  a.startup.useCfs2 = true;
+  a.startup.productChosenAnew = true;
+  a.startup.fltSimPathAtStart = "C:\\FS2000";
+  a.simulator.simFolder = "C:\\FS2000";
+
+  RepairSituation(a);
+  ASSERT_TRUE(SaveSituation(a));
+  RedirectSituation(a);
+  EXPECT_EQ(simSituation("C:\\FS2000\\FS2000.cfg"), "Flights\\Demo");
+  EXPECT_EQ(savedCopy(), "Missions\\Own");
+  EXPECT_EQ(simSituation("C:\\FS2000\\cfs2.cfg"), "Pilots\\Aerolume");
+}
+
+TEST_F(SituationRedirect, AfterAChangeOfProductWithNoRedirectLeftTheOldCopyIsDropped) {
+  put("C:\\FS2000\\FS2000.cfg", "[PREFS]\r\nSITUATION=Flights\\Mine\r\n");
+  put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Old\r\n");
+  Application& a = app();
+  a.startup.productChosenAnew = true;
+  a.startup.fltSimPathAtStart = "C:\\FS2000";
+  a.simulator.simFolder = "C:\\FS2000";
+
+  RepairSituation(a);
+  ASSERT_TRUE(SaveSituation(a));
+  EXPECT_EQ(savedCopy(), "Flights\\Mine");
+  EXPECT_EQ(simSituation("C:\\FS2000\\FS2000.cfg"), "Flights\\Mine");
+}
+
+TEST_F(SituationRedirect, TheFolderButtonDoesNotMoveTheRestore) {
+  installSimulator("Flights\\Demo");
+  put("D:\\Other\\fs2000.exe", "MZ");
+  put("D:\\Other\\FS2000.cfg", "[PREFS]\r\nSITUATION=Flights\\Other\r\n");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  platform().click(app().form1().settingsPIC);
+  platform().answerFileDialog("D:\\Other\\fs2000.exe");
+  platform().click(app().form5().chngdirPIC);
+  EXPECT_EQ(app().simulator.simFolder, "D:\\Other");
+
+  clickExit();
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+  EXPECT_EQ(simSituation("D:\\Other\\FS2000.cfg"), "Flights\\Other");
+}
+
+TEST_F(SituationRedirect, NoRedirectWhenTheCopyCannotBeSaved) {
+  // A settings file that cannot be written would lose the simulator's own value at exit.
+  installSimulator("Flights\\Demo");
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(platform().files().setReadOnly(kSettingsFile, true));
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+  clickExit();
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+}
+
+TEST_F(SituationRedirect, ACancelledFolderQuestionTouchesNeitherFile) {
+  installSimulator("Pilots\\Aerolume");
+  put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Demo\r\n");
+  const std::string config = text(kSimConfig);
+  const std::string settings = text(kSettingsFile);
+  platform().onModal("Form6", [this](ui::Form& form) { platform().click(headless::FindControl(form, "MsgCancelPIC")); });
+  EXPECT_FALSE(runMain());
+  EXPECT_EQ(text(kSimConfig), config);
+  EXPECT_EQ(text(kSettingsFile), settings);
+}
+
+}  // namespace
+}  // namespace alm::core
