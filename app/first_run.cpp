@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 
-namespace alm::core {
+namespace alm::app {
 namespace {
 
 // A package is a program of its own; after the first run the file is a short marker.
@@ -61,4 +61,4 @@ void PrepareFirstRun(Application& app) {
   app.tempDisplay().showModal();
 }
 
-}  // namespace alm::core
+}  // namespace alm::app

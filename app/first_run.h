@@ -5,14 +5,13 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-namespace alm {
-class Application;
-}
+namespace alm::app {
 
-namespace alm::core {
+class Application;
 
 inline constexpr char kPackageMarkerText[] = "Do not delete this file.\r\n";
 
+// TempDisplay: the first-run window.
 class TempDisplay : public ui::Form {
  public:
   explicit TempDisplay(Application& app);
@@ -29,4 +28,4 @@ class TempDisplay : public ui::Form {
 // Runs the package when there is one and returns when its window has closed.
 void PrepareFirstRun(Application& app);
 
-}  // namespace alm::core
+}  // namespace alm::app

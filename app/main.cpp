@@ -7,16 +7,17 @@
 #include "app/product_window.h"
 #include "app/splash.h"
 #include "common/ini_files.h"
+#include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
+#include "scenarios/simulator_handover.h"
 #include "simulator/aircraft_titles.h"
 #include "simulator/locate_simulator.h"
 #include "simulator/situation_redirect.h"
 
-namespace alm::core {
+namespace alm::app {
 namespace {
 
 constexpr char kProductChoiceFile[] = "sim.cfg";
-constexpr char kSimulatorWindowClass[] = "FS98MAIN";
 constexpr float kMarkerOffMap = -100;
 
 std::string FirstLine(const std::vector<std::uint8_t>& bytes) {
@@ -24,8 +25,8 @@ std::string FirstLine(const std::vector<std::uint8_t>& bytes) {
   return text.substr(0, text.find_first_of("\r\n"));
 }
 
-// Step 2: only a first line of exactly "1" selects Combat Flight Simulator 2; without the file the
-// product window asks.
+// Only a first line of exactly "1" selects Combat Flight Simulator 2; without the file the product
+// window asks.
 void ChooseProduct(Application& app) {
   const std::string path = app.programPath(kProductChoiceFile);
   if (!app.platform().fileExists(path)) {
@@ -34,7 +35,7 @@ void ChooseProduct(Application& app) {
     return;
   }
   auto bytes = app.platform().readFile(path);
-  app.startup.useCfs2 = bytes && FirstLine(*bytes) == "1";
+  app.product.useCfs2 = bytes && FirstLine(*bytes) == "1";
 }
 
 void ShowSplash(Application& app) {
@@ -43,29 +44,29 @@ void ShowSplash(Application& app) {
   splash.Picture1.refresh();
 }
 
-// Step 4: the folder named in the settings file, proved by the product's executable.
+// The folder named in the settings file, proved by the product's executable.
 void TestSettingsFolder(Application& app) {
-  app.startup.fltSimPathAtStart = ReadIniString(app.platform(), "MAIN", "FltSimPath", app.settingsFile());
-  const std::string exe = app.startup.useCfs2 ? "\\cfs2.exe" : "\\fs2000.exe";
+  app.startup.fltSimPathAtStart = common::ReadIniString(app.platform(), "MAIN", "FltSimPath", app.settingsFile());
+  const std::string exe = app.product.useCfs2 ? "\\cfs2.exe" : "\\fs2000.exe";
   const std::string& folder = app.startup.fltSimPathAtStart;
   if (!folder.empty() && app.platform().fileExists(folder + exe)) app.simulator.simPathVerified = true;
 }
 
-// Step 5, the only step that can end the program (a cancelled or failed folder question).
+// The only step of start-up that can end the program (a cancelled or failed folder question).
 void LocateSimulator(Application& app) {
-  if (app.startup.useCfs2) {
-    LocateCfs2AndLoadSettings(app);
+  if (app.product.useCfs2) {
+    simulator::LocateCfs2AndLoadSettings(app);
   } else {
-    LocateFs2000AndLoadSettings(app);
+    simulator::LocateFs2000AndLoadSettings(app);
   }
 }
 
 void RedirectStartingSituation(Application& app) {
-  RepairSituation(app);
-  if (SaveSituation(app)) RedirectSituation(app);
+  simulator::RepairSituation(app);
+  if (simulator::SaveSituation(app)) simulator::RedirectSituation(app);
 }
 
-// Step 10: loading runs each window's load handler once; a window loaded earlier stays as it is.
+// Loading runs each window's load handler once; a window loaded earlier stays as it is.
 void LoadWindows(Application& app) {
   app.form1();
   app.form2();
@@ -82,14 +83,14 @@ void Main(Application& app) {
   TestSettingsFolder(app);
   LocateSimulator(app);
   RedirectStartingSituation(app);
-  app.startup.markerX = kMarkerOffMap;
-  app.startup.markerY = kMarkerOffMap;
-  app.startup.simRunningAtStart = app.platform().findWindowByClass(kSimulatorWindowClass) != 0;
+  app.quickFlight.markerX = kMarkerOffMap;
+  app.quickFlight.markerY = kMarkerOffMap;
+  app.startup.simRunningAtStart = app.platform().findWindowByClass(scenarios::kSimulatorWindowClass) != 0;
   LoadWindows(app);
-  ListAircraft(app, app.simulator.simFolder + "\\aircraft");
-  CopyAircraftTitles(app);
+  simulator::ListAircraft(app.platform(), app.form2().List1, app.simulator.simFolder + "\\aircraft");
+  simulator::CopyAircraftTitles(app.form2().List1, app.aircraft);
   app.splash().hide();
   app.form1().show();
 }
 
-}  // namespace alm::core
+}  // namespace alm::app

@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 
-namespace alm::core {
+namespace alm::app {
 namespace {
 
 constexpr char kQuestionStart[] = "You have selected to install Aerolume for use with ";
@@ -57,7 +57,7 @@ Form4::Form4(Application& app)
 // start-up goes on with that product.
 void Form4::clickOk() {
   const bool fs2000 = Option1.value();
-  app_.startup.useCfs2 = !fs2000;
+  app_.product.useCfs2 = !fs2000;
   const std::string question = std::string(kQuestionStart) + (fs2000 ? kFs2000Text : kCfs2Text) + kQuestionEnd;
   if (app_.platform().messageBox(question, platform::MessageBoxButtons::YesNo) != platform::MessageBoxAnswer::Yes) {
     return;
@@ -66,4 +66,4 @@ void Form4::clickOk() {
   app_.unloadForm4();
 }
 
-}  // namespace alm::core
+}  // namespace alm::app

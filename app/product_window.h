@@ -4,12 +4,11 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-namespace alm {
+namespace alm::app {
+
 class Application;
-}
 
-namespace alm::core {
-
+// Form4: the product window.
 class Form4 : public ui::Form {
  public:
   explicit Form4(Application& app);
@@ -25,4 +24,4 @@ class Form4 : public ui::Form {
   Application& app_;
 };
 
-}  // namespace alm::core
+}  // namespace alm::app

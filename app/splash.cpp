@@ -4,7 +4,7 @@
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 
-namespace alm::core {
+namespace alm::app {
 
 Splash::Splash(Application& app)
     : ui::Form(app.ui(), "Splash"),
@@ -25,12 +25,12 @@ Splash::Splash(Application& app)
   Label1.setTransparent(true);
   Label1.setFont({"Arial", 6.75, false});
   onLoad = [this] {
-    ScaleFormToScreen(app_, *this);
-    LoadPictureIntoBox(app_.platform(), Picture1, app_.programPath("Images\\splash.bmp"));
+    common::ScaleFormToScreen(app_, *this);
+    common::LoadPictureIntoBox(app_.platform(), Picture1, app_.programPath("Images\\splash.bmp"));
     Label1.setCaption("Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
                       std::to_string(kVersionRevision));
     Label1.refresh();
   };
 }
 
-}  // namespace alm::core
+}  // namespace alm::app

@@ -5,11 +5,9 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
+namespace alm::app {
 
-namespace alm::core {
+class Application;
 
 inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 1;
@@ -26,4 +24,4 @@ class Splash : public ui::Form {
   Application& app_;
 };
 
-}  // namespace alm::core
+}  // namespace alm::app

@@ -71,12 +71,12 @@ class CloudMachine {
     platform_.files().makeFolder(std::string(kSimFolder) + "\\Texture");
     const fs::path shipped = ShippedClouds();
     int n = 0;
-    for (const alm::core::CloudCopy& copy : alm::core::CloudCopies(kChoice)) {
-      const std::string path = alm::core::CloudSetPath(kProgramFolder, copy.source);
+    for (const alm::simulator::CloudCopy& copy : alm::simulator::CloudCopies(kChoice)) {
+      const std::string path = alm::simulator::CloudSetPath(kProgramFolder, copy.source);
       if (platform_.fileExists(path)) continue;
       platform_.files().putFile(path, ShippedOrStandIn(shipped, copy.source, ++n));
     }
-    app_ = std::make_unique<alm::Application>(platform_);
+    app_ = std::make_unique<alm::app::Application>(platform_);
     app_->simulator.simFolder = kSimFolder;
   }
   ~CloudMachine() {
@@ -87,22 +87,22 @@ class CloudMachine {
   CloudMachine(const CloudMachine&) = delete;
   CloudMachine& operator=(const CloudMachine&) = delete;
 
-  static constexpr alm::core::CloudChoice kChoice{2, 3, true, true, true};
+  static constexpr alm::simulator::CloudChoice kChoice{2, 3, true, true, true};
 
-  alm::Application& app() { return *app_; }
+  alm::app::Application& app() { return *app_; }
   alm::headless::HeadlessPlatform& platform() { return platform_; }
 
  private:
   fs::path root_;
   alm::headless::HeadlessPlatform platform_;
-  std::unique_ptr<alm::Application> app_;
+  std::unique_ptr<alm::app::Application> app_;
 };
 
 // The bytes one run copies, whatever size the shipped files have.
 std::uint64_t BytesPerRun(alm::headless::HeadlessPlatform& platform) {
   std::uint64_t total = 0;
-  for (const alm::core::CloudCopy& c : alm::core::CloudCopies(CloudMachine::kChoice)) {
-    total += platform.fileLength(alm::core::CloudSetPath(kProgramFolder, c.source)).value_or(0);
+  for (const alm::simulator::CloudCopy& c : alm::simulator::CloudCopies(CloudMachine::kChoice)) {
+    total += platform.fileLength(alm::simulator::CloudSetPath(kProgramFolder, c.source)).value_or(0);
   }
   return total;
 }
@@ -114,9 +114,9 @@ void Report(benchmark::State& state, CloudMachine& machine, std::size_t copies) 
 
 void BM_WriteCloudTextures(benchmark::State& state) {
   CloudMachine machine;
-  const std::size_t copies = alm::core::CloudCopies(CloudMachine::kChoice).size();
+  const std::size_t copies = alm::simulator::CloudCopies(CloudMachine::kChoice).size();
   for (auto _ : state) {
-    if (!alm::core::WriteCloudTextures(machine.app(), CloudMachine::kChoice)) state.SkipWithError("a copy failed");
+    if (!alm::simulator::WriteCloudTextures(machine.app(), CloudMachine::kChoice)) state.SkipWithError("a copy failed");
   }
   Report(state, machine, copies);
 }
@@ -124,11 +124,11 @@ BENCHMARK(BM_WriteCloudTextures)->Unit(benchmark::kMillisecond);
 
 void BM_SameCopiesByPlainCopyFile(benchmark::State& state) {
   CloudMachine machine;
-  const auto copies = alm::core::CloudCopies(CloudMachine::kChoice);
+  const auto copies = alm::simulator::CloudCopies(CloudMachine::kChoice);
   std::vector<std::pair<std::string, std::string>> paths;
-  for (const alm::core::CloudCopy& c : copies) {
-    paths.emplace_back(alm::core::CloudSetPath(kProgramFolder, c.source),
-                       alm::core::SimulatorTexturePath(kSimFolder, c.target));
+  for (const alm::simulator::CloudCopy& c : copies) {
+    paths.emplace_back(alm::simulator::CloudSetPath(kProgramFolder, c.source),
+                       alm::simulator::SimulatorTexturePath(kSimFolder, c.target));
   }
   for (auto _ : state) {
     for (const auto& [from, to] : paths) {

@@ -20,13 +20,13 @@ std::string ConfigText(int sections, int keysPerSection) {
 
 void BM_FindValueNearEnd(benchmark::State& state) {
   const std::string text = ConfigText(8, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(alm::core::FindIniValue(text, "section7", "key5"));
+  for (auto _ : state) benchmark::DoNotOptimize(alm::common::FindIniValue(text, "section7", "key5"));
 }
 BENCHMARK(BM_FindValueNearEnd)->Arg(25)->Arg(250);
 
 void BM_SetValueInPlace(benchmark::State& state) {
   const std::string text = ConfigText(8, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(alm::core::SetIniValue(text, "SECTION3", "Key7", "Pilots\\Aerolume"));
+  for (auto _ : state) benchmark::DoNotOptimize(alm::common::SetIniValue(text, "SECTION3", "Key7", "Pilots\\Aerolume"));
 }
 BENCHMARK(BM_SetValueInPlace)->Arg(25)->Arg(250);
 

@@ -29,10 +29,10 @@ class StartedProgram {
     platform_.setProgramFolder(kProgramFolder);
     alm::bench::PutInstalledProgramAndSimulator(files);
     putButtonPictures();
-    app_ = std::make_unique<alm::Application>(platform_);
+    app_ = std::make_unique<alm::app::Application>(platform_);
     platform_.attachUi(app_->ui());
-    alm::Application& a = *app_;
-    if (!platform_.runEvent([&a] { alm::core::Main(a); })) throw std::runtime_error("start-up ended the program");
+    alm::app::Application& a = *app_;
+    if (!platform_.runEvent([&a] { alm::app::Main(a); })) throw std::runtime_error("start-up ended the program");
   }
   ~StartedProgram() {
     platform_.detachUi();
@@ -43,7 +43,7 @@ class StartedProgram {
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
 
-  alm::Application& app() { return *app_; }
+  alm::app::Application& app() { return *app_; }
   alm::headless::HeadlessPlatform& platform() { return platform_; }
   std::size_t fileReads() const { return platform_.records().fileReads.size(); }
 
@@ -51,7 +51,7 @@ class StartedProgram {
   void putButtonPictures() {
     const auto bytes = alm::gfx::EncodeBmp24(alm::gfx::Bitmap(75, 34, {40, 80, 120, 255}));
     const std::string picture(bytes.begin(), bytes.end());
-    const alm::core::ButtonFamily& family = alm::core::ButtonFamilies(kProgramFolder).Form1Buttons;
+    const alm::common::ButtonFamily& family = alm::common::ButtonFamilies(kProgramFolder).Form1Buttons;
     for (std::size_t i = 0; i < family.size(); ++i) {
       for (const std::string* path : {&family.disabledPath(i), &family.enabledPath(i), &family.hoverPath(i)}) {
         platform_.files().putFile(*path, picture);
@@ -61,7 +61,7 @@ class StartedProgram {
 
   std::filesystem::path root_;
   alm::headless::HeadlessPlatform platform_;
-  std::unique_ptr<alm::Application> app_;
+  std::unique_ptr<alm::app::Application> app_;
 };
 
 void ReportReads(benchmark::State& state, const StartedProgram& program, std::size_t before) {
@@ -70,9 +70,9 @@ void ReportReads(benchmark::State& state, const StartedProgram& program, std::si
 
 void BM_PaintMainWindowButtonsUnchanged(benchmark::State& state) {
   StartedProgram program;
-  alm::Application& app = program.app();
+  alm::app::Application& app = program.app();
   const std::size_t before = program.fileReads();
-  for (auto _ : state) alm::core::PaintButtons(app, app.buttons.Form1Buttons, app.form1());
+  for (auto _ : state) alm::common::PaintButtons(app, app.buttons.Form1Buttons, app.form1());
   ReportReads(state, program, before);
 }
 BENCHMARK(BM_PaintMainWindowButtonsUnchanged);
@@ -80,15 +80,15 @@ BENCHMARK(BM_PaintMainWindowButtonsUnchanged);
 // The rules and the painter alone, as a hover handler runs them.
 void BM_HoverRuleOverButtonShowingItsHoverPicture(benchmark::State& state) {
   StartedProgram program;
-  alm::Application& app = program.app();
-  namespace b = alm::core::form1_buttons;
+  alm::app::Application& app = program.app();
+  namespace b = alm::common::form1_buttons;
   auto& family = app.buttons.Form1Buttons;
-  alm::core::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
-  alm::core::PaintButtons(app, family, app.form1());
+  alm::common::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
+  alm::common::PaintButtons(app, family, app.form1());
   const std::size_t before = program.fileReads();
   for (auto _ : state) {
-    alm::core::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
-    alm::core::PaintButtons(app, family, app.form1());
+    alm::common::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
+    alm::common::PaintButtons(app, family, app.form1());
   }
   ReportReads(state, program, before);
 }

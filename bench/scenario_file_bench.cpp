@@ -53,10 +53,10 @@ class EditorOnNewScenario {
     const auto picture = alm::gfx::EncodeBmp24(alm::gfx::Bitmap(280, 210, {90, 120, 200, 255}));
     files.putFile(std::string(kProgramFolder) + "\\Images\\Chosen.bmp", std::string(picture.begin(), picture.end()));
 
-    app_ = std::make_unique<alm::Application>(platform_);
+    app_ = std::make_unique<alm::app::Application>(platform_);
     platform_.attachUi(app_->ui());
-    alm::Application& a = *app_;
-    if (!platform_.runEvent([&a] { alm::core::Main(a); })) throw std::runtime_error("start-up ended the program");
+    alm::app::Application& a = *app_;
+    if (!platform_.runEvent([&a] { alm::app::Main(a); })) throw std::runtime_error("start-up ended the program");
     platform_.click(a.form1().newscnPIC);
     a.currentFile = "Long.FLT";
     a.editor.ScenarioWeatherFile = "Calm.WX";
@@ -73,7 +73,7 @@ class EditorOnNewScenario {
   EditorOnNewScenario(const EditorOnNewScenario&) = delete;
   EditorOnNewScenario& operator=(const EditorOnNewScenario&) = delete;
 
-  alm::Application& app() { return *app_; }
+  alm::app::Application& app() { return *app_; }
   alm::headless::HeadlessPlatform& platform() { return platform_; }
   std::string scenarioFile() { return alm::scenarios::ScenarioPath(*app_, std::string(kScenarioName) + ".scn"); }
   bool save() { return alm::scenarios::SaveScenario(*app_, alm::scenarios::kSaveNew); }
@@ -81,7 +81,7 @@ class EditorOnNewScenario {
  private:
   fs::path root_;
   alm::headless::HeadlessPlatform platform_;
-  std::unique_ptr<alm::Application> app_;
+  std::unique_ptr<alm::app::Application> app_;
 };
 
 void ReportBytes(benchmark::State& state, EditorOnNewScenario& machine) {

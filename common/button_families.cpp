@@ -1,6 +1,6 @@
 #include "common/button_families.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 constexpr ButtonSpec kForm1[] = {
@@ -52,4 +52,4 @@ ButtonFamilies::ButtonFamilies(const std::string& programFolder)
       Form6Buttons(kForm6, programFolder),
       Alm4Buttons(kAlm4, programFolder) {}
 
-}  // namespace alm::core
+}  // namespace alm::common

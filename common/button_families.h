@@ -6,7 +6,7 @@
 
 #include "common/picture_buttons.h"
 
-namespace alm::core {
+namespace alm::common {
 
 // Indices into each family, named after the button's control without "PIC".
 namespace form1_buttons {
@@ -38,4 +38,4 @@ struct ButtonFamilies {
   ButtonFamily Alm4Buttons;
 };
 
-}  // namespace alm::core
+}  // namespace alm::common

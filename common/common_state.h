@@ -1,11 +1,21 @@
-// What the message window shows and what the user answered.
+// The state that every window shares: the product in use, the screen scaling, and what the message
+// window shows and what the user answered.
 #pragma once
 
-namespace alm::core {
+namespace alm::common {
+
+struct ProductState {
+  bool useCfs2 = false;  // Combat Flight Simulator 2 instead of Flight Simulator 2000
+};
+
+struct ScalingState {
+  int screenDpi = 0;      // the screen's horizontal resolution as last read
+  float scaleFactor = 0;  // 96 / resolution; 0 until the first window has loaded
+};
 
 struct MessageState {
   short MessageKind = 0;    // 0 information, 1 warning, 2 question, 3 the folder question
   short MessageAnswer = 0;  // 1 accepted, 0 cancelled or failed
 };
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -7,7 +7,7 @@
 #include "common/text_rules.h"
 #include "platform/platform.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 constexpr std::size_t kMaxReadCharacters = 254;
@@ -74,4 +74,4 @@ bool WriteIniPlain(platform::Platform& platform, const std::string& section, con
   return true;
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -7,7 +7,7 @@ namespace alm::platform {
 class Platform;
 }
 
-namespace alm::core {
+namespace alm::common {
 
 // At most 254 characters, blanks around them removed; empty when the file, section or key is missing.
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
@@ -24,4 +24,4 @@ short WriteIniString(platform::Platform& platform, const std::string& section, c
 bool WriteIniPlain(platform::Platform& platform, const std::string& section, const std::string& key,
                    const std::string& value, const std::string& file);
 
-}  // namespace alm::core
+}  // namespace alm::common

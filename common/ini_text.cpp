@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 struct Line {
@@ -176,4 +176,4 @@ int ParseLeadingInt(std::string_view value) {
   return static_cast<int>(n);
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace alm::core {
+namespace alm::common {
 
 // The value of a key (the text after the first '=', blanks around it removed), or nothing when the
 // section or the key is missing.
@@ -21,4 +21,4 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
 // The decimal number at the start of a value; 0 when it does not begin with one.
 int ParseLeadingInt(std::string_view value);
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -1,8 +1,8 @@
 #include "common/message_table.h"
 
-#include "app/application.h"
+#include "common/program_context.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 constexpr double kNormalText = 10;
@@ -48,11 +48,11 @@ std::optional<MessageEntry> FindMessage(short kind, short number) {
   return std::nullopt;
 }
 
-std::string MessageText(const Application& app, short number) {
-  if (number == 1) return "You have selected the " + app.mapVors.selectedIdent() + " VOR";
-  if (number == 7) return app.startup.useCfs2 ? kFolderQuestionCfs2 : kFolderQuestionFs2000;
+std::string MessageText(const ProgramContext& program, short number) {
+  if (number == 1) return "You have selected the " + program.selectedVorIdent() + " VOR";
+  if (number == 7) return program.product.useCfs2 ? kFolderQuestionCfs2 : kFolderQuestionFs2000;
   if (number < 0 || number >= static_cast<short>(std::size(kTexts)) || !kTexts[number]) return {};
   return kTexts[number];
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace alm {
-class Application;
-}
+namespace alm::common {
 
-namespace alm::core {
+class ProgramContext;
 
 inline constexpr short kMessageInformation = 0;
 inline constexpr short kMessageWarning = 1;
@@ -25,6 +23,6 @@ struct MessageEntry {
 // The entry of a pair of kind and number; nothing for a pair the program never shows.
 std::optional<MessageEntry> FindMessage(short kind, short number);
 // The text of a message, which for some numbers depends on the product or the map.
-std::string MessageText(const Application& app, short number);
+std::string MessageText(const ProgramContext& program, short number);
 
-}  // namespace alm::core
+}  // namespace alm::common

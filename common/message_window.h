@@ -6,15 +6,14 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
+namespace alm::common {
 
-namespace alm::core {
+class ProgramContext;
 
+// Form6: the message window.
 class Form6 : public ui::Form {
  public:
-  explicit Form6(Application& app);
+  explicit Form6(ProgramContext& program);
 
   ui::PictureBox& Msg_BG;
   ui::Label& Label1;
@@ -31,11 +30,11 @@ class Form6 : public ui::Form {
   void answerFolderQuestion();
   void paint();
 
-  Application& app_;
+  ProgramContext& program_;
 };
 
 // Shows a numbered message modally; 1 for information and warnings, for a question 1 when the user
 // pressed OK (and, for the folder question, the folder proved) and 0 otherwise.
-short ShowMessage(Application& app, short kind, short number);
+short ShowMessage(ProgramContext& program, short kind, short number);
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -1,11 +1,11 @@
 #include "common/picture_buttons.h"
 
-#include "app/application.h"
 #include "common/picture_files.h"
+#include "common/program_context.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 ui::PictureBox* ButtonControl(ui::Form& form, const ButtonSpec& spec) {
@@ -15,10 +15,10 @@ ui::PictureBox* ButtonControl(ui::Form& form, const ButtonSpec& spec) {
 
 // The path is recorded before the read, so a picture that cannot be read is not tried again until
 // the state has asked for another one; the button keeps what it showed.
-void LoadButtonPicture(Application& app, PictureButtonRecord& record, ui::PictureBox* box, const std::string& path) {
+void LoadButtonPicture(ProgramContext& program, PictureButtonRecord& record, ui::PictureBox* box, const std::string& path) {
   record.PicturePath = path;
   if (!box) return;
-  if (LoadPictureIntoBox(app.platform(), *box, path)) box->refresh();
+  if (LoadPictureIntoBox(program.platform(), *box, path)) box->refresh();
 }
 
 const std::string* NeededPicture(const ButtonFamily& family, std::size_t i) {
@@ -49,19 +49,19 @@ void SetButtonState(PictureButtonRecord& record, short state) {
   record.SavedState = state;
 }
 
-void InitButton(Application& app, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
+void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
                 std::string_view firstPicture) {
   PictureButtonRecord& r = family[button];
   SetButtonState(r, state);
   r.HoverLatch = 0;
-  LoadButtonPicture(app, r, ButtonControl(form, family.spec(button)),
-                    app.programPath("Images\\" + std::string(firstPicture)));
+  LoadButtonPicture(program, r, ButtonControl(form, family.spec(button)),
+                    program.programPath("Images\\" + std::string(firstPicture)));
 }
 
-void PaintButtons(Application& app, ButtonFamily& family, ui::Form& form) {
+void PaintButtons(ProgramContext& program, ButtonFamily& family, ui::Form& form) {
   for (std::size_t i = 0; i < family.size(); ++i) {
     const std::string* needed = NeededPicture(family, i);
-    if (needed) LoadButtonPicture(app, family[i], ButtonControl(form, family.spec(i)), *needed);
+    if (needed) LoadButtonPicture(program, family[i], ButtonControl(form, family.spec(i)), *needed);
   }
 }
 
@@ -82,12 +82,12 @@ void ApplyBackgroundRule(ButtonFamily& family) {
   }
 }
 
-bool ApplyClickRule(Application& app, const PictureButtonRecord& record) {
+bool ApplyClickRule(ProgramContext& program, const PictureButtonRecord& record) {
   if (record.State == kButtonDisabled) return false;
-  PlayClickSound(app);
+  PlayClickSound(program);
   return true;
 }
 
-void PlayClickSound(Application& app) { app.platform().playSoundAsync(app.programPath("Data\\click.wav")); }
+void PlayClickSound(ProgramContext& program) { program.platform().playSoundAsync(program.programPath("Data\\click.wav")); }
 
-}  // namespace alm::core
+}  // namespace alm::common

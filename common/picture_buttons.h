@@ -9,15 +9,14 @@
 #include <string_view>
 #include <vector>
 
-namespace alm {
-class Application;
-}
 namespace alm::ui {
 class Form;
 class PictureBox;
 }
 
-namespace alm::core {
+namespace alm::common {
+
+class ProgramContext;
 
 inline constexpr short kButtonDisabled = 0;
 inline constexpr short kButtonEnabled = 1;
@@ -66,12 +65,12 @@ class ButtonFamily {
 // Sets State and SavedState together, as window logic enables and disables a button.
 void SetButtonState(PictureButtonRecord& record, short state);
 // At load: the initial state, no latch, and the first picture loaded directly, without the painter.
-void InitButton(Application& app, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
+void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
                 std::string_view firstPicture);
 
 // The picture rule for every button of the family, in painting order: a picture is read only when
 // the one the state asks for differs from the one recorded as shown.
-void PaintButtons(Application& app, ButtonFamily& family, ui::Form& form);
+void PaintButtons(ProgramContext& program, ButtonFamily& family, ui::Form& form);
 
 // A move over a button: its neighbours go back to their saved state; an enabled button (any button in
 // the cloud-set variant) saves its state once and shows its pointer-over picture.
@@ -81,7 +80,7 @@ void ApplyHoverRule(ButtonFamily& family, std::size_t button, std::initializer_l
 void ApplyBackgroundRule(ButtonFamily& family);
 // The click rule: a disabled button ignores the click; an enabled one plays the click sound first.
 // Returns whether the button's action runs.
-bool ApplyClickRule(Application& app, const PictureButtonRecord& record);
-void PlayClickSound(Application& app);
+bool ApplyClickRule(ProgramContext& program, const PictureButtonRecord& record);
+void PlayClickSound(ProgramContext& program);
 
-}  // namespace alm::core
+}  // namespace alm::common

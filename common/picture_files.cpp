@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "ui/picture_box.h"
 
-namespace alm::core {
+namespace alm::common {
 
 std::optional<gfx::Bitmap> LoadPictureFile(platform::Platform& platform, const std::string& path) {
   auto bytes = platform.readFile(path);
@@ -19,4 +19,4 @@ bool LoadPictureIntoBox(platform::Platform& platform, ui::PictureBox& box, const
   return true;
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

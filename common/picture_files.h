@@ -13,11 +13,11 @@ namespace alm::ui {
 class PictureBox;
 }
 
-namespace alm::core {
+namespace alm::common {
 
 // Nothing when the file is missing or is no picture the program reads.
 std::optional<gfx::Bitmap> LoadPictureFile(platform::Platform& platform, const std::string& path);
 // Replaces the box's picture (and everything drawn on it); false leaves the box as it was.
 bool LoadPictureIntoBox(platform::Platform& platform, ui::PictureBox& box, const std::string& path);
 
-}  // namespace alm::core
+}  // namespace alm::common

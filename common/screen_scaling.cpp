@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "app/application.h"
+#include "common/program_context.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 constexpr int kStandardDpi = 96;
@@ -18,9 +18,9 @@ bool IsExactlyOne(float f) {
 }
 
 // A screen that reports no resolution would shrink every window to nothing; it counts as standard.
-int ResolutionInUse(Application& app) {
-  if (IsStandardDpi(app)) return kStandardDpi;
-  const auto dpi = static_cast<short>(app.scaling.screenDpi);
+int ResolutionInUse(ProgramContext& program) {
+  if (IsStandardDpi(program)) return kStandardDpi;
+  const auto dpi = static_cast<short>(program.scaling.screenDpi);
   return dpi > 0 ? dpi : kStandardDpi;
 }
 
@@ -48,15 +48,15 @@ void ScaleControl(ui::Control& c, float factor) {
 
 }  // namespace
 
-bool IsStandardDpi(Application& app) {
-  app.scaling.screenDpi = app.platform().screenDpiX();
-  return app.scaling.screenDpi == kStandardDpi;
+bool IsStandardDpi(ProgramContext& program) {
+  program.scaling.screenDpi = program.platform().screenDpiX();
+  return program.scaling.screenDpi == kStandardDpi;
 }
 
-void ScaleFormToScreen(Application& app, ui::Form& form) {
-  const int resolution = ResolutionInUse(app);
-  app.scaling.scaleFactor = static_cast<float>(static_cast<double>(kStandardDpi) / resolution);
-  const float factor = app.scaling.scaleFactor;
+void ScaleFormToScreen(ProgramContext& program, ui::Form& form) {
+  const int resolution = ResolutionInUse(program);
+  program.scaling.scaleFactor = static_cast<float>(static_cast<double>(kStandardDpi) / resolution);
+  const float factor = program.scaling.scaleFactor;
   const std::vector<ui::Control*> controls = form.controls();
   if (!IsExactlyOne(factor)) {
     form.setHeight(form.height() * factor);
@@ -65,4 +65,4 @@ void ScaleFormToScreen(Application& app, ui::Form& form) {
   for (ui::Control* c : controls) ScaleControl(*c, factor);
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace alm::core {
+namespace alm::common {
 
 std::string TrimBlanks(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -24,4 +24,4 @@ std::string ToUpper(std::string_view s) {
   return out;
 }
 
-}  // namespace alm::core
+}  // namespace alm::common

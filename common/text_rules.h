@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace alm::core {
+namespace alm::common {
 
 // Blanks (spaces and tabs) removed from both ends.
 std::string TrimBlanks(std::string_view s);
 std::string ToLower(std::string_view s);
 std::string ToUpper(std::string_view s);
 
-}  // namespace alm::core
+}  // namespace alm::common

@@ -8,12 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto before = alm::core::FindIniValue(text, "PREFS", "OTHER");
-  alm::core::FindIniValue(text, "PREFS", "SITUATION");
-  alm::core::ParseLeadingInt(text);
+  const auto before = alm::common::FindIniValue(text, "PREFS", "OTHER");
+  alm::common::FindIniValue(text, "PREFS", "SITUATION");
+  alm::common::ParseLeadingInt(text);
 
-  const std::string after = alm::core::SetIniValue(text, "PREFS", "SITUATION", "Pilots\\Aerolume");
-  if (alm::core::FindIniValue(after, "prefs", "situation") != "Pilots\\Aerolume") std::abort();
-  if (alm::core::FindIniValue(after, "PREFS", "OTHER") != before) std::abort();
+  const std::string after = alm::common::SetIniValue(text, "PREFS", "SITUATION", "Pilots\\Aerolume");
+  if (alm::common::FindIniValue(after, "prefs", "situation") != "Pilots\\Aerolume") std::abort();
+  if (alm::common::FindIniValue(after, "PREFS", "OTHER") != before) std::abort();
   return 0;
 }

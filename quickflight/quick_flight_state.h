@@ -1,4 +1,5 @@
-// The quick flight's choices that other windows set: its aircraft and the flags that enable its OK.
+// The quick flight's choices that other windows set: its aircraft, the flags that enable its OK, and
+// where start-up puts the map's start marker.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ struct ReadinessFlags {
 struct QuickFlightState {
   ReadinessFlags readiness;
   std::string QuickFlightAircraft;
+  float markerX = 0;  // the airport map's start marker, in map units
+  float markerY = 0;
 };
 
 }  // namespace alm::quickflight

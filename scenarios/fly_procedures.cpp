@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/application.h"
 #include "common/ini_files.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
@@ -11,69 +10,70 @@
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
+#include "scenarios/scenarios_context.h"
 #include "scenarios/simulator_handover.h"
 
 namespace alm::scenarios {
 namespace {
 
-std::string PilotsPath(const Application& app, const std::string& name) {
-  return app.simulator.simFolder + "\\Pilots\\" + name;
+std::string PilotsPath(const ScenariosContext& program, const std::string& name) {
+  return program.simulator.simFolder + "\\Pilots\\" + name;
 }
 
-bool CopyChosenFiles(Application& app) {
-  Form1& main = app.form1();
+bool CopyChosenFiles(ScenariosContext& program) {
+  Form1& main = program.form1();
   if (!main.fltnameLABEL.enabled() || !main.wxnameLABEL.enabled()) {
-    core::ShowMessage(app, core::kMessageInformation, 4);
+    common::ShowMessage(program, common::kMessageInformation, 4);
     return false;
   }
-  platform::Platform& p = app.platform();
-  return p.copyFile(PilotsPath(app, main.fltnameLABEL.caption()), PilotsPath(app, "Aerolume.FLT")) &&
-         p.copyFile(PilotsPath(app, main.wxnameLABEL.caption()), PilotsPath(app, "Aerolume.WX"));
+  platform::Platform& p = program.platform();
+  return p.copyFile(PilotsPath(program, main.fltnameLABEL.caption()), PilotsPath(program, "Aerolume.FLT")) &&
+         p.copyFile(PilotsPath(program, main.wxnameLABEL.caption()), PilotsPath(program, "Aerolume.WX"));
 }
 
 // The two Cessnas come with every simulator, whatever the folders hold.
-bool AircraftInstalled(const Application& app, const std::string& aircraft) {
-  const auto& titles = app.aircraft.AircraftTitles;
-  const auto end = titles.begin() + app.aircraft.AircraftCount;
+bool AircraftInstalled(const ScenariosContext& program, const std::string& aircraft) {
+  const auto& titles = program.aircraft.AircraftTitles;
+  const auto end = titles.begin() + program.aircraft.AircraftCount;
   if (std::find(titles.begin(), end, aircraft) != end) return true;
-  const std::string lower = core::ToLower(aircraft);
+  const std::string lower = common::ToLower(aircraft);
   return lower == "cessna skylane 182s" || lower == "cessna skylane 182s ifr";
 }
 
 // Asks for an installed aircraft in place of the scenario's missing one; false when cancelled.
-bool ReplaceMissingAircraft(Application& app, const std::string& flightFile) {
-  std::string aircraft = core::ReadIniString(app.platform(), "PLANE", "AIRCRAFT", flightFile);
-  if (AircraftInstalled(app, aircraft)) return true;
-  app.chooser.ChooserAccepted = true;
-  OpenChooserForAircraft(app, "Aircraft-Req");
-  if (!app.chooser.ChooserAccepted) return false;
-  core::WriteIniString(app.platform(), "PLANE", "AIRCRAFT", app.chooser.RequiredAircraft, flightFile);
+bool ReplaceMissingAircraft(ScenariosContext& program, const std::string& flightFile) {
+  std::string aircraft = common::ReadIniString(program.platform(), "PLANE", "AIRCRAFT", flightFile);
+  if (AircraftInstalled(program, aircraft)) return true;
+  program.chooser.ChooserAccepted = true;
+  OpenChooserForAircraft(program, "Aircraft-Req");
+  if (!program.chooser.ChooserAccepted) return false;
+  common::WriteIniString(program.platform(), "PLANE", "AIRCRAFT", program.chooser.RequiredAircraft, flightFile);
   return true;
 }
 
 }  // namespace
 
-void FlySelection(Application& app) {
-  SimulatorHandOver(app, [&app] { return CopyChosenFiles(app); });
+void FlySelection(ScenariosContext& program) {
+  SimulatorHandOver(program, [&program] { return CopyChosenFiles(program); });
 }
 
-void FlyScenario(Application& app) {
-  ScenarioRead read = ReadScenarioFile(app, app.mainWindow.SelectedScenarioFile);
+void FlyScenario(ScenariosContext& program) {
+  ScenarioRead read = ReadScenarioFile(program, program.mainWindow.SelectedScenarioFile);
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    app.platform().beep();
+    program.platform().beep();
     return;
   }
   if (!read.scenario) return;
   const ScenarioParts& parts = read.scenario->parts;
-  if (!WriteBytes(app, PilotsPath(app, "Aerolume.flt"), parts.flight)) return;
-  if (!WriteBytes(app, PilotsPath(app, "Aerolume.wx"), parts.weather)) return;
-  app.currentFile = PilotsPath(app, "Aerolume.flt");
-  if (!ReplaceMissingAircraft(app, app.currentFile)) return;
+  if (!WriteBytes(program, PilotsPath(program, "Aerolume.flt"), parts.flight)) return;
+  if (!WriteBytes(program, PilotsPath(program, "Aerolume.wx"), parts.weather)) return;
+  program.currentFile = PilotsPath(program, "Aerolume.flt");
+  if (!ReplaceMissingAircraft(program, program.currentFile)) return;
   std::string title = "Aerolume";
-  std::string description = app.form1().scninfoLABEL.caption();
-  core::WriteIniString(app.platform(), "MAIN", "Title", title, app.currentFile);
-  core::WriteIniString(app.platform(), "MAIN", "Description", description, app.currentFile);
-  SimulatorHandOver(app);
+  std::string description = program.form1().scninfoLABEL.caption();
+  common::WriteIniString(program.platform(), "MAIN", "Title", title, program.currentFile);
+  common::WriteIniString(program.platform(), "MAIN", "Description", description, program.currentFile);
+  SimulatorHandOver(program);
 }
 
 }  // namespace alm::scenarios

@@ -1,47 +1,61 @@
 #include "scenarios/list_chooser.h"
 
-#include "app/application.h"
 #include "common/button_families.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "scenarios/list_files.h"
 #include "scenarios/main_window.h"
+#include "scenarios/scenario_editor.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = core::form2_buttons;
+namespace b = common::form2_buttons;
 
 constexpr double kWidth = 4710;
 constexpr double kHeight = 4380;
 
-struct ModeBackground {
-  const char* mode;
+// Where the OK puts the chosen line.
+enum class Delivery { MainWindowFlight, MainWindowWeather, EditorFlight, EditorWeather, QuickFlightAircraft, RequiredAircraft };
+
+// The chooser's modes by their ListMode text; any other text shows no background and delivers nothing.
+struct Mode {
+  const char* listMode;
   const char* background;
+  Delivery delivery;
 };
-constexpr ModeBackground kBackgrounds[] = {
-    {"Flight", "Images\\fltBG.bmp"},       {"Weather", "Images\\wxBG.bmp"},
-    {"Flight-Scn", "Images\\fltBG.bmp"},   {"Weather-Scn", "Images\\wxBG.bmp"},
-    {"Aircraft", "Images\\acftBG.bmp"},    {"Aircraft-Req", "Images\\acftBG.bmp"},
+constexpr Mode kModes[] = {
+    {"Flight", "Images\\fltBG.bmp", Delivery::MainWindowFlight},
+    {"Weather", "Images\\wxBG.bmp", Delivery::MainWindowWeather},
+    {"Flight-Scn", "Images\\fltBG.bmp", Delivery::EditorFlight},
+    {"Weather-Scn", "Images\\wxBG.bmp", Delivery::EditorWeather},
+    {"Aircraft", "Images\\acftBG.bmp", Delivery::QuickFlightAircraft},
+    {"Aircraft-Req", "Images\\acftBG.bmp", Delivery::RequiredAircraft},
 };
 
-const char* BackgroundOf(const std::string& mode) {
-  for (const ModeBackground& m : kBackgrounds) {
-    if (mode == m.mode) return m.background;
+const Mode* FindMode(const std::string& listMode) {
+  for (const Mode& m : kModes) {
+    if (listMode == m.listMode) return &m;
   }
   return nullptr;
 }
 
+void DeliverToLabel(ui::Label& label, const std::string& line) {
+  label.setEnabled(true);
+  label.setCaption(line);
+}
+
 }  // namespace
 
-Form2::Form2(Application& app)
-    : ui::Form(app.ui(), "Form2"),
+Form2::Form2(ScenariosContext& program)
+    : ui::Form(program.ui(), "Form2"),
       fltbgPIC(add<ui::PictureBox>("fltbgPIC", nullptr)),
       List1(add<ui::ListBox>("List1", nullptr)),
       cancel2PIC(add<ui::PictureBox>("cancel2PIC", &fltbgPIC)),
       help2PIC(add<ui::PictureBox>("help2PIC", &fltbgPIC)),
       ok2PIC(add<ui::PictureBox>("ok2PIC", &fltbgPIC)),
-      app_(app) {
+      program_(program) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Select Aircraft");
@@ -65,13 +79,13 @@ Form2::Form2(Application& app)
   onActivate = [this] { onActivateWindow(); };
   List1.onClick = [this] { clickLine(); };
   List1.onDblClick = [this] {
-    if (app_.buttons.Form2Buttons[b::ok2].State != core::kButtonDisabled) clickOk();
+    if (program_.buttons.Form2Buttons[b::ok2].State != common::kButtonDisabled) clickOk();
   };
   ok2PIC.onClick = [this] { clickOk(); };
   cancel2PIC.onClick = [this] { clickCancel(); };
   help2PIC.onClick = [this] { clickHelp(); };
   fltbgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    core::ApplyBackgroundRule(app_.buttons.Form2Buttons);
+    common::ApplyBackgroundRule(program_.buttons.Form2Buttons);
     paint();
   };
   cancel2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel2, {b::help2, b::ok2}); };
@@ -80,107 +94,100 @@ Form2::Form2(Application& app)
 }
 
 void Form2::onLoadWindow() {
-  core::ScaleFormToScreen(app_, *this);
-  core::ButtonFamily& family = app_.buttons.Form2Buttons;
-  core::InitButton(app_, family, b::cancel2, *this, core::kButtonEnabled, "cancel1_e.bmp");
-  core::InitButton(app_, family, b::help2, *this, core::kButtonEnabled, "help1_e.bmp");
-  core::InitButton(app_, family, b::ok2, *this, core::kButtonDisabled, "popok_d.bmp");
+  common::ScaleFormToScreen(program_, *this);
+  common::ButtonFamily& family = program_.buttons.Form2Buttons;
+  common::InitButton(program_, family, b::cancel2, *this, common::kButtonEnabled, "cancel1_e.bmp");
+  common::InitButton(program_, family, b::help2, *this, common::kButtonEnabled, "help1_e.bmp");
+  common::InitButton(program_, family, b::ok2, *this, common::kButtonDisabled, "popok_d.bmp");
 }
 
 void Form2::onActivateWindow() {
-  if (const char* background = BackgroundOf(app_.chooser.ListMode)) {
-    core::LoadPictureIntoBox(app_.platform(), fltbgPIC, app_.programPath(background));
+  if (const Mode* mode = FindMode(program_.chooser.ListMode)) {
+    common::LoadPictureIntoBox(program_.platform(), fltbgPIC, program_.programPath(mode->background));
   }
   for (ui::PictureBox* button : {&cancel2PIC, &help2PIC, &ok2PIC}) button->refresh();
   paint();
 }
 
-void Form2::paint() { core::PaintButtons(app_, app_.buttons.Form2Buttons, *this); }
+void Form2::paint() { common::PaintButtons(program_, program_.buttons.Form2Buttons, *this); }
 
 void Form2::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  core::ApplyHoverRule(app_.buttons.Form2Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.Form2Buttons, button, neighbours);
   paint();
 }
 
 void Form2::clickLine() {
-  core::SetButtonState(app_.buttons.Form2Buttons[b::ok2], core::kButtonEnabled);
+  common::SetButtonState(program_.buttons.Form2Buttons[b::ok2], common::kButtonEnabled);
   paint();
 }
 
 void Form2::clickOk() {
-  if (!core::ApplyClickRule(app_, app_.buttons.Form2Buttons[b::ok2])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::ok2])) return;
   const std::string line = List1.text();
   if (line.empty()) return;
   deliver(line);
   hide();
-  if (!app_.editor.ScenarioEditorOpen) followUp();
+  if (!program_.editor.ScenarioEditorOpen) followUp();
 }
 
 void Form2::deliver(const std::string& line) {
-  const std::string& mode = app_.chooser.ListMode;
-  if (mode == "Flight" || mode == "Weather") {
-    ui::Label& label = mode == "Flight" ? app_.form1().fltnameLABEL : app_.form1().wxnameLABEL;
-    label.setEnabled(true);
-    label.setCaption(line);
-  } else if (mode == "Aircraft") {
-    app_.quickFlight.QuickFlightAircraft = line;
-    app_.showQuickFlightAircraft(line);
-  } else if (mode == "Aircraft-Req") {
-    app_.chooser.RequiredAircraft = line;
-  } else {
-    app_.deliverToScenarioEditor(mode, line);
+  const Mode* mode = FindMode(program_.chooser.ListMode);
+  if (!mode) return;
+  switch (mode->delivery) {
+    case Delivery::MainWindowFlight: DeliverToLabel(program_.form1().fltnameLABEL, line); break;
+    case Delivery::MainWindowWeather: DeliverToLabel(program_.form1().wxnameLABEL, line); break;
+    case Delivery::EditorFlight: program_.form3().deliverFlight(line); break;
+    case Delivery::EditorWeather: program_.form3().deliverWeather(line); break;
+    case Delivery::QuickFlightAircraft: program_.deliverQuickFlightAircraft(line); break;
+    case Delivery::RequiredAircraft: program_.chooser.RequiredAircraft = line; break;
   }
 }
 
 // After every delivery, in every mode: the chosen flight and weather are what Fly flies now, and the
 // quick flight counts its aircraft as chosen.
 void Form2::followUp() {
-  core::SetButtonState(app_.buttons.Form1Buttons[core::form1_buttons::fly], core::kButtonEnabled);
-  app_.mainWindow.FlyMode = 0;
-  app_.quickFlight.readiness.Aircraft = 1;
-  if (app_.quickFlight.readiness.allSet()) {
-    core::SetButtonState(app_.buttons.Alm4Buttons[core::alm4_buttons::Ok], core::kButtonEnabled);
-  }
-  app_.paintQuickFlightButtons();
-  if (app_.form1Loaded()) core::PaintButtons(app_, app_.buttons.Form1Buttons, app_.form1());
+  common::SetButtonState(program_.buttons.Form1Buttons[common::form1_buttons::fly], common::kButtonEnabled);
+  program_.mainWindow.FlyMode = 0;
+  program_.markQuickFlightAircraftChosen();
+  if (program_.form1Loaded()) common::PaintButtons(program_, program_.buttons.Form1Buttons, program_.form1());
   paint();
 }
 
 void Form2::clickCancel() {
-  if (!core::ApplyClickRule(app_, app_.buttons.Form2Buttons[b::cancel2])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::cancel2])) return;
   hide();
-  app_.chooser.ChooserAccepted = false;
+  program_.chooser.ChooserAccepted = false;
 }
 
 void Form2::clickHelp() {
-  if (!core::ApplyClickRule(app_, app_.buttons.Form2Buttons[b::help2])) return;
-  app_.platform().showHelp(app_.programPath("aerolume.chm::/Selection.htm"));
+  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::help2])) return;
+  program_.platform().showHelp(program_.programPath("aerolume.chm::/Selection.htm"));
 }
 
-void OpenChooserForFiles(Application& app, const char* mode) {
-  Form2& chooser = app.form2();
+void OpenChooserForFiles(ScenariosContext& program, const char* mode) {
+  Form2& chooser = program.form2();
   chooser.List1.clear();
   const std::string m = mode;
   if (m == "Flight" || m == "Flight-Scn") {
-    ListFlightFiles(app, "\\pilots\\*.flt");
+    ListFlightFiles(program, "\\pilots\\*.flt");
   } else {
-    ListWeatherFiles(app, "\\pilots\\*.wx");
+    ListWeatherFiles(program, "\\pilots\\*.wx");
   }
-  app.chooser.ListMode = mode;
+  program.chooser.ListMode = mode;
   chooser.bringToFront();
-  chooser.showModal(app.ui().activeForm());
+  chooser.showModal(program.ui().activeForm());
 }
 
-void OpenChooserForAircraft(Application& app, const char* mode) {
-  Form2& chooser = app.form2();
+void OpenChooserForAircraft(ScenariosContext& program, const char* mode) {
+  Form2& chooser = program.form2();
   chooser.List1.clear();
   // The titles are sorted already; the list keeps their order.
   chooser.List1.setSorted(false);
-  for (short i = 0; i < app.aircraft.AircraftCount; ++i) chooser.List1.addItem(app.aircraft.AircraftTitles[i]);
+  for (short i = 0; i < program.aircraft.AircraftCount; ++i) chooser.List1.addItem(program.aircraft.AircraftTitles[i]);
   chooser.List1.setSorted(true);
-  app.chooser.ListMode = mode;
+  program.chooser.ListMode = mode;
   chooser.bringToFront();
-  chooser.showModal(app.ui().activeForm());
+  chooser.showModal(program.ui().activeForm());
 }
 
 }  // namespace alm::scenarios

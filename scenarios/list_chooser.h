@@ -5,15 +5,14 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
 
+class ScenariosContext;
+
+// Form2: the list chooser.
 class Form2 : public ui::Form {
  public:
-  explicit Form2(Application& app);
+  explicit Form2(ScenariosContext& program);
 
   ui::PictureBox& fltbgPIC;
   ui::ListBox& List1;
@@ -33,11 +32,11 @@ class Form2 : public ui::Form {
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
   void paint();
 
-  Application& app_;
+  ScenariosContext& program_;
 };
 
 // Clears the list, fills it as the mode asks, sets the mode and shows the chooser modally.
-void OpenChooserForFiles(Application& app, const char* mode);
-void OpenChooserForAircraft(Application& app, const char* mode);
+void OpenChooserForFiles(ScenariosContext& program, const char* mode);
+void OpenChooserForAircraft(ScenariosContext& program, const char* mode);
 
 }  // namespace alm::scenarios

@@ -3,15 +3,13 @@
 
 #include <string>
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 // Adds the names of the ordinary files matching SimFolder followed by the pattern ("\pilots\*.flt")
 // to the chooser's sorted list; folders, hidden and system files are left out.
-void ListFlightFiles(Application& app, const std::string& pattern);
-void ListWeatherFiles(Application& app, const std::string& pattern);
+void ListFlightFiles(ScenariosContext& program, const std::string& pattern);
+void ListWeatherFiles(ScenariosContext& program, const std::string& pattern);
 
 }  // namespace alm::scenarios

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
@@ -15,13 +14,14 @@
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_preview.h"
+#include "scenarios/scenarios_context.h"
 #include "simulator/settings_window.h"
 #include "simulator/situation_redirect.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = core::form1_buttons;
+namespace b = common::form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -86,8 +86,8 @@ ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name, c
 
 }  // namespace
 
-Form1::Form1(Application& app)
-    : ui::Form(app.ui(), "Form1"),
+Form1::Form1(ScenariosContext& program)
+    : ui::Form(program.ui(), "Form1"),
       alm1BG(Placed(add<ui::PictureBox>("alm1BG", nullptr), kBackground)),
       scnLIST(Placed(add<ui::ListBox>("scnLIST", nullptr), kScenarioList)),
       scnpicPIC(Placed(add<ui::PictureBox>("scnpicPIC", &alm1BG), kScenarioPicture)),
@@ -104,7 +104,7 @@ Form1::Form1(Application& app)
       cancel1PIC(Button(*this, alm1BG, "cancel1PIC", kExit)),
       help1PIC(Button(*this, alm1BG, "help1PIC", kHelp)),
       flyPIC(Button(*this, alm1BG, "flyPIC", kFly)),
-      app_(app) {
+      program_(program) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Aerolume 2000");
@@ -132,88 +132,88 @@ Form1::Form1(Application& app)
   onActivate = [this] { onActivateWindow(); };
   // A close from the task bar or the keyboard ends the program the orderly way, so the simulator's
   // starting situation is restored.
-  onCloseRequest = [this] { core::ExitProgram(app_); };
+  onCloseRequest = [this] { simulator::ExitProgram(program_); };
   wireButtons();
 }
 
 void Form1::onLoadWindow() {
-  app_.mainWindow.ScenarioFltName = kFlightPrompt;
-  app_.mainWindow.ScenarioWxName = kWeatherPrompt;
-  core::ScaleFormToScreen(app_, *this);
-  core::LoadPictureIntoBox(app_.platform(), alm1BG, app_.programPath("Images\\alm1BG.bmp"));
+  program_.mainWindow.ScenarioFltName = kFlightPrompt;
+  program_.mainWindow.ScenarioWxName = kWeatherPrompt;
+  common::ScaleFormToScreen(program_, *this);
+  common::LoadPictureIntoBox(program_.platform(), alm1BG, program_.programPath("Images\\alm1BG.bmp"));
   // The placeholder until a scenario is selected.
-  core::LoadPictureIntoBox(app_.platform(), scnpicPIC, app_.programPath("Images\\Test.bmp"));
+  common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   for (const FirstPicture& f : kFirstPictures) {
-    core::InitButton(app_, app_.buttons.Form1Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, program_.buttons.Form1Buttons, f.button, *this, f.state, f.picture);
   }
-  ListScenarios(app_, kScenarioPattern);
-  app_.mainWindow.FlyMode = kFlySelection;
-  if (app_.startup.useCfs2) core::InitButton(app_, app_.buttons.Form1Buttons, b::fly, *this, 1, "fly_e.bmp");
+  ListScenarios(program_, kScenarioPattern);
+  program_.mainWindow.FlyMode = kFlySelection;
+  if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.Form1Buttons, b::fly, *this, 1, "fly_e.bmp");
 }
 
 // In Combat Flight Simulator 2 mode the scenario and quick-flight features only say so.
 bool Form1::notYetForCfs2() {
-  if (!app_.startup.useCfs2) return false;
-  app_.platform().messageBox(kNotYetForCfs2, platform::MessageBoxButtons::Ok);
+  if (!program_.product.useCfs2) return false;
+  program_.platform().messageBox(kNotYetForCfs2, platform::MessageBoxButtons::Ok);
   return true;
 }
 
 void Form1::clickFly() {
-  if (app_.startup.useCfs2) {
+  if (program_.product.useCfs2) {
     // The other simulator takes over at once; its starting situation stays redirected and the next
     // start-up repairs it.
-    app_.platform().shellOpen(app_.simulator.simFolder + "\\cfs2.exe", "", app_.simulator.simFolder);
-    app_.platform().endProgram();
+    program_.platform().shellOpen(program_.simulator.simFolder + "\\cfs2.exe", "", program_.simulator.simFolder);
+    program_.platform().endProgram();
     return;
   }
-  if (!core::ApplyClickRule(app_, app_.buttons.Form1Buttons[b::fly])) return;
-  if (app_.mainWindow.FlyMode == kFlyScenario) {
-    FlyScenario(app_);
+  if (!common::ApplyClickRule(program_, program_.buttons.Form1Buttons[b::fly])) return;
+  if (program_.mainWindow.FlyMode == kFlyScenario) {
+    FlyScenario(program_);
   } else {
-    FlySelection(app_);
+    FlySelection(program_);
   }
 }
 
 // The mode is set before anything touches the editor: touching it loads it, and its load reads the
 // mode. The flags are cleared last, since setting the texts counts as editing them.
 void Form1::newScenario() {
-  app_.editor.ScenarioEditMode = "New";
-  Form3& editor = app_.form3();
+  program_.editor.ScenarioEditMode = EditorMode::New;
+  Form3& editor = program_.form3();
   editor.Label1.setCaption(kFlightPrompt);
   editor.Label2.setCaption(kWeatherPrompt);
   editor.Label1.setEnabled(false);
   editor.Label2.setEnabled(false);
   editor.Text1.setText("Enter text for the scenario description in this area");
   editor.Text2.setText("Enter Scenario Name Here");
-  app_.editor.ScenarioPicturePath = app_.programPath("Images\\test.bmp");
-  FrameScenarioPicture(app_);
-  app_.editor.doneFlags.setAll(0);
+  program_.editor.ScenarioPicturePath = program_.programPath("Images\\test.bmp");
+  FrameScenarioPicture(program_);
+  program_.editor.doneFlags.setAll(0);
   editor.bringToFront();
   editor.show();
 }
 
 void Form1::modifyScenario() {
-  app_.editor.ScenarioEditMode = "Mod";
-  app_.editor.doneFlags.setAll(1);
-  OpenScenarioForEditing(app_);
-  Form3& editor = app_.form3();
+  program_.editor.ScenarioEditMode = EditorMode::Mod;
+  program_.editor.doneFlags.setAll(1);
+  OpenScenarioForEditing(program_);
+  Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();
-  app_.buttons.Form3Buttons[core::form3_buttons::ok3].State = core::kButtonEnabled;
+  program_.buttons.Form3Buttons[common::form3_buttons::ok3].State = common::kButtonEnabled;
 }
 
 void Form1::clickScenario() {
   scnLIST.refresh();
   const std::string item = scnLIST.text();
-  app_.mainWindow.ScenarioFltName = item + ".FLT";
-  app_.mainWindow.ScenarioWxName = item + ".WX";
+  program_.mainWindow.ScenarioFltName = item + ".FLT";
+  program_.mainWindow.ScenarioWxName = item + ".WX";
   if (item.empty()) return;
-  ShowScenarioPreview(app_, item + ".scn");
-  app_.mainWindow.SelectedScenarioFile = item + ".scn";
-  core::SetButtonState(app_.buttons.Form1Buttons[b::fly], core::kButtonEnabled);
-  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonEnabled);
+  ShowScenarioPreview(program_, item + ".scn");
+  program_.mainWindow.SelectedScenarioFile = item + ".scn";
+  common::SetButtonState(program_.buttons.Form1Buttons[b::fly], common::kButtonEnabled);
+  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonEnabled);
   paint();
-  app_.mainWindow.FlyMode = kFlyScenario;
+  program_.mainWindow.FlyMode = kFlyScenario;
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
   fltnameLABEL.setCaption(kFlightPrompt);
   wxnameLABEL.setCaption(kWeatherPrompt);
@@ -223,36 +223,36 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   if (e.keyAscii != 'd' && e.keyAscii != 'D') return;
   const std::string item = scnLIST.text();
   if (item.empty()) return;
-  if (core::ShowMessage(app_, core::kMessageQuestion, 8) != 1) return;
+  if (common::ShowMessage(program_, common::kMessageQuestion, 8) != 1) return;
   // A file that cannot be removed keeps its entry, and the user is told.
-  if (!app_.platform().deleteFile(ScenarioPath(app_, item + ".scn"))) {
-    app_.platform().messageBox(kDeleteFailed, platform::MessageBoxButtons::Ok);
+  if (!program_.platform().deleteFile(ScenarioPath(program_, item + ".scn"))) {
+    program_.platform().messageBox(kDeleteFailed, platform::MessageBoxButtons::Ok);
     return;
   }
   scnLIST.clear();
-  ListScenarios(app_, kScenarioPattern);
-  core::LoadPictureIntoBox(app_.platform(), scnpicPIC, app_.programPath("Images\\Test.bmp"));
+  ListScenarios(program_, kScenarioPattern);
+  common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   scninfoLABEL.setCaption("Scenario Information");
-  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
-  app_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.FlyMode = kFlySelection;
 }
 
 // The right button forgets the selected scenario and any chosen flight and weather.
 void Form1::forgetSelection() {
   modscnPIC.setFocus();
-  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
   fltnameLABEL.setCaption(kFlightPrompt);
   wxnameLABEL.setCaption(kWeatherPrompt);
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
-  app_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.FlyMode = kFlySelection;
 }
 
-void ListScenarios(Application& app, const std::string& pattern) {
-  ui::ListBox& list = app.form1().scnLIST;
-  for (const platform::FolderEntry& e : app.platform().listFolder(app.programFolder() + pattern)) {
+void ListScenarios(ScenariosContext& program, const std::string& pattern) {
+  ui::ListBox& list = program.form1().scnLIST;
+  for (const platform::FolderEntry& e : program.platform().listFolder(program.programFolder() + pattern)) {
     if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
     list.addItem(e.name.substr(0, e.name.size() - 4));
   }
@@ -261,10 +261,10 @@ void ListScenarios(Application& app, const std::string& pattern) {
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
-  core::SetButtonState(app_.buttons.Form1Buttons[b::modscn], core::kButtonDisabled);
+  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
-  app_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.FlyMode = kFlySelection;
 }
 
 void Form1::onActivateWindow() {
@@ -272,15 +272,15 @@ void Form1::onActivateWindow() {
   paint();
 }
 
-void Form1::paint() { core::PaintButtons(app_, app_.buttons.Form1Buttons, *this); }
+void Form1::paint() { common::PaintButtons(program_, program_.buttons.Form1Buttons, *this); }
 
 void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  core::ApplyHoverRule(app_.buttons.Form1Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.Form1Buttons, button, neighbours);
   paint();
 }
 
 void Form1::wireButtons() {
-  auto& family = app_.buttons.Form1Buttons;
+  auto& family = program_.buttons.Form1Buttons;
   selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
   selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
   modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
@@ -292,41 +292,41 @@ void Form1::wireButtons() {
   flyPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::fly, {b::help1, b::cancel1}); };
 
   selfltPIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selflt])) OpenChooserForFiles(app_, "Flight");
+    if (common::ApplyClickRule(program_, family[b::selflt])) OpenChooserForFiles(program_, "Flight");
   };
   selwxPIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selwx])) OpenChooserForFiles(app_, "Weather");
+    if (common::ApplyClickRule(program_, family[b::selwx])) OpenChooserForFiles(program_, "Weather");
   };
   fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
   wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
   settingsPIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::settings])) app_.form5().show(this);
+    if (common::ApplyClickRule(program_, family[b::settings])) program_.form5().show(this);
   };
   cancel1PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::cancel1])) core::ExitProgram(app_);
+    if (common::ApplyClickRule(program_, family[b::cancel1])) simulator::ExitProgram(program_);
   };
   help1PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::help1])) app_.platform().showHelp(app_.programPath("aerolume.chm"));
+    if (common::ApplyClickRule(program_, family[b::help1])) program_.platform().showHelp(program_.programPath("aerolume.chm"));
   };
   flyPIC.onClick = [this] { clickFly(); };
   newscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::newscn])) newScenario();
+    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::newscn])) newScenario();
   };
   modscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::modscn])) modifyScenario();
+    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::modscn])) modifyScenario();
   };
   quickfltPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && core::ApplyClickRule(app_, family[b::quickflt])) app_.showQuickFlight();
+    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::quickflt])) program_.showQuickFlight();
   };
   Label1.onClick = [this] {
-    core::PlayClickSound(app_);
+    common::PlayClickSound(program_);
     minimize();
   };
 
   scnLIST.onClick = [this] { clickScenario(); };
   scnLIST.onDblClick = [this, &family] {
     if (notYetForCfs2()) return;
-    if (family[b::fly].State != core::kButtonDisabled) clickFly();
+    if (family[b::fly].State != common::kButtonDisabled) clickFly();
   };
   scnLIST.onKeyPress = [this](ui::KeyPressEvent& e) { onListKeyPress(e); };
   scnLIST.onMouseUp = [this](ui::MouseEvent& e) {
@@ -349,7 +349,7 @@ void Form1::onBackgroundMove(ui::MouseEvent& e) {
     if (dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
     return;
   }
-  core::ApplyBackgroundRule(app_.buttons.Form1Buttons);
+  common::ApplyBackgroundRule(program_.buttons.Form1Buttons);
   paint();
 }
 

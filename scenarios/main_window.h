@@ -8,15 +8,14 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
 
+class ScenariosContext;
+
+// Form1: the main window.
 class Form1 : public ui::Form {
  public:
-  explicit Form1(Application& app);
+  explicit Form1(ScenariosContext& program);
 
   ui::PictureBox& alm1BG;
   ui::ListBox& scnLIST;
@@ -52,7 +51,7 @@ class Form1 : public ui::Form {
   void onBackgroundMove(ui::MouseEvent& e);
   void paint();
 
-  Application& app_;
+  ScenariosContext& program_;
   // The drag's grab point in twips.
   short grabX_ = 0;
   short grabY_ = 0;
@@ -61,6 +60,6 @@ class Form1 : public ui::Form {
 
 // Appends the scenario files matching the pattern beside the program ("\Scenarios\*.scn") to the
 // list, each without its extension; the list is not cleared first.
-void ListScenarios(Application& app, const std::string& pattern);
+void ListScenarios(ScenariosContext& program, const std::string& pattern);
 
 }  // namespace alm::scenarios

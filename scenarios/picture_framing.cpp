@@ -3,21 +3,21 @@
 #include <cmath>
 #include <memory>
 
-#include "app/application.h"
 #include "common/picture_files.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/canvas.h"
 #include "scenarios/scenario_editor.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 namespace {
 
-std::string SavedPicturePath(const Application& app) { return app.programPath("Images\\Temp-Saved.bmp"); }
+std::string SavedPicturePath(const ScenariosContext& program) { return program.programPath("Images\\Temp-Saved.bmp"); }
 
 // Image1 and Picture2 cover the frame from its top-left corner; on a screen that is not 96 dots per
 // inch the scale factor shrinks them inside the frame.
-void PlaceInsideFrame(Application& app, Form3& editor) {
-  const double factor = app.scaling.scaleFactor;
+void PlaceInsideFrame(ScenariosContext& program, Form3& editor) {
+  const double factor = program.scaling.scaleFactor;
   const double left = editor.Picture1.scaleLeft() * factor;
   const double top = editor.Picture1.scaleTop() * factor;
   const double width = editor.Picture1.width() * factor;
@@ -41,29 +41,29 @@ void ShowInFrame(Form3& editor, const gfx::Bitmap& source) {
   editor.Picture2.pictureFromImage();
 }
 
-void SaveFramedPicture(Application& app, Form3& editor) {
+void SaveFramedPicture(ScenariosContext& program, Form3& editor) {
   if (editor.Picture2.image().empty()) return;
   const auto bytes = gfx::EncodeBmp24(editor.Picture2.image());
-  app.platform().writeFile(SavedPicturePath(app), bytes);
+  program.platform().writeFile(SavedPicturePath(program), bytes);
 }
 
-void Frame(Application& app, const std::optional<gfx::Bitmap>& source) {
-  Form3& editor = app.form3();
-  PlaceInsideFrame(app, editor);
+void Frame(ScenariosContext& program, const std::optional<gfx::Bitmap>& source) {
+  Form3& editor = program.form3();
+  PlaceInsideFrame(program, editor);
   if (source) ShowInFrame(editor, *source);
-  SaveFramedPicture(app, editor);
+  SaveFramedPicture(program, editor);
 }
 
 }  // namespace
 
-void FrameScenarioPicture(Application& app) {
-  Frame(app, core::LoadPictureFile(app.platform(), app.editor.ScenarioPicturePath));
+void FrameScenarioPicture(ScenariosContext& program) {
+  Frame(program, common::LoadPictureFile(program.platform(), program.editor.ScenarioPicturePath));
 }
 
-void PasteScenarioPicture(Application& app) {
-  if (!app.platform().clipboardHasBitmap()) return;
-  Frame(app, app.platform().clipboardBitmap());
-  app.editor.ScenarioPicturePath = SavedPicturePath(app);
+void PasteScenarioPicture(ScenariosContext& program) {
+  if (!program.platform().clipboardHasBitmap()) return;
+  Frame(program, program.platform().clipboardBitmap());
+  program.editor.ScenarioPicturePath = SavedPicturePath(program);
 }
 
 }  // namespace alm::scenarios

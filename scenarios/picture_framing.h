@@ -2,17 +2,15 @@
 // picture as Images\Temp-Saved.bmp for the scenario file.
 #pragma once
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 // Frames the picture file named by ScenarioPicturePath. A file that is missing or no picture keeps
 // the previous picture, which is saved again.
-void FrameScenarioPicture(Application& app);
+void FrameScenarioPicture(ScenariosContext& program);
 // Frames the clipboard's bitmap and makes Temp-Saved.bmp the scenario's picture; without a bitmap
 // on the clipboard it does nothing.
-void PasteScenarioPicture(Application& app);
+void PasteScenarioPicture(ScenariosContext& program);
 
 }  // namespace alm::scenarios

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "app/application.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "scenarios/main_window.h"
@@ -10,35 +9,36 @@
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_names.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 namespace {
 
 constexpr char kSetAsideSuffix[] = ".aerolume-kept";
 
-std::string PilotsPath(const Application& app, const std::string& name) {
-  return app.simulator.simFolder + "\\Pilots\\" + name;
+std::string PilotsPath(const ScenariosContext& program, const std::string& name) {
+  return program.simulator.simFolder + "\\Pilots\\" + name;
 }
 
-std::string TempPicturePath(const Application& app) { return app.programPath("Images\\temp.bmp"); }
-std::string SavedPicturePath(const Application& app) { return app.programPath("Images\\Temp-Saved.bmp"); }
-std::string DescriptionWorkFile(const Application& app) { return app.programPath("temp.bin"); }
+std::string TempPicturePath(const ScenariosContext& program) { return program.programPath("Images\\temp.bmp"); }
+std::string SavedPicturePath(const ScenariosContext& program) { return program.programPath("Images\\Temp-Saved.bmp"); }
+std::string DescriptionWorkFile(const ScenariosContext& program) { return program.programPath("temp.bin"); }
 
 // A user's own file of the copy's name goes aside; returns where it went, or empty.
-std::string SetAside(Application& app, const std::string& path) {
-  if (!app.platform().fileExists(path)) return {};
+std::string SetAside(ScenariosContext& program, const std::string& path) {
+  if (!program.platform().fileExists(path)) return {};
   const std::string kept = path + kSetAsideSuffix;
-  return app.platform().renameFile(path, kept, true) ? kept : std::string();
+  return program.platform().renameFile(path, kept, true) ? kept : std::string();
 }
 
 // When the copy cannot be replaced, the user's file stays safe under its set-aside name.
-void PutBack(Application& app, const std::string& copy, const std::string& kept) {
-  if (!kept.empty()) app.platform().renameFile(kept, copy, true);
+void PutBack(ScenariosContext& program, const std::string& copy, const std::string& kept) {
+  if (!kept.empty()) program.platform().renameFile(kept, copy, true);
 }
 
-bool Extract(Application& app, const std::string& path, std::span<const std::uint8_t> part, std::string& kept) {
-  kept = SetAside(app, path);
-  return WriteBytes(app, path, part);
+bool Extract(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> part, std::string& kept) {
+  kept = SetAside(program, path);
+  return WriteBytes(program, path, part);
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -46,9 +46,9 @@ std::span<const std::uint8_t> Bytes(const std::string& s) {
 }
 
 // A part that exists must be read; a name with no file in Pilots packs as an empty part.
-std::optional<std::vector<std::uint8_t>> ReadPart(Application& app, const std::string& path) {
-  if (!app.platform().fileExists(path)) return std::vector<std::uint8_t>{};
-  return app.platform().readFile(path);
+std::optional<std::vector<std::uint8_t>> ReadPart(ScenariosContext& program, const std::string& path) {
+  if (!program.platform().fileExists(path)) return std::vector<std::uint8_t>{};
+  return program.platform().readFile(path);
 }
 
 struct PackedParts {
@@ -57,10 +57,10 @@ struct PackedParts {
   std::vector<std::uint8_t> picture;
 };
 
-std::optional<PackedParts> ReadParts(Application& app) {
-  auto flight = ReadPart(app, PilotsPath(app, app.currentFile));
-  auto weather = ReadPart(app, PilotsPath(app, app.editor.ScenarioWeatherFile));
-  auto picture = ReadPart(app, SavedPicturePath(app));
+std::optional<PackedParts> ReadParts(ScenariosContext& program) {
+  auto flight = ReadPart(program, PilotsPath(program, program.currentFile));
+  auto weather = ReadPart(program, PilotsPath(program, program.editor.ScenarioWeatherFile));
+  auto picture = ReadPart(program, SavedPicturePath(program));
   if (!flight || !weather || !picture) return std::nullopt;
   return PackedParts{std::move(*flight), std::move(*weather), std::move(*picture)};
 }
@@ -76,69 +76,69 @@ std::vector<std::uint8_t> Pack(const std::string& description, const PackedParts
   return file;
 }
 
-void RemoveWorkFiles(Application& app) {
-  app.platform().deleteFile(DescriptionWorkFile(app));
-  app.platform().deleteFile(SavedPicturePath(app));
+void RemoveWorkFiles(ScenariosContext& program) {
+  program.platform().deleteFile(DescriptionWorkFile(program));
+  program.platform().deleteFile(SavedPicturePath(program));
 }
 
 }  // namespace
 
-void OpenScenarioForEditing(Application& app) {
-  const std::string item = app.form1().scnLIST.text();
-  ScenarioRead read = ReadScenarioFile(app, item + ".SCN");
+void OpenScenarioForEditing(ScenariosContext& program) {
+  const std::string item = program.form1().scnLIST.text();
+  ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    core::ShowMessage(app, core::kMessageWarning, 6);
+    common::ShowMessage(program, common::kMessageWarning, 6);
     return;
   }
   if (!read.scenario) return;
   const ScenarioParts& parts = read.scenario->parts;
-  ExtractedCopies& copies = app.editor.extracted;
-  copies.flight = PilotsPath(app, item + ".FLT");
-  copies.weather = PilotsPath(app, item + ".WX");
-  if (!Extract(app, copies.flight, parts.flight, copies.keptFlight)) return;
-  if (!Extract(app, copies.weather, parts.weather, copies.keptWeather)) return;
-  if (!WriteBytes(app, TempPicturePath(app), parts.picture)) return;
+  ExtractedCopies& copies = program.editor.extracted;
+  copies.flight = PilotsPath(program, item + ".FLT");
+  copies.weather = PilotsPath(program, item + ".WX");
+  if (!Extract(program, copies.flight, parts.flight, copies.keptFlight)) return;
+  if (!Extract(program, copies.weather, parts.weather, copies.keptWeather)) return;
+  if (!WriteBytes(program, TempPicturePath(program), parts.picture)) return;
 
-  app.currentFile = item + ".FLT";
-  app.editor.ScenarioWeatherFile = item + ".WX";
-  app.editor.ScenarioPicturePath = TempPicturePath(app);
-  Form3& editor = app.form3();
+  program.currentFile = item + ".FLT";
+  program.editor.ScenarioWeatherFile = item + ".WX";
+  program.editor.ScenarioPicturePath = TempPicturePath(program);
+  Form3& editor = program.form3();
   editor.Label1.setEnabled(true);
-  editor.Label1.setCaption(app.currentFile);
+  editor.Label1.setCaption(program.currentFile);
   editor.Label2.setEnabled(true);
-  editor.Label2.setCaption(app.editor.ScenarioWeatherFile);
-  FrameScenarioPicture(app);
-  app.editor.ScenarioName = item;
-  editor.Text2.setText(app.editor.ScenarioName);
-  editor.Text1.setText(app.form1().scninfoLABEL.caption());
+  editor.Label2.setCaption(program.editor.ScenarioWeatherFile);
+  FrameScenarioPicture(program);
+  program.editor.ScenarioName = item;
+  editor.Text2.setText(program.editor.ScenarioName);
+  editor.Text1.setText(program.form1().scninfoLABEL.caption());
 }
 
-bool SaveScenario(Application& app, short flag) {
-  Form3& editor = app.form3();
+bool SaveScenario(ScenariosContext& program, short flag) {
+  Form3& editor = program.form3();
   const std::string description = editor.Text1.text();
-  FrameScenarioPicture(app);
-  if (!app.platform().overwriteFileStart(DescriptionWorkFile(app), Bytes(description))) return false;
+  FrameScenarioPicture(program);
+  if (!program.platform().overwriteFileStart(DescriptionWorkFile(program), Bytes(description))) return false;
   try {
-    auto parts = ReadParts(app);
+    auto parts = ReadParts(program);
     if (!parts) return false;
     const std::vector<std::uint8_t> file = Pack(description, *parts);
-    if (!IsValidScenarioName(app.editor.ScenarioName)) return false;
-    if (!WriteBytes(app, ScenarioPath(app, app.editor.ScenarioName + ".scn"), file)) return false;
+    if (!IsValidScenarioName(program.editor.ScenarioName)) return false;
+    if (!WriteBytes(program, ScenarioPath(program, program.editor.ScenarioName + ".scn"), file)) return false;
   } catch (const std::bad_alloc&) {
-    core::ShowMessage(app, core::kMessageWarning, 6);
+    common::ShowMessage(program, common::kMessageWarning, 6);
     return false;
   }
-  RemoveWorkFiles(app);
-  if (flag == kSaveModified) RemoveExtractedCopies(app);
+  RemoveWorkFiles(program);
+  if (flag == kSaveModified) RemoveExtractedCopies(program);
   return true;
 }
 
-void RemoveExtractedCopies(Application& app) {
-  ExtractedCopies& copies = app.editor.extracted;
+void RemoveExtractedCopies(ScenariosContext& program) {
+  ExtractedCopies& copies = program.editor.extracted;
   for (const auto& [copy, kept] : {std::pair{copies.flight, copies.keptFlight}, std::pair{copies.weather, copies.keptWeather}}) {
     if (copy.empty()) continue;
-    app.platform().deleteFile(copy);
-    PutBack(app, copy, kept);
+    program.platform().deleteFile(copy);
+    PutBack(program, copy, kept);
   }
   copies = ExtractedCopies{};
 }

@@ -1,11 +1,9 @@
 // Unpacking a scenario for the editor's Modify and packing what the editor holds into a scenario file.
 #pragma once
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 inline constexpr short kSaveNew = 0;
 inline constexpr short kSaveModified = 1;
@@ -13,14 +11,14 @@ inline constexpr short kSaveModified = 1;
 // Unpacks the main window's selected scenario: its flight and weather into Pilots, its picture into
 // Images\temp.bmp, and its name and description into the editor. A user's own files of the same
 // names in Pilots are set aside until the editing ends.
-void OpenScenarioForEditing(Application& app);
+void OpenScenarioForEditing(ScenariosContext& program);
 
 // Packs the editor's description, the flight and weather files and the framed picture into
 // Scenarios\<ScenarioName>.scn. Returns true only when the whole file was written; then the work
 // files go, and with kSaveModified the copies of the opened scenario too.
-bool SaveScenario(Application& app, short flag);
+bool SaveScenario(ScenariosContext& program, short flag);
 
 // Removes the copies that the opening wrote into Pilots and puts the user's own files back.
-void RemoveExtractedCopies(Application& app);
+void RemoveExtractedCopies(ScenariosContext& program);
 
 }  // namespace alm::scenarios

@@ -1,6 +1,5 @@
 #include "scenarios/scenario_editor.h"
 
-#include "app/application.h"
 #include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
@@ -10,12 +9,13 @@
 #include "scenarios/main_window.h"
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = core::form3_buttons;
-namespace f1 = core::form1_buttons;
+namespace b = common::form3_buttons;
+namespace f1 = common::form1_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
@@ -36,6 +36,24 @@ constexpr FirstPicture kFirstPictures[] = {
     {b::selwx1, 1, "selwx_e.bmp"},  {b::cancel3, 1, "cancel1_e.bmp"}, {b::help3, 1, "help1_e.bmp"},
     {b::ok3, 0, "popok_d.bmp"},
 };
+
+const char* BackgroundFor(EditorMode mode) {
+  switch (mode) {
+    case EditorMode::New: return "Images\\NewScnBG.bmp";
+    case EditorMode::Mod: return "Images\\ModScnBG.bmp";
+    case EditorMode::None: break;
+  }
+  return nullptr;
+}
+
+const char* HelpTopicFor(EditorMode mode) {
+  switch (mode) {
+    case EditorMode::New: return "aerolume.chm::/Creating A Scenario.htm";
+    case EditorMode::Mod: return "aerolume.chm::/ModScenario.htm";
+    case EditorMode::None: break;
+  }
+  return nullptr;
+}
 
 ui::TextBox& EditorBox(ui::Form& form, const char* name) {
   auto& box = form.add<ui::TextBox>(name, nullptr);
@@ -66,8 +84,8 @@ ui::Label& FileLabel(ui::Form& form, ui::PictureBox& bg, const char* name, doubl
 
 }  // namespace
 
-Form3::Form3(Application& app)
-    : ui::Form(app.ui(), "Form3"),
+Form3::Form3(ScenariosContext& program)
+    : ui::Form(program.ui(), "Form3"),
       bgPIC(add<ui::PictureBox>("bgPIC", nullptr)),
       Text2(EditorBox(*this, "Text2")),
       Text1(EditorBox(*this, "Text1")),
@@ -83,7 +101,7 @@ Form3::Form3(Application& app)
       cancel3PIC(InBackground(*this, bgPIC, "cancel3PIC", 5595, 4680, 1125, 510)),
       help3PIC(InBackground(*this, bgPIC, "help3PIC", 6720, 4680, 1095, 510)),
       ok3PIC(InBackground(*this, bgPIC, "ok3PIC", 7815, 4680, 1125, 510)),
-      app_(app) {
+      program_(program) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Create Scenario");
@@ -109,18 +127,18 @@ Form3::Form3(Application& app)
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  onUnload = [this] { app_.editor.ScenarioEditorOpen = false; };
+  onUnload = [this] { program_.editor.ScenarioEditorOpen = false; };
   wireHandlers();
 }
 
 void Form3::onLoadWindow() {
-  core::ScaleFormToScreen(app_, *this);
+  common::ScaleFormToScreen(program_, *this);
   for (const FirstPicture& f : kFirstPictures) {
-    core::InitButton(app_, app_.buttons.Form3Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, program_.buttons.Form3Buttons, f.button, *this, f.state, f.picture);
   }
-  const bool modify = app_.editor.ScenarioEditMode == "Mod";
-  Label1.setCaption(modify ? app_.mainWindow.ScenarioFltName : kEditorFlightPrompt);
-  Label2.setCaption(modify ? app_.mainWindow.ScenarioWxName : kEditorWeatherPrompt);
+  const bool modify = program_.editor.ScenarioEditMode == EditorMode::Mod;
+  Label1.setCaption(modify ? program_.mainWindow.ScenarioFltName : kEditorFlightPrompt);
+  Label2.setCaption(modify ? program_.mainWindow.ScenarioWxName : kEditorWeatherPrompt);
   if (Label1.caption() != kEditorFlightPrompt) Label1.setEnabled(true);
   if (Label2.caption() != kEditorWeatherPrompt) Label2.setEnabled(true);
   for (ui::PictureBox* button : {&selpicPIC, &selclipPIC, &selflt1PIC, &selwx1PIC, &cancel3PIC, &help3PIC, &ok3PIC}) {
@@ -130,30 +148,30 @@ void Form3::onLoadWindow() {
 }
 
 void Form3::onActivateWindow() {
-  const std::string& mode = app_.editor.ScenarioEditMode;
-  const char* background = mode == "New" ? "Images\\NewScnBG.bmp" : mode == "Mod" ? "Images\\ModScnBG.bmp" : nullptr;
-  if (background) core::LoadPictureIntoBox(app_.platform(), bgPIC, app_.programPath(background));
+  if (const char* background = BackgroundFor(program_.editor.ScenarioEditMode)) {
+    common::LoadPictureIntoBox(program_.platform(), bgPIC, program_.programPath(background));
+  }
 }
 
-void Form3::paint() { core::PaintButtons(app_, app_.buttons.Form3Buttons, *this); }
+void Form3::paint() { common::PaintButtons(program_, program_.buttons.Form3Buttons, *this); }
 
 void Form3::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  core::ApplyHoverRule(app_.buttons.Form3Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.Form3Buttons, button, neighbours);
   paint();
 }
 
 void Form3::wireHandlers() {
-  auto& flags = app_.editor.doneFlags;
+  auto& flags = program_.editor.doneFlags;
   Label1.onChange = [this, &flags] { changed(flags.Flight); };
   Label2.onChange = [this, &flags] { changed(flags.Weather); };
   Text1.onChange = [this, &flags] { changed(flags.Description); };
   Text2.onChange = [this, &flags] {
-    app_.editor.ScenarioName = Text2.text();
+    program_.editor.ScenarioName = Text2.text();
     changed(flags.Name);
   };
   bgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    core::ApplyBackgroundRule(app_.buttons.Form3Buttons);
-    app_.editor.ScenarioEditorOpen = true;
+    common::ApplyBackgroundRule(program_.buttons.Form3Buttons);
+    program_.editor.ScenarioEditorOpen = true;
     paint();
   };
   selpicPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selpic, {b::selclip}); };
@@ -164,106 +182,106 @@ void Form3::wireHandlers() {
   help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
   ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
 
-  auto& family = app_.buttons.Form3Buttons;
+  auto& family = program_.buttons.Form3Buttons;
   selpicPIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selpic])) pickPicture();
+    if (common::ApplyClickRule(program_, family[b::selpic])) pickPicture();
   };
   selclipPIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selclip])) pastePicture();
+    if (common::ApplyClickRule(program_, family[b::selclip])) pastePicture();
   };
   selflt1PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selflt1])) OpenChooserForFiles(app_, "Flight-Scn");
+    if (common::ApplyClickRule(program_, family[b::selflt1])) OpenChooserForFiles(program_, "Flight-Scn");
   };
   selwx1PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::selwx1])) OpenChooserForFiles(app_, "Weather-Scn");
+    if (common::ApplyClickRule(program_, family[b::selwx1])) OpenChooserForFiles(program_, "Weather-Scn");
   };
   help3PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::help3])) clickHelp();
+    if (common::ApplyClickRule(program_, family[b::help3])) clickHelp();
   };
   ok3PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::ok3])) clickOk();
+    if (common::ApplyClickRule(program_, family[b::ok3])) clickOk();
   };
   cancel3PIC.onClick = [this, &family] {
-    if (core::ApplyClickRule(app_, family[b::cancel3])) clickCancel();
+    if (common::ApplyClickRule(program_, family[b::cancel3])) clickCancel();
   };
 }
 
 // Every change counts, also one that empties a box or puts a label back to its prompt.
 void Form3::changed(short& flag) {
-  auto& flags = app_.editor.doneFlags;
+  auto& flags = program_.editor.doneFlags;
   flag = 1;
   if (Label1.caption() != kEditorFlightPrompt) flags.Flight = 1;
   if (Label2.caption() != kEditorWeatherPrompt) flags.Weather = 1;
   if (flags.sum() == 4) {
-    core::SetButtonState(app_.buttons.Form3Buttons[b::ok3], core::kButtonEnabled);
+    common::SetButtonState(program_.buttons.Form3Buttons[b::ok3], common::kButtonEnabled);
     paint();
   }
 }
 
 void Form3::deliverFlight(const std::string& line) {
   Label1.setEnabled(true);
-  app_.editor.doneFlags.Flight = 1;
+  program_.editor.doneFlags.Flight = 1;
   Label1.setCaption(line);
   bgPIC.refresh();
-  app_.currentFile = line;
+  program_.currentFile = line;
 }
 
 void Form3::deliverWeather(const std::string& line) {
   Label2.setEnabled(true);
-  app_.editor.doneFlags.Weather = 1;
+  program_.editor.doneFlags.Weather = 1;
   Label2.setCaption(line);
-  app_.editor.ScenarioWeatherFile = line;
+  program_.editor.ScenarioWeatherFile = line;
 }
 
 void Form3::pickPicture() {
-  auto chosen = app_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
+  auto chosen = program_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
   if (!chosen) return;
-  app_.editor.ScenarioPicturePath = *chosen;
-  FrameScenarioPicture(app_);
+  program_.editor.ScenarioPicturePath = *chosen;
+  FrameScenarioPicture(program_);
 }
 
 void Form3::pastePicture() {
-  if (app_.platform().clipboardHasBitmap()) PasteScenarioPicture(app_);
+  if (program_.platform().clipboardHasBitmap()) PasteScenarioPicture(program_);
 }
 
 void Form3::clickHelp() {
-  const std::string& mode = app_.editor.ScenarioEditMode;
-  if (mode == "New") app_.platform().showHelp(app_.programPath("aerolume.chm::/Creating A Scenario.htm"));
-  if (mode == "Mod") app_.platform().showHelp(app_.programPath("aerolume.chm::/ModScenario.htm"));
+  if (const char* topic = HelpTopicFor(program_.editor.ScenarioEditMode)) {
+    program_.platform().showHelp(program_.programPath(topic));
+  }
 }
 
 void Form3::clickOk() {
-  app_.currentFile = Label1.caption();
-  app_.editor.ScenarioWeatherFile = Label2.caption();
-  if (Text2.text().empty()) app_.editor.ScenarioName = "Aerolume";
-  const short flag = app_.editor.ScenarioEditMode == "Mod" ? kSaveModified : kSaveNew;
-  if (!SaveScenario(app_, flag)) {
+  program_.currentFile = Label1.caption();
+  program_.editor.ScenarioWeatherFile = Label2.caption();
+  if (Text2.text().empty()) program_.editor.ScenarioName = "Aerolume";
+  const short flag = program_.editor.ScenarioEditMode == EditorMode::Mod ? kSaveModified : kSaveNew;
+  if (!SaveScenario(program_, flag)) {
     // The user keeps the name, description, picture and choices to correct and try again.
-    app_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
+    program_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
     return;
   }
-  Form1& main = app_.form1();
+  Form1& main = program_.form1();
   main.scnLIST.clear();
-  ListScenarios(app_, "\\Scenarios\\*.scn");
-  app_.editor.doneFlags.setAll(0);
-  core::ShowMessage(app_, core::kMessageInformation, 0);
-  core::SetButtonState(app_.buttons.Form1Buttons[f1::modscn], core::kButtonDisabled);
-  core::PaintButtons(app_, app_.buttons.Form1Buttons, main);
+  ListScenarios(program_, "\\Scenarios\\*.scn");
+  program_.editor.doneFlags.setAll(0);
+  common::ShowMessage(program_, common::kMessageInformation, 0);
+  common::SetButtonState(program_.buttons.Form1Buttons[f1::modscn], common::kButtonDisabled);
+  common::PaintButtons(program_, program_.buttons.Form1Buttons, main);
   main.scnLIST.setListIndex(-1);
   main.fltnameLABEL.setCaption(kEditorFlightPrompt);
   main.wxnameLABEL.setCaption(kEditorWeatherPrompt);
   main.fltnameLABEL.setEnabled(false);
   main.wxnameLABEL.setEnabled(false);
-  app_.mainWindow.FlyMode = kFlySelection;
-  app_.unloadForm3();
+  program_.mainWindow.FlyMode = kFlySelection;
+  program_.unloadForm3();
 }
 
 void Form3::clickCancel() {
-  if (app_.editor.ScenarioEditMode == "Mod") RemoveExtractedCopies(app_);
-  app_.editor.doneFlags.setAll(0);
-  core::SetButtonState(app_.buttons.Form3Buttons[b::ok3], core::kButtonDisabled);
+  if (program_.editor.ScenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
+  program_.editor.doneFlags.setAll(0);
+  common::SetButtonState(program_.buttons.Form3Buttons[b::ok3], common::kButtonDisabled);
   paint();
-  app_.unloadForm3();
+  program_.unloadForm3();
 }
 
 }  // namespace alm::scenarios

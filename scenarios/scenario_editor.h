@@ -5,18 +5,17 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 inline constexpr char kEditorFlightPrompt[] = "Select a flight";
 inline constexpr char kEditorWeatherPrompt[] = "Select a weather file";
 
+// Form3: the scenario editor.
 class Form3 : public ui::Form {
  public:
-  explicit Form3(Application& app);
+  explicit Form3(ScenariosContext& program);
 
   ui::PictureBox& bgPIC;
   ui::TextBox& Text2;
@@ -51,7 +50,7 @@ class Form3 : public ui::Form {
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
   void paint();
 
-  Application& app_;
+  ScenariosContext& program_;
 };
 
 }  // namespace alm::scenarios

@@ -2,18 +2,18 @@
 
 #include <new>
 
-#include "app/application.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 
-std::string ScenarioPath(const Application& app, const std::string& fileName) {
-  return app.programPath("Scenarios\\" + fileName);
+std::string ScenarioPath(const ScenariosContext& program, const std::string& fileName) {
+  return program.programPath("Scenarios\\" + fileName);
 }
 
-ScenarioRead ReadScenarioFile(Application& app, const std::string& fileName) {
+ScenarioRead ReadScenarioFile(ScenariosContext& program, const std::string& fileName) {
   ScenarioRead result;
   try {
-    auto bytes = app.platform().readFile(ScenarioPath(app, fileName));
+    auto bytes = program.platform().readFile(ScenarioPath(program, fileName));
     if (!bytes) return result;
     LoadedScenario loaded{std::move(*bytes), {}};
     auto parts = SplitScenario(loaded.bytes);
@@ -27,8 +27,8 @@ ScenarioRead ReadScenarioFile(Application& app, const std::string& fileName) {
   return result;
 }
 
-bool WriteBytes(Application& app, const std::string& path, std::span<const std::uint8_t> bytes) {
-  return app.platform().writeFile(path, bytes);
+bool WriteBytes(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> bytes) {
+  return program.platform().writeFile(path, bytes);
 }
 
 }  // namespace alm::scenarios

@@ -8,11 +8,9 @@
 
 #include "scenarios/scenario_format.h"
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 enum class ScenarioReadStatus { Read, Unreadable, OutOfMemory };
 
@@ -27,10 +25,10 @@ struct ScenarioRead {
   std::optional<LoadedScenario> scenario;
 };
 
-std::string ScenarioPath(const Application& app, const std::string& fileName);
+std::string ScenarioPath(const ScenariosContext& program, const std::string& fileName);
 // A missing file, one shorter than its header or with offsets out of order is unreadable.
-ScenarioRead ReadScenarioFile(Application& app, const std::string& fileName);
+ScenarioRead ReadScenarioFile(ScenariosContext& program, const std::string& fileName);
 
-bool WriteBytes(Application& app, const std::string& path, std::span<const std::uint8_t> bytes);
+bool WriteBytes(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace alm::scenarios

@@ -15,7 +15,7 @@ constexpr const char* kNumberedDevices[] = {"COM", "LPT"};
 
 bool IsDeviceName(std::string_view name) {
   // "NUL.scn" and "com1.txt" name the device too.
-  const std::string stem = core::ToUpper(name.substr(0, name.find('.')));
+  const std::string stem = common::ToUpper(name.substr(0, name.find('.')));
   for (const char* device : kDevices) {
     if (stem == device) return true;
   }

@@ -1,28 +1,28 @@
 #include "scenarios/scenario_preview.h"
 
-#include "app/application.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
+#include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
 
-void ShowScenarioPreview(Application& app, const std::string& fileName) {
-  ScenarioRead read = ReadScenarioFile(app, fileName);
+void ShowScenarioPreview(ScenariosContext& program, const std::string& fileName) {
+  ScenarioRead read = ReadScenarioFile(program, fileName);
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    core::ShowMessage(app, core::kMessageWarning, 6);
+    common::ShowMessage(program, common::kMessageWarning, 6);
     return;
   }
   if (!read.scenario) return;
   const ScenarioParts& parts = read.scenario->parts;
   const auto description = parts.description.first(std::min(parts.description.size(), kPreviewDescriptionLimit));
-  const std::string picturePath = app.programPath("Images\\temp.bmp");
-  if (!WriteBytes(app, picturePath, parts.picture)) return;
-  Form1& main = app.form1();
+  const std::string picturePath = program.programPath("Images\\temp.bmp");
+  if (!WriteBytes(program, picturePath, parts.picture)) return;
+  Form1& main = program.form1();
   main.scninfoLABEL.setCaption(std::string(description.begin(), description.end()));
-  if (core::LoadPictureIntoBox(app.platform(), main.scnpicPIC, picturePath)) main.scnpicPIC.refresh();
+  if (common::LoadPictureIntoBox(program.platform(), main.scnpicPIC, picturePath)) main.scnpicPIC.refresh();
 }
 
 }  // namespace alm::scenarios

@@ -3,16 +3,14 @@
 
 #include <string>
 
-namespace alm {
-class Application;
-}
-
 namespace alm::scenarios {
+
+class ScenariosContext;
 
 inline constexpr std::size_t kPreviewDescriptionLimit = 999;
 
 // fileName: the scenario's file in Scenarios, with its extension. A file that cannot be read shows
 // nothing; a picture that does not load leaves the previous one.
-void ShowScenarioPreview(Application& app, const std::string& fileName);
+void ShowScenarioPreview(ScenariosContext& program, const std::string& fileName);
 
 }  // namespace alm::scenarios

@@ -1,4 +1,6 @@
-// What the main window keeps: which of the two ways Fly flies, and the selected scenario's names.
+// The process-wide state of the scenario library's windows: the main window's way of flying and
+// selected scenario, the list chooser's mode and deliveries, the scenario editor's work, and the
+// hand-over's memory of starting the simulator.
 #pragma once
 
 #include <string>
@@ -13,6 +15,13 @@ struct MainWindowState {
   std::string SelectedScenarioFile;
   std::string ScenarioFltName = "Select a flight";
   std::string ScenarioWxName = "Select a weather file";
+};
+
+struct ChooserState {
+  // "Flight", "Weather", "Flight-Scn", "Weather-Scn", "Aircraft" or "Aircraft-Req".
+  std::string ListMode;
+  bool ChooserAccepted = false;  // false after the user cancelled
+  std::string RequiredAircraft;  // the title chosen for a scenario's missing aircraft
 };
 
 struct HandOverState {
@@ -37,8 +46,11 @@ struct ExtractedCopies {
   std::string keptWeather;
 };
 
+// The editor's mode: "New" for a new scenario, "Mod" for the one selected in the main window.
+enum class EditorMode { None, New, Mod };
+
 struct EditorState {
-  std::string ScenarioEditMode;  // "New" or "Mod"
+  EditorMode ScenarioEditMode = EditorMode::None;
   EditorDoneFlags doneFlags;
   bool ScenarioEditorOpen = false;
   std::string ScenarioName;

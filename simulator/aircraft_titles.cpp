@@ -1,11 +1,11 @@
 #include "simulator/aircraft_titles.h"
 
-#include "app/application.h"
 #include "common/ini_text.h"
 #include "common/text_rules.h"
-#include "scenarios/list_chooser.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 constexpr char kTitleDefault[] = "title";
@@ -14,18 +14,18 @@ constexpr const char* kFixedTitles[] = {"Cessna Skylane 182S", "Cessna Skylane 1
 
 // The platform's plain profile read: the default stands in for a missing section or key, a present
 // but empty key reads empty.
-std::string ReadTitle(Application& app, const std::string& cfg) {
-  auto bytes = app.platform().readFile(cfg);
+std::string ReadTitle(platform::Platform& platform, const std::string& cfg) {
+  auto bytes = platform.readFile(cfg);
   if (!bytes) return {};
   const std::string text(bytes->begin(), bytes->end());
-  std::string title = FindIniValue(text, "fltsim.0", "title").value_or(kTitleDefault);
+  std::string title = common::FindIniValue(text, "fltsim.0", "title").value_or(kTitleDefault);
   if (title.size() > kMaxTitleCharacters) title.resize(kMaxTitleCharacters);
-  return TrimBlanks(title);
+  return common::TrimBlanks(title);
 }
 
-std::vector<std::string> AircraftConfigs(Application& app, const std::string& folder) {
+std::vector<std::string> AircraftConfigs(platform::Platform& platform, const std::string& folder) {
   std::vector<std::string> configs;
-  for (const platform::FolderEntry& e : app.platform().listFolder(folder + "*")) {
+  for (const platform::FolderEntry& e : platform.listFolder(folder + "*")) {
     if (!e.isFolder || e.isHidden || e.isSystem || e.name == "." || e.name == "..") continue;
     if (configs.size() == kMaxAircraftFolders) break;
     configs.push_back(folder + e.name + "\\aircraft.cfg");
@@ -35,22 +35,20 @@ std::vector<std::string> AircraftConfigs(Application& app, const std::string& fo
 
 }  // namespace
 
-void ListAircraft(Application& app, std::string folder) {
+void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string folder) {
   if (folder.empty() || folder.back() != '\\') folder += '\\';
-  ui::ListBox& list = app.form2().List1;
-  for (const std::string& cfg : AircraftConfigs(app, folder)) {
-    if (!app.platform().fileExists(cfg)) continue;
-    const std::string title = ReadTitle(app, cfg);
+  for (const std::string& cfg : AircraftConfigs(platform, folder)) {
+    if (!platform.fileExists(cfg)) continue;
+    const std::string title = ReadTitle(platform, cfg);
     if (!title.empty()) list.addItem(title);
   }
   for (const char* fixed : kFixedTitles) list.addItem(fixed);
 }
 
-void CopyAircraftTitles(Application& app) {
-  const ui::ListBox& list = app.form2().List1;
+void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft) {
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(list.listCount()), kMaxAircraftTitles);
-  app.aircraft.AircraftTitles.assign(list.items().begin(), list.items().begin() + static_cast<long>(count));
-  app.aircraft.AircraftCount = static_cast<short>(count);
+  aircraft.AircraftTitles.assign(list.items().begin(), list.items().begin() + static_cast<long>(count));
+  aircraft.AircraftCount = static_cast<short>(count);
 }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -1,27 +1,27 @@
-// The titles of the simulator's installed aircraft, collected once at start-up.
+// The titles of the simulator's installed aircraft, collected once at start-up through the list
+// chooser's sorted list.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
-namespace alm {
-class Application;
+#include "simulator/simulator_state.h"
+
+namespace alm::platform {
+class Platform;
+}
+namespace alm::ui {
+class ListBox;
 }
 
-namespace alm::core {
+namespace alm::simulator {
 
 inline constexpr std::size_t kMaxAircraftFolders = 50001;
-inline constexpr std::size_t kMaxAircraftTitles = 10001;
-
-struct AircraftState {
-  std::vector<std::string> AircraftTitles;  // sorted; at most kMaxAircraftTitles entries
-  short AircraftCount = 0;
-};
 
 // Appends the title of every aircraft folder's aircraft.cfg, and the two Cessna titles, to the list
-// chooser's sorted list.
-void ListAircraft(Application& app, std::string folder);
-// Copies the list chooser's titles into AircraftTitles and sets AircraftCount.
-void CopyAircraftTitles(Application& app);
+// (the list chooser's sorted list).
+void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string folder);
+// Copies the list's titles into AircraftTitles and sets AircraftCount.
+void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft);
 
-}  // namespace alm::core
+}  // namespace alm::simulator

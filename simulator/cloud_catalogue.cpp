@@ -1,6 +1,6 @@
 #include "simulator/cloud_catalogue.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 constexpr const char* kCirrus[] = {"CIRRUS_BROKEN", "CIRRUS_FEW", "CIRRUS_OVERCAST", "CIRRUS_SCATTERED"};
@@ -36,4 +36,4 @@ std::string CloudSetPath(const std::string& programFolder, const std::string& na
   return programFolder + "\\Clouds\\" + name + ".bmp";
 }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

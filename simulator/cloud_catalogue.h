@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace alm::core {
+namespace alm::simulator {
 
 // The 28 named textures, then for 1 to 10 the CLD texture and the CLDCN texture of that number.
 const std::vector<std::string>& CloudTextureCatalogue();
@@ -16,4 +16,4 @@ std::string CloudSetPath(const std::string& programFolder, const std::string& na
 
 inline constexpr int kBackupSet = 4;
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -1,11 +1,11 @@
 #include "simulator/cloud_writer.h"
 
-#include "app/application.h"
 #include "common/ini_files.h"
 #include "simulator/cloud_catalogue.h"
 #include "simulator/settings_window.h"
+#include "simulator/simulator_context.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 // How a row picks its source file.
@@ -84,13 +84,13 @@ std::string RowSource(const Row& row, const CloudChoice& c) {
   return {};
 }
 
-void RecordChoice(Application& app, const CloudChoice& c) {
+void RecordChoice(SimulatorContext& program, const CloudChoice& c) {
   std::string a = std::to_string(c.threeDimensionalSet);
   std::string b = std::to_string(c.regularSet);
-  WriteIniString(app.platform(), "MAIN", "Cloud3d", a, app.settingsFile());
-  WriteIniString(app.platform(), "MAIN", "CloudReg", b, app.settingsFile());
-  app.simulator.cloud3dSet = c.threeDimensionalSet;
-  app.simulator.cloudRegSet = c.regularSet;
+  common::WriteIniString(program.platform(), "MAIN", "Cloud3d", a, program.settingsFile());
+  common::WriteIniString(program.platform(), "MAIN", "CloudReg", b, program.settingsFile());
+  program.simulator.cloud3dSet = c.threeDimensionalSet;
+  program.simulator.cloudRegSet = c.regularSet;
 }
 
 }  // namespace
@@ -109,19 +109,19 @@ std::vector<CloudCopy> CloudCopies(const CloudChoice& choice) {
   return copies;
 }
 
-bool WriteCloudTextures(Application& app, const CloudChoice& choice) {
+bool WriteCloudTextures(SimulatorContext& program, const CloudChoice& choice) {
   for (const CloudCopy& copy : CloudCopies(choice)) {
-    const std::string from = CloudSetPath(app.programFolder(), copy.source);
-    const std::string to = SimulatorTexturePath(app.simulator.simFolder, copy.target);
-    if (!app.platform().copyFile(from, to)) {
-      app.platform().messageBox(kCopyError, platform::MessageBoxButtons::Ok);
+    const std::string from = CloudSetPath(program.programFolder(), copy.source);
+    const std::string to = SimulatorTexturePath(program.simulator.simFolder, copy.target);
+    if (!program.platform().copyFile(from, to)) {
+      program.platform().messageBox(kCopyError, platform::MessageBoxButtons::Ok);
       return false;
     }
   }
-  RecordChoice(app, choice);
+  RecordChoice(program, choice);
   return true;
 }
 
-bool WriteCloudTextures(Application& app) { return WriteCloudTextures(app, ReadCloudChoice(app)); }
+bool WriteCloudTextures(SimulatorContext& program) { return WriteCloudTextures(program, ReadCloudChoice(program)); }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace alm {
-class Application;
-}
+namespace alm::simulator {
 
-namespace alm::core {
+class SimulatorContext;
 
 struct CloudChoice {
   short threeDimensionalSet = 0;  // a: 1 to 4, 0 when none is chosen
@@ -29,8 +27,8 @@ std::vector<CloudCopy> CloudCopies(const CloudChoice& choice);
 
 // Makes the copies, stops at the first that fails (with the error box), then records the choice.
 // Returns whether it completed.
-bool WriteCloudTextures(Application& app, const CloudChoice& choice);
+bool WriteCloudTextures(SimulatorContext& program, const CloudChoice& choice);
 // The same with the choice the settings window shows.
-bool WriteCloudTextures(Application& app);
+bool WriteCloudTextures(SimulatorContext& program);
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "common/ini_files.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
-#include "simulator/cloud_catalogue.h"
+#include "simulator/cloud_backup.h"
 #include "simulator/settings_window.h"
+#include "simulator/simulator_context.h"
 #include "simulator/situation_redirect.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 // What sets the two products' procedures apart.
@@ -38,85 +38,104 @@ constexpr Product kCfs2{
     "opening the Aerolume.cfg file and check the path entry. You may get errors using Aerolume with incomplete "
     "backup files."};
 
+// The folder question's file dialog, and the file whose presence proves the chosen folder.
+struct FolderDialogText {
+  const char* title;
+  const char* filter;
+  const char* proofFile;
+};
+constexpr FolderDialogText kFs2000Dialog{"Select FS2000 Executable", "FS2000.exe|*.exe", "FS2000.cfg"};
+constexpr FolderDialogText kCfs2Dialog{"Select CFS2 Executable", "CFS2.exe|*.exe", "cfs2.exe"};
+
 // A longer registry value than this is handled as one that cannot be read.
 constexpr std::size_t kMaxRegistryFolder = 249;
 
-void WritePathVerified(Application& app) {
+void WritePathVerified(SimulatorContext& program) {
   std::string one = "1";
-  WriteIniString(app.platform(), "MAIN", "PathVerified", one, app.settingsFile());
+  common::WriteIniString(program.platform(), "MAIN", "PathVerified", one, program.settingsFile());
 }
 
-std::optional<std::string> RegistryFolder(Application& app, const Product& product) {
-  auto value = app.platform().readMachineRegistryText(product.registryKey, product.registryValue);
+std::optional<std::string> RegistryFolder(SimulatorContext& program, const Product& product) {
+  auto value = program.platform().readMachineRegistryText(product.registryKey, product.registryValue);
   if (!value || value->size() > kMaxRegistryFolder) return std::nullopt;
   return value;
 }
 
-void AskFolderQuestion(Application& app) {
-  if (ShowMessage(app, kMessageQuestion, 7) == 0) ExitProgram(app);
-  app.repaintSplash();
+// C:\Sims\FS2000\fs2000.exe gives C:\Sims\FS2000; a file at the root of a drive gives the drive.
+std::string FolderOf(const std::string& file) {
+  const auto slash = file.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
 
-void LocateFolder(Application& app, const Product& product) {
-  if (app.simulator.simPathVerified) {
-    app.simulator.simFolder = app.startup.fltSimPathAtStart;
-    app.showSimFolderInSettings();
-    WritePathVerified(app);
+void AskFolderQuestion(SimulatorContext& program) {
+  if (common::ShowMessage(program, common::kMessageQuestion, 7) == 0) ExitProgram(program);
+  program.repaintSplash();
+}
+
+void LocateFolder(SimulatorContext& program, const Product& product) {
+  if (program.simulator.simPathVerified) {
+    program.simulator.simFolder = program.startup.fltSimPathAtStart;
+    ShowSimFolderInSettings(program);
+    WritePathVerified(program);
     return;
   }
-  auto folder = RegistryFolder(app, product);
-  if (!folder) return AskFolderQuestion(app);
-  app.simulator.simFolder = *folder;
-  if (!app.platform().fileExists(app.simulator.simFolder + "\\" + product.proofFile)) return AskFolderQuestion(app);
-  WritePathVerified(app);
-  WriteIniPlain(app.platform(), "MAIN", "FltSimPath", app.simulator.simFolder, app.settingsFile());
-  app.showSimFolderInSettings();
-  app.simulator.simPathVerified = true;
+  auto folder = RegistryFolder(program, product);
+  if (!folder) return AskFolderQuestion(program);
+  program.simulator.simFolder = *folder;
+  if (!program.platform().fileExists(program.simulator.simFolder + "\\" + product.proofFile)) return AskFolderQuestion(program);
+  WritePathVerified(program);
+  common::WriteIniPlain(program.platform(), "MAIN", "FltSimPath", program.simulator.simFolder, program.settingsFile());
+  ShowSimFolderInSettings(program);
+  program.simulator.simPathVerified = true;
 }
 
-void BackUpOnce(Application& app, const Product& product) {
-  if (ReadIniInt(app.platform(), "MAIN", "CloudBackUp", app.settingsFile()) != 0) return;
-  if (!app.simulator.simPathVerified) return;
-  if (!BackUpDefaultClouds(app)) {
-    app.platform().messageBox(product.backupError, platform::MessageBoxButtons::Ok);
+void BackUpOnce(SimulatorContext& program, const Product& product) {
+  if (common::ReadIniInt(program.platform(), "MAIN", "CloudBackUp", program.settingsFile()) != 0) return;
+  if (!program.simulator.simPathVerified) return;
+  if (!BackUpDefaultClouds(program.platform(), program.simulator.simFolder, program.programFolder())) {
+    program.platform().messageBox(product.backupError, platform::MessageBoxButtons::Ok);
     return;
   }
   std::string one = "1";
-  WriteIniString(app.platform(), "MAIN", "CloudBackUp", one, app.settingsFile());
+  common::WriteIniString(program.platform(), "MAIN", "CloudBackUp", one, program.settingsFile());
 }
 
-short CloudSetSetting(Application& app, const char* key) {
-  const int set = ReadIniInt(app.platform(), "MAIN", key, app.settingsFile());
+short CloudSetSetting(SimulatorContext& program, const char* key) {
+  const int set = common::ReadIniInt(program.platform(), "MAIN", key, program.settingsFile());
   return set >= 1 && set <= 4 ? static_cast<short>(set) : 0;
 }
 
 // Restoring a box to another state than it shows counts as a change: its handler writes the key.
-void LoadSettings(Application& app) {
-  app.simulator.cloud3dSet = CloudSetSetting(app, "Cloud3d");
-  app.simulator.cloudRegSet = CloudSetSetting(app, "CloudReg");
-  Form5& settings = app.form5();
-  settings.CheckBox1.setValue(ReadIniInt(app.platform(), "MAIN", "ATIS", app.settingsFile()) == 1 ? 1 : 0);
-  settings.CheckBox2.setValue(ReadIniInt(app.platform(), "MAIN", "OVERCAST", app.settingsFile()) == 1 ? 1 : 0);
+void LoadSettings(SimulatorContext& program) {
+  program.simulator.cloud3dSet = CloudSetSetting(program, "Cloud3d");
+  program.simulator.cloudRegSet = CloudSetSetting(program, "CloudReg");
+  Form5& settings = program.form5();
+  settings.CheckBox1.setValue(common::ReadIniInt(program.platform(), "MAIN", "ATIS", program.settingsFile()) == 1 ? 1 : 0);
+  settings.CheckBox2.setValue(common::ReadIniInt(program.platform(), "MAIN", "OVERCAST", program.settingsFile()) == 1 ? 1 : 0);
 }
 
-void LocateAndLoadSettings(Application& app, const Product& product) {
-  LocateFolder(app, product);
-  BackUpOnce(app, product);
-  LoadSettings(app);
+void LocateAndLoadSettings(SimulatorContext& program, const Product& product) {
+  LocateFolder(program, product);
+  BackUpOnce(program, product);
+  LoadSettings(program);
 }
 
 }  // namespace
 
-bool BackUpDefaultClouds(Application& app) {
-  for (const std::string& texture : CloudTextureCatalogue()) {
-    const std::string from = SimulatorTexturePath(app.simulator.simFolder, texture);
-    const std::string to = CloudSetPath(app.programFolder(), texture + "_" + std::to_string(kBackupSet));
-    if (!app.platform().copyFile(from, to)) return false;
-  }
+bool AnswerFolderQuestion(SimulatorContext& program) {
+  const FolderDialogText& text = program.product.useCfs2 ? kCfs2Dialog : kFs2000Dialog;
+  auto chosen = program.platform().openFileDialog({text.title, "", text.filter});
+  if (!chosen) return false;
+  program.simulator.simFolder = FolderOf(*chosen);
+  if (!program.platform().fileExists(program.simulator.simFolder + "\\" + text.proofFile)) return false;
+  WritePathVerified(program);
+  common::WriteIniPlain(program.platform(), "MAIN", "FltSimPath", program.simulator.simFolder, program.settingsFile());
+  ShowSimFolderInSettings(program);
+  program.simulator.simPathVerified = true;
   return true;
 }
 
-void LocateFs2000AndLoadSettings(Application& app) { LocateAndLoadSettings(app, kFs2000); }
-void LocateCfs2AndLoadSettings(Application& app) { LocateAndLoadSettings(app, kCfs2); }
+void LocateFs2000AndLoadSettings(SimulatorContext& program) { LocateAndLoadSettings(program, kFs2000); }
+void LocateCfs2AndLoadSettings(SimulatorContext& program) { LocateAndLoadSettings(program, kCfs2); }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

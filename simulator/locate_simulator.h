@@ -1,18 +1,16 @@
-// Finding the simulator's folder (settings file, registry or the user's browse), the one-time backup
-// of its own cloud textures, and loading the cloud and option settings.
+// Finding the simulator's folder (settings file, registry or the user's answer to the folder
+// question), the one-time backup of its own cloud textures, and loading the cloud and option settings.
 #pragma once
 
-namespace alm {
-class Application;
-}
+namespace alm::simulator {
 
-namespace alm::core {
+class SimulatorContext;
 
-void LocateFs2000AndLoadSettings(Application& app);
-void LocateCfs2AndLoadSettings(Application& app);
+void LocateFs2000AndLoadSettings(SimulatorContext& program);
+void LocateCfs2AndLoadSettings(SimulatorContext& program);
 
-// Copies the simulator's 48 cloud textures beside the program as set 4; stops at the first copy that
-// fails. Returns whether every copy was made.
-bool BackUpDefaultClouds(Application& app);
+// The folder question's OK: the user picks the simulator's executable and its folder becomes
+// SimFolder; true when the folder holds the product's proof file and has been recorded.
+bool AnswerFolderQuestion(SimulatorContext& program);
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -1,16 +1,16 @@
 #include "simulator/settings_window.h"
 
-#include "app/application.h"
 #include "common/button_families.h"
 #include "common/ini_files.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
+#include "simulator/simulator_context.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
-namespace b = form5_buttons;
+namespace b = common::form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -60,14 +60,14 @@ ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name
 }
 
 // The row's record of a set number 1 to 4 gets state 1 and the others 0; another number leaves it.
-void ShowWrittenSet(ButtonFamily& family, const std::size_t (&row)[4], short set) {
+void ShowWrittenSet(common::ButtonFamily& family, const std::size_t (&row)[4], short set) {
   if (set < 1 || set > 4) return;
   for (std::size_t i = 0; i < 4; ++i) family[row[i]].State = (static_cast<short>(i + 1) == set) ? 1 : 0;
 }
 
-short ChosenSet(const ButtonFamily& family, const std::size_t (&row)[4]) {
+short ChosenSet(const common::ButtonFamily& family, const std::size_t (&row)[4]) {
   for (std::size_t i = 0; i < 4; ++i) {
-    if (family[row[i]].State == kButtonEnabled) return static_cast<short>(i + 1);
+    if (family[row[i]].State == common::kButtonEnabled) return static_cast<short>(i + 1);
   }
   return 0;
 }
@@ -81,8 +81,8 @@ bool IsInRow(const std::size_t (&row)[4], std::size_t button) {
 
 }  // namespace
 
-Form5::Form5(Application& app)
-    : ui::Form(app.ui(), "Form5"),
+Form5::Form5(SimulatorContext& program)
+    : ui::Form(program.ui(), "Form5"),
       SettingsBG(PlacedBox(*this, nullptr, "SettingsBG", {0, 0, kWidth, kHeight})),
       chngdirPIC(PlacedBox(*this, &SettingsBG, "chngdirPIC", {195, 510, 2700, 405})),
       dirLABEL(add<ui::Label>("dirLABEL", &SettingsBG)),
@@ -102,7 +102,7 @@ Form5::Form5(Application& app)
       cancel4PIC(PlacedBox(*this, &SettingsBG, "cancel4PIC", {6015, 6540, 1125, 510})),
       help4PIC(PlacedBox(*this, &SettingsBG, "help4PIC", {7140, 6540, 1095, 510})),
       ok4PIC(PlacedBox(*this, &SettingsBG, "ok4PIC", {8235, 6540, 1125, 510})),
-      app_(app) {
+      program_(program) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Aerolume 2000");
@@ -124,40 +124,40 @@ Form5::Form5(Application& app)
 }
 
 void Form5::onLoadWindow() {
-  ScaleFormToScreen(app_, *this);
-  LoadPictureIntoBox(app_.platform(), SettingsBG, app_.programPath("Images\\Settings_BG.bmp"));
-  ButtonFamily& family = app_.buttons.Form5Buttons;
+  common::ScaleFormToScreen(program_, *this);
+  common::LoadPictureIntoBox(program_.platform(), SettingsBG, program_.programPath("Images\\Settings_BG.bmp"));
+  common::ButtonFamily& family = program_.buttons.Form5Buttons;
   for (std::size_t r : kThreeDimensionalRow) family[r].State = 0;
   for (std::size_t r : kRegularRow) family[r].State = 0;
-  ShowWrittenSet(family, kThreeDimensionalRow, app_.simulator.cloud3dSet);
-  ShowWrittenSet(family, kRegularRow, app_.simulator.cloudRegSet);
-  for (std::size_t r : {b::chngdir, b::ok4, b::cancel4, b::help4}) family[r].State = kButtonEnabled;
+  ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
+  ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
+  for (std::size_t r : {b::chngdir, b::ok4, b::cancel4, b::help4}) family[r].State = common::kButtonEnabled;
   for (const FirstPicture& f : kFirstPictures) {
-    InitButton(app_, family, f.button, *this, family[f.button].State, f.picture);
+    common::InitButton(program_, family, f.button, *this, family[f.button].State, f.picture);
   }
 }
 
 void Form5::onActivateWindow() {
-  ButtonFamily& family = app_.buttons.Form5Buttons;
-  ShowWrittenSet(family, kThreeDimensionalRow, app_.simulator.cloud3dSet);
-  ShowWrittenSet(family, kRegularRow, app_.simulator.cloudRegSet);
+  common::ButtonFamily& family = program_.buttons.Form5Buttons;
+  ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
+  ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
   for (std::size_t r : kThreeDimensionalRow) family[r].SavedState = family[r].State;
   for (std::size_t r : kRegularRow) family[r].SavedState = family[r].State;
   paint();
 }
 
-void Form5::paint() { PaintButtons(app_, app_.buttons.Form5Buttons, *this); }
+void Form5::paint() { common::PaintButtons(program_, program_.buttons.Form5Buttons, *this); }
 
 void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet) {
-  ButtonFamily& family = app_.buttons.Form5Buttons;
-  if (!cloudSet && neighbours.size() == 0 && family[button].State == kButtonDisabled) return;
-  ApplyHoverRule(family, button, neighbours, cloudSet);
+  common::ButtonFamily& family = program_.buttons.Form5Buttons;
+  if (!cloudSet && neighbours.size() == 0 && family[button].State == common::kButtonDisabled) return;
+  common::ApplyHoverRule(family, button, neighbours, cloudSet);
   paint();
 }
 
 void Form5::wireHandlers() {
   SettingsBG.onMouseMove = [this](ui::MouseEvent&) {
-    ApplyBackgroundRule(app_.buttons.Form5Buttons);
+    common::ApplyBackgroundRule(program_.buttons.Form5Buttons);
     paint();
   };
   ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
@@ -193,9 +193,9 @@ void Form5::wireCloudSetButtons() {
     const std::size_t button = c.button;
     const std::vector<std::size_t> neighbours(c.neighbours);
     c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
-      ButtonFamily& family = app_.buttons.Form5Buttons;
+      common::ButtonFamily& family = program_.buttons.Form5Buttons;
       for (std::size_t n : neighbours) family[n].State = family[n].SavedState;
-      ApplyHoverRule(family, button, {}, true);
+      common::ApplyHoverRule(family, button, {}, true);
       paint();
     };
     c.box->onClick = [this, button] { chooseCloudSet(button); };
@@ -204,24 +204,24 @@ void Form5::wireCloudSetButtons() {
 
 // A silent choice among four: no sound, no state test, no painting.
 void Form5::chooseCloudSet(std::size_t button) {
-  ButtonFamily& family = app_.buttons.Form5Buttons;
+  common::ButtonFamily& family = program_.buttons.Form5Buttons;
   const auto& row = IsInRow(kThreeDimensionalRow, button) ? kThreeDimensionalRow : kRegularRow;
-  for (std::size_t r : row) SetButtonState(family[r], r == button ? kButtonEnabled : kButtonDisabled);
+  for (std::size_t r : row) common::SetButtonState(family[r], r == button ? common::kButtonEnabled : common::kButtonDisabled);
 }
 
 void Form5::saveOption(const char* key, const ui::CheckBox& box) {
   std::string value = box.value() == 1 ? "1" : "0";
-  WriteIniString(app_.platform(), "Main", key, value, app_.settingsFile());
+  common::WriteIniString(program_.platform(), "Main", key, value, program_.settingsFile());
 }
 
 void Form5::changeSim() {
   if (Check1.value() != 1) return;
-  auto& platform = app_.platform();
+  auto& platform = program_.platform();
   if (platform.messageBox(kChangeSimQuestion, platform::MessageBoxButtons::YesNo) != platform::MessageBoxAnswer::Yes) {
     Check1.setValue(0);
     return;
   }
-  const std::string choice = app_.programPath("sim.cfg");
+  const std::string choice = program_.programPath("sim.cfg");
   if (platform.fileExists(choice)) platform.deleteFile(choice);
   platform.messageBox(kRestartNotice, platform::MessageBoxButtons::Ok);
   // The starting situation stays redirected on purpose: the next start-up repairs it for whichever
@@ -230,38 +230,44 @@ void Form5::changeSim() {
 }
 
 void Form5::changeFolder() {
-  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::chngdir])) return;
-  auto chosen = app_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
+  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::chngdir])) return;
+  auto chosen = program_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
   if (!chosen) return;
   const auto slash = chosen->find_last_of('\\');
   if (slash == std::string::npos) return;
-  app_.simulator.simFolder = chosen->substr(0, slash);
-  dirLABEL.setCaption(app_.simulator.simFolder);
+  program_.simulator.simFolder = chosen->substr(0, slash);
+  dirLABEL.setCaption(program_.simulator.simFolder);
   dirLABEL.refresh();
-  WriteIniPlain(app_.platform(), "MAIN", "FltSimPath", app_.simulator.simFolder, app_.settingsFile());
-  dirLABEL.setCaption(app_.simulator.simFolder);
+  common::WriteIniPlain(program_.platform(), "MAIN", "FltSimPath", program_.simulator.simFolder, program_.settingsFile());
+  dirLABEL.setCaption(program_.simulator.simFolder);
   dirLABEL.refresh();
 }
 
 void Form5::clickOk() {
-  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::ok4])) return;
-  if (WriteCloudTextures(app_)) ShowMessage(app_, 0, 3);
+  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::ok4])) return;
+  if (WriteCloudTextures(program_)) common::ShowMessage(program_, 0, 3);
   hide();
 }
 
 void Form5::clickHelp() {
-  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::help4])) return;
-  app_.platform().showHelp(app_.programPath("aerolume.chm::/SetOverview.htm"));
+  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::help4])) return;
+  program_.platform().showHelp(program_.programPath("aerolume.chm::/SetOverview.htm"));
 }
 
 void Form5::clickCancel() {
-  if (!ApplyClickRule(app_, app_.buttons.Form5Buttons[b::cancel4])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::cancel4])) return;
   hide();
 }
 
-CloudChoice ReadCloudChoice(Application& app) {
-  const ButtonFamily& family = app.buttons.Form5Buttons;
-  Form5& window = app.form5();
+void ShowSimFolderInSettings(SimulatorContext& program) {
+  Form5& settings = program.form5();
+  settings.dirLABEL.setCaption(program.simulator.simFolder);
+  settings.dirLABEL.refresh();
+}
+
+CloudChoice ReadCloudChoice(SimulatorContext& program) {
+  const common::ButtonFamily& family = program.buttons.Form5Buttons;
+  Form5& window = program.form5();
   CloudChoice c;
   c.threeDimensionalSet = ChosenSet(family, kThreeDimensionalRow);
   c.regularSet = ChosenSet(family, kRegularRow);
@@ -271,4 +277,4 @@ CloudChoice ReadCloudChoice(Application& app) {
   return c;
 }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

@@ -6,15 +6,14 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
-namespace alm {
-class Application;
-}
+namespace alm::simulator {
 
-namespace alm::core {
+class SimulatorContext;
 
+// Form5: the settings window.
 class Form5 : public ui::Form {
  public:
-  explicit Form5(Application& app);
+  explicit Form5(SimulatorContext& program);
 
   ui::PictureBox& SettingsBG;
   ui::PictureBox& chngdirPIC;
@@ -51,10 +50,12 @@ class Form5 : public ui::Form {
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet = false);
   void paint();
 
-  Application& app_;
+  SimulatorContext& program_;
 };
 
 // The choice the settings window shows: the first chosen set of each row and the three options.
-CloudChoice ReadCloudChoice(Application& app);
+CloudChoice ReadCloudChoice(SimulatorContext& program);
+// Shows SimFolder in the window's folder label.
+void ShowSimFolderInSettings(SimulatorContext& program);
 
-}  // namespace alm::core
+}  // namespace alm::simulator

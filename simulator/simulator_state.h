@@ -1,15 +1,15 @@
-// Process-wide values of start-up and of the link to the simulator.
+// The process-wide state of the link to the simulator: what start-up found, the redirect of the
+// starting situation, the simulator's folder and cloud choice, and the installed aircraft.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
-namespace alm::core {
+namespace alm::simulator {
 
 struct StartupState {
-  bool useCfs2 = false;            // Combat Flight Simulator 2 instead of Flight Simulator 2000
   bool simRunningAtStart = false;  // the simulator's main window existed at start-up
-  float markerX = 0;               // the quick-flight map's start marker
-  float markerY = 0;
   bool productChosenAnew = false;  // sim.cfg was missing at start-up
   std::string fltSimPathAtStart;   // FltSimPath as start-up found it
 };
@@ -26,4 +26,11 @@ struct SimulatorState {
   short cloudRegSet = 0;
 };
 
-}  // namespace alm::core
+inline constexpr std::size_t kMaxAircraftTitles = 10001;
+
+struct AircraftState {
+  std::vector<std::string> AircraftTitles;  // sorted; at most kMaxAircraftTitles entries
+  short AircraftCount = 0;
+};
+
+}  // namespace alm::simulator

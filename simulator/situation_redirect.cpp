@@ -4,11 +4,11 @@
 #include <cctype>
 #include <exception>
 
-#include "app/application.h"
 #include "common/ini_files.h"
 #include "common/text_rules.h"
+#include "simulator/simulator_context.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 constexpr char kPrefs[] = "PREFS";
@@ -17,58 +17,58 @@ constexpr char kSituation[] = "SITUATION";
 constexpr char kFs2000Config[] = "FS2000.cfg";
 constexpr char kCfs2Config[] = "cfs2.cfg";
 
-bool IsRedirected(Application& app, const std::string& configFile) {
-  return ToLower(ReadIniString(app.platform(), kPrefs, kSituation, configFile)) == ToLower(kAerolumeSituation);
+bool IsRedirected(SimulatorContext& program, const std::string& configFile) {
+  return common::ToLower(common::ReadIniString(program.platform(), kPrefs, kSituation, configFile)) == common::ToLower(kAerolumeSituation);
 }
 
 // After a change of product, the saved copy belongs to whichever configuration file in the old folder
 // still carries the redirect; none may, and then the copy is dropped.
-std::string RepairTargetAfterNewProduct(Application& app) {
-  const std::string& folder = app.startup.fltSimPathAtStart;
+std::string RepairTargetAfterNewProduct(SimulatorContext& program) {
+  const std::string& folder = program.startup.fltSimPathAtStart;
   if (folder.empty()) return {};
   for (const char* name : {kFs2000Config, kCfs2Config}) {
     std::string candidate = folder + "\\" + name;
-    if (IsRedirected(app, candidate)) return candidate;
+    if (IsRedirected(program, candidate)) return candidate;
   }
   return {};
 }
 
 }  // namespace
 
-std::string SimConfigFile(const Application& app) {
-  return app.simulator.simFolder + "\\" + (app.startup.useCfs2 ? kCfs2Config : kFs2000Config);
+std::string SimConfigFile(const SimulatorContext& program) {
+  return program.simulator.simFolder + "\\" + (program.product.useCfs2 ? kCfs2Config : kFs2000Config);
 }
 
-void RepairSituation(Application& app) {
-  const std::string saved = ReadIniString(app.platform(), kMain, kSituation, app.settingsFile());
+void RepairSituation(SimulatorContext& program) {
+  const std::string saved = common::ReadIniString(program.platform(), kMain, kSituation, program.settingsFile());
   if (saved.empty()) return;
-  const std::string target = app.startup.productChosenAnew ? RepairTargetAfterNewProduct(app) : SimConfigFile(app);
+  const std::string target = program.startup.productChosenAnew ? RepairTargetAfterNewProduct(program) : SimConfigFile(program);
   if (target.empty()) return;
-  app.currentFile = target;
-  WriteIniPlain(app.platform(), kPrefs, kSituation, saved, target);
+  program.currentFile = target;
+  common::WriteIniPlain(program.platform(), kPrefs, kSituation, saved, target);
 }
 
-bool SaveSituation(Application& app) {
-  app.currentFile = SimConfigFile(app);
-  app.redirect.savedSituation = ReadIniString(app.platform(), kPrefs, kSituation, app.currentFile);
-  return WriteIniPlain(app.platform(), kMain, kSituation, app.redirect.savedSituation, app.settingsFile());
+bool SaveSituation(SimulatorContext& program) {
+  program.currentFile = SimConfigFile(program);
+  program.redirect.savedSituation = common::ReadIniString(program.platform(), kPrefs, kSituation, program.currentFile);
+  return common::WriteIniPlain(program.platform(), kMain, kSituation, program.redirect.savedSituation, program.settingsFile());
 }
 
-void RedirectSituation(Application& app) {
-  WriteIniPlain(app.platform(), kPrefs, kSituation, kAerolumeSituation, app.currentFile);
-  app.redirect.redirectedFile = app.currentFile;
+void RedirectSituation(SimulatorContext& program) {
+  common::WriteIniPlain(program.platform(), kPrefs, kSituation, kAerolumeSituation, program.currentFile);
+  program.redirect.redirectedFile = program.currentFile;
 }
 
-void ExitProgram(Application& app) {
-  if (!app.redirect.redirectedFile.empty()) {
-    app.currentFile = app.redirect.redirectedFile;
-    app.redirect.savedSituation = ReadIniString(app.platform(), kMain, kSituation, app.settingsFile());
-    WriteIniPlain(app.platform(), kPrefs, kSituation, app.redirect.savedSituation, app.redirect.redirectedFile);
-    WriteIniPlain(app.platform(), kMain, kSituation, "", app.settingsFile());
+void ExitProgram(SimulatorContext& program) {
+  if (!program.redirect.redirectedFile.empty()) {
+    program.currentFile = program.redirect.redirectedFile;
+    program.redirect.savedSituation = common::ReadIniString(program.platform(), kMain, kSituation, program.settingsFile());
+    common::WriteIniPlain(program.platform(), kPrefs, kSituation, program.redirect.savedSituation, program.redirect.redirectedFile);
+    common::WriteIniPlain(program.platform(), kMain, kSituation, "", program.settingsFile());
   }
-  app.unloadWindowsForExit();
-  app.platform().endProgram();
+  program.unloadWindowsForExit();
+  program.platform().endProgram();
   std::terminate();  // a platform's end never returns
 }
 
-}  // namespace alm::core
+}  // namespace alm::simulator

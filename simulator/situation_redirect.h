@@ -5,25 +5,23 @@
 
 #include <string>
 
-namespace alm {
-class Application;
-}
+namespace alm::simulator {
 
-namespace alm::core {
+class SimulatorContext;
 
 inline constexpr char kAerolumeSituation[] = "Pilots\\Aerolume";
 
 // The configuration file of the product in use in SimFolder (FS2000.cfg or cfs2.cfg).
-std::string SimConfigFile(const Application& app);
+std::string SimConfigFile(const SimulatorContext& program);
 
 // The three start-up steps, in order: repair, save, redirect.
-void RepairSituation(Application& app);
+void RepairSituation(SimulatorContext& program);
 // Returns whether the copy reached the settings file; without it the redirect is not made, since the
 // exit could not give the simulator its own value back.
-bool SaveSituation(Application& app);
-void RedirectSituation(Application& app);
+bool SaveSituation(SimulatorContext& program);
+void RedirectSituation(SimulatorContext& program);
 
 // The orderly end: restores the redirected file, closes the windows and ends the program.
-[[noreturn]] void ExitProgram(Application& app);
+[[noreturn]] void ExitProgram(SimulatorContext& program);
 
-}  // namespace alm::core
+}  // namespace alm::simulator

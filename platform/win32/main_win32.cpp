@@ -1,4 +1,4 @@
-// WinMain: common controls, the platform and the application, start-up through alm::core::Main,
+// WinMain: common controls, the platform and the application, start-up through alm::app::Main,
 // then the program's message loop until WM_QUIT (the program normally ends through endProgram).
 #include <windows.h>
 #include <commctrl.h>
@@ -38,10 +38,10 @@ int RunMessageLoop(alm::ui::UiContext& ui) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   InitCommonControls6();
   alm::win32::Win32Platform platform;
-  alm::Application app(platform);
+  alm::app::Application app(platform);
   bool started = false;
   alm::win32::Guarded(0, [&] {
-    alm::core::Main(app);
+    alm::app::Main(app);
     started = true;
     return LRESULT{0};
   });

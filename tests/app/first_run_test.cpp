@@ -7,7 +7,7 @@
 #include "scenarios/main_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::app {
 namespace {
 
 constexpr char kPackage[] = "C:\\Aerolume\\images\\images.pak";
@@ -122,7 +122,7 @@ TEST_F(ProductWindow, NoThenTheCloseBoxWritesNothingAndKeepsThePickedProduct) {
   });
   ASSERT_TRUE(runMain());
   EXPECT_FALSE(exists(kProductChoice));
-  EXPECT_TRUE(app().startup.useCfs2);
+  EXPECT_TRUE(app().product.useCfs2);
   EXPECT_EQ(platform().records().messageBoxes.at(0).text,
             "You have selected to install Aerolume for use with  Combat Flight Simulator 2 Pacific Theater . Are "
             "you sure you want to proceed with this selection?");
@@ -138,8 +138,8 @@ TEST_F(ProductWindow, CombatFlightSimulatorWritesOne) {
   EXPECT_EQ(text(kProductChoice), "1\r\n");
   restart();
   ASSERT_TRUE(runMain()) << "a second start asks nothing";
-  EXPECT_TRUE(app().startup.useCfs2);
+  EXPECT_TRUE(app().product.useCfs2);
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::app

@@ -6,7 +6,7 @@
 #include "scenarios/main_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::app {
 namespace {
 
 using testing::kSettingsFile;
@@ -29,7 +29,7 @@ TEST_F(Startup, OnlyAFirstLineOfExactlyOneSelectsCombatFlightSimulator) {
     put("C:\\FS2000\\cfs2.exe", "MZ");
     pointSettingsAtSimulator();
     ASSERT_TRUE(runMain()) << c.content;
-    EXPECT_EQ(app().startup.useCfs2, c.cfs2) << "sim.cfg holding \"" << c.content << "\"";
+    EXPECT_EQ(app().product.useCfs2, c.cfs2) << "sim.cfg holding \"" << c.content << "\"";
   }
 }
 
@@ -42,8 +42,8 @@ TEST_F(Startup, AFolderThatProvesAsksNothingAndShowsTheMainWindow) {
   EXPECT_TRUE(app().form1().isVisible());
   EXPECT_TRUE(platform().isShown(app().form1()));
   EXPECT_FALSE(app().form6().isVisible());
-  EXPECT_EQ(app().startup.markerX, -100);
-  EXPECT_EQ(app().startup.markerY, -100);
+  EXPECT_EQ(app().quickFlight.markerX, -100);
+  EXPECT_EQ(app().quickFlight.markerY, -100);
 }
 
 TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {
@@ -59,7 +59,7 @@ TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {
 }
 
 TEST_F(Startup, ACancelledFolderQuestionEndsTheProgramBeforeTheMainWindow) {
-  platform().onModal("Form6", [this](ui::Form& form) { platform().click(static_cast<Form6&>(form).MsgCancelPIC); });
+  platform().onModal("Form6", [this](ui::Form& form) { platform().click(static_cast<common::Form6&>(form).MsgCancelPIC); });
   EXPECT_FALSE(runMain());
   EXPECT_TRUE(platform().ended());
   EXPECT_FALSE(app().form1Loaded());
@@ -84,4 +84,4 @@ TEST_F(Startup, NoSimulatorWindowAtStart) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::app

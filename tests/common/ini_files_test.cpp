@@ -4,7 +4,7 @@
 
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 using testing::kSettingsFile;
@@ -81,4 +81,4 @@ TEST_F(IniFiles, WriteIntoAMissingFolderFailsQuietly) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::common

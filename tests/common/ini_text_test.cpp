@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 // A configuration file in the shape the simulator writes: many sections, comments, blank lines,
@@ -111,4 +111,4 @@ TEST(IniText, LeadingIntegers) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::common

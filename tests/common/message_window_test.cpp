@@ -9,7 +9,7 @@
 #include "simulator/settings_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 namespace b = form6_buttons;
@@ -143,7 +143,7 @@ TEST_F(FolderQuestion, AFolderHoldingTheConfigurationPassesWhateverFileWasChosen
 }
 
 TEST_F(FolderQuestion, CombatFlightSimulatorNeedsItsExecutable) {
-  app().startup.useCfs2 = true;
+  app().product.useCfs2 = true;
   put("D:\\CFS2\\CFS2.cfg", "");
   EXPECT_EQ(ask([this] { platform().answerFileDialog("D:\\CFS2\\setup.exe"); }), 0);
   EXPECT_EQ(platform().records().fileDialogs.back().title, "Select CFS2 Executable");
@@ -174,4 +174,4 @@ TEST(MessageTable, EveryPairThatIsShownHasItsSize) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::common

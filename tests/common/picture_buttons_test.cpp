@@ -22,7 +22,7 @@
 #include "simulator/settings_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 using testing::kProgramFolder;
@@ -112,7 +112,7 @@ class PictureButtons : public testing::ProgramFixture {
   void start() { ASSERT_TRUE(runMain()); }
   scenarios::Form1& main() { return app().form1(); }
   scenarios::Form3& editor() { return app().form3(); }
-  Form5& settings() { return app().form5(); }
+  simulator::Form5& settings() { return app().form5(); }
 
   // Opens the window as the user does: the main window is there after start-up.
   ui::Form& open(Window w) {
@@ -686,4 +686,4 @@ std::vector<DamageCase> EveryDamageOfBothPictures() {
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedPicture, ::testing::ValuesIn(EveryDamageOfBothPictures()), CaseName());
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::common

@@ -11,7 +11,7 @@
 #include "support/program_fixture.h"
 #include "ui/ui_context.h"
 
-namespace alm::core {
+namespace alm::common {
 namespace {
 
 struct Geometry {
@@ -37,7 +37,7 @@ class ScreenScaling : public testing::ProgramFixture {
   std::map<std::string, Geometry> measureAt(int dpi) {
     restart();
     platform().setScreenDpi(dpi);
-    Application& a = app();
+    app::Application& a = app();
     return {{"Form1", Measure(a.form1())}, {"Form5", Measure(a.form5())}, {"Form6", Measure(a.form6())}};
   }
 };
@@ -107,7 +107,7 @@ TEST_F(ScreenScaling, AScreenReportingNoResolutionCountsAsStandard) {
 // A window loaded again starts from its design values, so the factor is never applied twice.
 class ReloadedForm : public ui::Form {
  public:
-  explicit ReloadedForm(Application& app) : ui::Form(app.ui(), "Reloaded") {
+  explicit ReloadedForm(app::Application& app) : ui::Form(app.ui(), "Reloaded") {
     setWidth(4500);
     setHeight(2250);
     auto& box = add<ui::PictureBox>("box", nullptr);
@@ -119,7 +119,7 @@ class ReloadedForm : public ui::Form {
 
 TEST_F(ScreenScaling, AWindowLoadedAgainIsScaledOnce) {
   platform().setScreenDpi(120);
-  ui::FormSlot<ReloadedForm, Application> slot(app());
+  ui::FormSlot<ReloadedForm, app::Application> slot(app());
   const Geometry first = Measure(slot.get());
   slot.unload();
   app().ui().collectRetired();
@@ -131,4 +131,4 @@ TEST_F(ScreenScaling, AWindowLoadedAgainIsScaledOnce) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::common

@@ -13,7 +13,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = core::form1_buttons;
+namespace f1 = common::form1_buttons;
 
 constexpr char kHandOverFlight[] = "C:\\FS2000\\Pilots\\Aerolume.FLT";
 constexpr char kHandOverWeather[] = "C:\\FS2000\\Pilots\\Aerolume.WX";
@@ -41,7 +41,7 @@ class Fly : public testing::ProgramFixture {
     main().fltnameLABEL.setCaption("Hop.FLT");
     main().wxnameLABEL.setEnabled(true);
     main().wxnameLABEL.setCaption("Calm.WX");
-    core::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
+    common::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
   }
   void clickFly() { platform().click(main().flyPIC); }
   const std::vector<headless::SentKeys>& keys() { return platform().records().keys; }
@@ -106,7 +106,7 @@ TEST_F(Fly, OnlyTheFlightChosenAsksForBoth) {
   start();
   main().fltnameLABEL.setEnabled(true);
   main().fltnameLABEL.setCaption("Hop.FLT");
-  core::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
+  common::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {
     message = headless::FindControl<ui::Label>(f, "Label1").caption();

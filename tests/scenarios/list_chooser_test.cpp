@@ -9,8 +9,8 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = core::form1_buttons;
-namespace f2 = core::form2_buttons;
+namespace f1 = common::form1_buttons;
+namespace f2 = common::form2_buttons;
 
 class ListChooser : public testing::ProgramFixture {
  protected:
@@ -131,7 +131,7 @@ TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
 
 TEST_F(ListChooser, ChoosingAFlightLeavesFlyScenarioMode) {
   app().mainWindow.FlyMode = -1;
-  core::SetButtonState(app().buttons.Form1Buttons[f1::modscn], 1);
+  common::SetButtonState(app().buttons.Form1Buttons[f1::modscn], 1);
   selectFlight([&](Form2& c) {
     platform().click(c.List1, 0);
     platform().click(c.ok2PIC);

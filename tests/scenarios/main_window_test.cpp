@@ -11,7 +11,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = core::form1_buttons;
+namespace f1 = common::form1_buttons;
 
 std::string Scenario(const std::string& description) {
   std::string file(kScenarioHeaderSize, '\0');

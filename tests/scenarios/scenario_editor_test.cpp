@@ -13,8 +13,8 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = core::form1_buttons;
-namespace f3 = core::form3_buttons;
+namespace f1 = common::form1_buttons;
+namespace f3 = common::form3_buttons;
 
 std::string Bmp(int width, int height, gfx::Pixel colour) {
   const auto bytes = gfx::EncodeBmp24(gfx::Bitmap(width, height, colour));

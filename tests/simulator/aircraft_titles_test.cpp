@@ -5,7 +5,7 @@
 #include "scenarios/list_chooser.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 class AircraftTitles : public testing::ProgramFixture {
@@ -14,8 +14,8 @@ class AircraftTitles : public testing::ProgramFixture {
     put(std::string(testing::kSimFolder) + "\\aircraft\\" + folder + "\\aircraft.cfg", cfg);
   }
   std::vector<std::string> list() {
-    ListAircraft(app(), std::string(testing::kSimFolder) + "\\aircraft");
-    CopyAircraftTitles(app());
+    ListAircraft(app().platform(), app().form2().List1, std::string(testing::kSimFolder) + "\\aircraft");
+    CopyAircraftTitles(app().form2().List1, app().aircraft);
     return app().aircraft.AircraftTitles;
   }
 };
@@ -57,10 +57,10 @@ TEST_F(AircraftTitles, PlainFilesHiddenFoldersAndAMissingFolderAreIgnored) {
   EXPECT_EQ(list().size(), 2u);
 
   restart();
-  ListAircraft(app(), "C:\\Nowhere\\aircraft\\");
-  CopyAircraftTitles(app());
+  ListAircraft(app().platform(), app().form2().List1, "C:\\Nowhere\\aircraft\\");
+  CopyAircraftTitles(app().form2().List1, app().aircraft);
   EXPECT_EQ(app().aircraft.AircraftCount, 2);
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::simulator

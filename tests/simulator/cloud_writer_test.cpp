@@ -11,7 +11,7 @@
 
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 using testing::kSettingsFile;
@@ -339,4 +339,4 @@ TEST_F(CloudWriter, ASecondRunWithTheSameChoiceWritesTheSame) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::simulator

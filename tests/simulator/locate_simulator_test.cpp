@@ -12,7 +12,7 @@
 #include "simulator/settings_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 using testing::kSettingsFile;
@@ -108,7 +108,7 @@ class LocateSimulator : public testing::ProgramFixture {
   // The user cancels the folder question; its text is kept.
   void cancelFolderQuestion() {
     platform().onModal("Form6", [this](ui::Form& form) {
-      auto& window = static_cast<Form6&>(form);
+      auto& window = static_cast<common::Form6&>(form);
       questions_.push_back(window.Label1.caption());
       platform().click(window.MsgCancelPIC);
     });
@@ -117,7 +117,7 @@ class LocateSimulator : public testing::ProgramFixture {
   void answerFolderQuestion(const std::string& file) {
     platform().answerFileDialog(file);
     platform().onModal("Form6", [this](ui::Form& form) {
-      auto& window = static_cast<Form6&>(form);
+      auto& window = static_cast<common::Form6&>(form);
       questions_.push_back(window.Label1.caption());
       splashRefreshesDuringQuestion_ = platform().refreshCount(app().splash().Picture1);
       platform().click(window.MsgOKPIC);
@@ -466,4 +466,4 @@ TEST_F(LocateSimulator, AFirstStartWritesTheMissingOvercastAsCleared) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::simulator

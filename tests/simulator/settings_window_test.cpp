@@ -11,10 +11,10 @@
 #include "scenarios/main_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
-namespace b = form5_buttons;
+namespace b = common::form5_buttons;
 
 using testing::kSettingsFile;
 using testing::kSimConfig;
@@ -73,7 +73,7 @@ class SettingsWindow : public testing::ProgramFixture {
     ASSERT_TRUE(platform().isShown(window()));
   }
   Form5& window() { return app().form5(); }
-  PictureButtonRecord& record(std::size_t button) { return app().buttons.Form5Buttons[button]; }
+  common::PictureButtonRecord& record(std::size_t button) { return app().buttons.Form5Buttons[button]; }
   std::string picture(std::size_t button) {
     const std::string& path = record(button).PicturePath;
     const auto slash = path.find_last_of('\\');
@@ -86,7 +86,7 @@ class SettingsWindow : public testing::ProgramFixture {
   // OK with message 3 answered; the text it showed is kept.
   void pressOkExpectingMessage() {
     platform().onModal("Form6", [this](ui::Form& form) {
-      auto& message = static_cast<Form6&>(form);
+      auto& message = static_cast<common::Form6&>(form);
       messages_.push_back(message.Label1.caption());
       platform().click(message.MsgOKPIC);
     });
@@ -102,7 +102,7 @@ class SettingsWindow : public testing::ProgramFixture {
 TEST_F(SettingsWindow, AFirstRunShowsNoChosenCloudSet) {
   start();
   for (std::size_t button : kCloudSetButtons) {
-    EXPECT_EQ(record(button).State, kButtonDisabled) << button;
+    EXPECT_EQ(record(button).State, common::kButtonDisabled) << button;
     EXPECT_EQ(picture(button), std::string(app().buttons.Form5Buttons.spec(button).base) + "_d.bmp");
   }
   EXPECT_EQ(picture(b::ok4), "popok_e.bmp");
@@ -180,16 +180,16 @@ TEST_F(SettingsWindow, CancelThenShowAgainShowsTheWrittenSet) {
   pressOkExpectingMessage();
   openSettings();
   click("puf3PIC");
-  EXPECT_EQ(record(b::puf3).State, kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).State, common::kButtonEnabled);
   click("cancel4PIC");
   EXPECT_FALSE(window().isVisible());
 
   openSettings();
-  EXPECT_EQ(record(b::puf2).State, kButtonEnabled);
-  EXPECT_EQ(record(b::puf3).State, kButtonDisabled);
+  EXPECT_EQ(record(b::puf2).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).State, common::kButtonDisabled);
   EXPECT_EQ(picture(b::puf2), "puf2_e.bmp");
   EXPECT_EQ(picture(b::puf3), "puf3_d.bmp");
-  EXPECT_EQ(record(b::reg1).State, kButtonEnabled);
+  EXPECT_EQ(record(b::reg1).State, common::kButtonEnabled);
 }
 
 TEST_F(SettingsWindow, ASetChosenButNeverWrittenStaysChosen) {
@@ -197,7 +197,7 @@ TEST_F(SettingsWindow, ASetChosenButNeverWrittenStaysChosen) {
   click("puf3PIC");
   click("cancel4PIC");
   openSettings();
-  EXPECT_EQ(record(b::puf3).State, kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).State, common::kButtonEnabled);
   EXPECT_EQ(picture(b::puf3), "puf3_e.bmp");
 }
 
@@ -315,16 +315,16 @@ TEST_P(CloudSetHover, TheFirstButtonGetsItsOwnPictureBackAndTheSecondItsHoverPic
   if (firstChosen) click("puf1PIC");
   move("SettingsBG");
   move("puf1PIC");
-  EXPECT_EQ(record(b::puf1).State, kButtonHover);
+  EXPECT_EQ(record(b::puf1).State, common::kButtonHover);
   EXPECT_EQ(picture(b::puf1), "puf1_s.bmp");
 
   move("puf2PIC");
-  EXPECT_EQ(record(b::puf1).State, firstChosen ? kButtonEnabled : kButtonDisabled);
+  EXPECT_EQ(record(b::puf1).State, firstChosen ? common::kButtonEnabled : common::kButtonDisabled);
   EXPECT_EQ(picture(b::puf1), firstChosen ? "puf1_e.bmp" : "puf1_d.bmp");
   EXPECT_EQ(record(b::puf1).HoverLatch, -1) << "until the pointer crosses the background";
-  EXPECT_EQ(record(b::puf2).State, kButtonHover);
+  EXPECT_EQ(record(b::puf2).State, common::kButtonHover);
   EXPECT_EQ(picture(b::puf2), "puf2_s.bmp");
-  EXPECT_EQ(record(b::puf2).SavedState, kButtonDisabled);
+  EXPECT_EQ(record(b::puf2).SavedState, common::kButtonDisabled);
 
   move("SettingsBG");
   EXPECT_EQ(picture(b::puf2), "puf2_d.bmp");
@@ -369,10 +369,10 @@ TEST_F(SettingsWindow, ACloudSetClickNeitherPaintsNorTouchesTheOtherRow) {
   click("reg2PIC");
   click("puf3PIC");
   click("puf1PIC");
-  EXPECT_EQ(record(b::puf1).State, kButtonEnabled);
-  EXPECT_EQ(record(b::puf1).SavedState, kButtonEnabled);
-  EXPECT_EQ(record(b::puf3).State, kButtonDisabled);
-  EXPECT_EQ(record(b::reg2).State, kButtonEnabled);
+  EXPECT_EQ(record(b::puf1).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf1).SavedState, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).State, common::kButtonDisabled);
+  EXPECT_EQ(record(b::reg2).State, common::kButtonEnabled);
   EXPECT_EQ(picture(b::puf1), "puf1_d.bmp") << "the picture follows at the next painter run";
   move("SettingsBG");
   EXPECT_EQ(picture(b::puf1), "puf1_e.bmp");
@@ -386,4 +386,4 @@ TEST_F(SettingsWindow, HelpOpensTheSettingsTopicAndTheWindowStays) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::simulator

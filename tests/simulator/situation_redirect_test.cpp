@@ -7,7 +7,7 @@
 #include "simulator/settings_window.h"
 #include "support/program_fixture.h"
 
-namespace alm::core {
+namespace alm::simulator {
 namespace {
 
 using testing::kSettingsFile;
@@ -96,8 +96,8 @@ TEST_F(SituationRedirect, AfterAChangeOfProductTheCopyGoesBackWhereTheRedirectSt
   put("C:\\FS2000\\cfs2.exe", "MZ");
   put("C:\\FS2000\\cfs2.cfg", "[PREFS]\r\nSITUATION=Missions\\Own\r\n");
   put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Demo\r\n");
-  Application& a = app();
-  a.startup.useCfs2 = true;
+  app::Application& a = app();
+  a.product.useCfs2 = true;
   a.startup.productChosenAnew = true;
   a.startup.fltSimPathAtStart = "C:\\FS2000";
   a.simulator.simFolder = "C:\\FS2000";
@@ -113,7 +113,7 @@ TEST_F(SituationRedirect, AfterAChangeOfProductTheCopyGoesBackWhereTheRedirectSt
 TEST_F(SituationRedirect, AfterAChangeOfProductWithNoRedirectLeftTheOldCopyIsDropped) {
   put("C:\\FS2000\\FS2000.cfg", "[PREFS]\r\nSITUATION=Flights\\Mine\r\n");
   put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Old\r\n");
-  Application& a = app();
+  app::Application& a = app();
   a.startup.productChosenAnew = true;
   a.startup.fltSimPathAtStart = "C:\\FS2000";
   a.simulator.simFolder = "C:\\FS2000";
@@ -163,4 +163,4 @@ TEST_F(SituationRedirect, ACancelledFolderQuestionTouchesNeitherFile) {
 }
 
 }  // namespace
-}  // namespace alm::core
+}  // namespace alm::simulator

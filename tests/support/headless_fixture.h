@@ -39,7 +39,7 @@ class HeadlessFixture : public ::testing::Test {
   ui::UiContext& ui();
 
   // The program on this machine. Inline, so only the tests that build one link the program.
-  template <class App = Application>
+  template <class App = app::Application>
   std::unique_ptr<App> startApplication() {
     auto app = std::make_unique<App>(platform_);
     platform_.attachUi(app->ui());

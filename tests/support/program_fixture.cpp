@@ -35,9 +35,9 @@ ProgramFixture::~ProgramFixture() {
   std::filesystem::remove_all(root_, ignored);
 }
 
-Application& ProgramFixture::app() {
+app::Application& ProgramFixture::app() {
   if (!app_) {
-    app_ = std::make_unique<Application>(*platform_);
+    app_ = std::make_unique<app::Application>(*platform_);
     platform_->attachUi(app_->ui());
   }
   return *app_;
@@ -59,7 +59,7 @@ std::string ProgramFixture::text(const std::string& path) { return platform_->fi
 bool ProgramFixture::exists(const std::string& path) { return platform_->fileExists(path); }
 
 std::string ProgramFixture::ini(const std::string& file, const std::string& section, const std::string& key) {
-  return core::ReadIniString(*platform_, section, key, file);
+  return common::ReadIniString(*platform_, section, key, file);
 }
 
 void ProgramFixture::installSimulator(const std::string& situation) {
@@ -72,8 +72,8 @@ void ProgramFixture::pointSettingsAtSimulator() {
 }
 
 bool ProgramFixture::runMain() {
-  Application& a = app();
-  platform_->runEvent([&a] { core::Main(a); });
+  app::Application& a = app();
+  platform_->runEvent([&a] { app::Main(a); });
   return !platform_->ended();
 }
 

@@ -26,7 +26,7 @@ class ProgramFixture : public ::testing::Test {
   ~ProgramFixture() override;
 
   headless::HeadlessPlatform& platform() { return *platform_; }
-  Application& app();
+  app::Application& app();
   // Ends this program instance; the next app() starts a new one on the same disk.
   void restart();
 
@@ -44,7 +44,7 @@ class ProgramFixture : public ::testing::Test {
  private:
   std::filesystem::path root_;
   std::unique_ptr<headless::HeadlessPlatform> platform_;
-  std::unique_ptr<Application> app_;
+  std::unique_ptr<app::Application> app_;
 };
 
 }  // namespace alm::testing

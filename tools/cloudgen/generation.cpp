@@ -121,7 +121,7 @@ bool WriteShippedSets(const std::filesystem::path& folder, TextureShelf& shelf) 
 
 bool WriteStockTextures(const std::filesystem::path& folder, TextureShelf& shelf) {
   std::vector<PaintJob> jobs;
-  for (const std::string& texture : core::CloudTextureCatalogue()) {
+  for (const std::string& texture : simulator::CloudTextureCatalogue()) {
     jobs.push_back({&StockLook(), texture, texture, std::nullopt});
   }
   return PaintAndWrite(folder, std::move(jobs), shelf);

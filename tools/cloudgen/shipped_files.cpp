@@ -13,8 +13,8 @@ constexpr short kFirstShippedSet = 1;
 constexpr short kLastShippedSet = 3;
 constexpr int kOptionCombinations = 8;  // New Overcast, Fog, Jet Trails
 
-core::CloudChoice Choice(short a, short b, int options) {
-  return core::CloudChoice{.threeDimensionalSet = a,
+simulator::CloudChoice Choice(short a, short b, int options) {
+  return simulator::CloudChoice{.threeDimensionalSet = a,
                            .regularSet = b,
                            .newOvercast = (options & 1) != 0,
                            .fog = (options & 2) != 0,
@@ -28,9 +28,9 @@ std::vector<std::string> ShippedCloudFiles() {
   for (short a = kFirstShippedSet; a <= kLastShippedSet; ++a) {
     for (short b = kFirstShippedSet; b <= kLastShippedSet; ++b) {
       for (int options = 0; options < kOptionCombinations; ++options) {
-        for (const core::CloudCopy& copy : core::CloudCopies(Choice(a, b, options))) {
+        for (const simulator::CloudCopy& copy : simulator::CloudCopies(Choice(a, b, options))) {
           // Set 4 is the backup of the simulator's own textures, made on the user's machine.
-          if (SplitSetFile(copy.source).set != core::kBackupSet) names.insert(copy.source);
+          if (SplitSetFile(copy.source).set != simulator::kBackupSet) names.insert(copy.source);
         }
       }
     }

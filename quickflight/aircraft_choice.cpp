@@ -1,0 +1,19 @@
+#include "quickflight/aircraft_choice.h"
+
+#include "common/button_families.h"
+#include "quickflight/quick_flight_context.h"
+
+namespace alm::quickflight {
+
+void DeliverAircraft(QuickFlightContext& program, const std::string& title) {
+  program.quickFlight.QuickFlightAircraft = title;
+}
+
+void MarkAircraftChosen(QuickFlightContext& program) {
+  program.quickFlight.readiness.Aircraft = 1;
+  if (program.quickFlight.readiness.allSet()) {
+    common::SetButtonState(program.buttons.Alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
+  }
+}
+
+}  // namespace alm::quickflight
