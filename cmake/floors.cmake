@@ -1,0 +1,51 @@
+# The floors of the program's folders, bottom up, and the build step that holds every #include to
+# them: a folder may include its own headers and those of the floors below it, never one above.
+# The libraries link the same way, but one include root serves every folder, so an upward include
+# would still compile; this check makes it fail the build, naming the file and line.
+#
+# Each rule: a path prefix (a folder with its slash, or one file), then the prefixes it may include.
+# The first rule whose prefix matches a file applies.
+set(ALM_FLOOR_PLATFORM "gfx/ ui/ platform/platform.h")
+set(ALM_FLOOR_COMMON "${ALM_FLOOR_PLATFORM} common/")
+set(ALM_FLOOR_SUBSYSTEMS "${ALM_FLOOR_COMMON} simulator/ scenarios/ quickflight/")
+set(ALM_FLOOR_RULES
+  "gfx/=gfx/"
+  "ui/=gfx/ ui/"
+  "platform/platform.h=${ALM_FLOOR_PLATFORM}"
+  "platform/headless/=${ALM_FLOOR_PLATFORM} platform/headless/"
+  # WinMain starts the application object: the Win32 entry sits above every floor.
+  "platform/win32/main_win32.cpp=${ALM_FLOOR_SUBSYSTEMS} app/ platform/win32/"
+  "platform/win32/=${ALM_FLOOR_PLATFORM} platform/win32/"
+  "common/=${ALM_FLOOR_COMMON}"
+  "simulator/=${ALM_FLOOR_SUBSYSTEMS}"
+  "scenarios/=${ALM_FLOOR_SUBSYSTEMS}"
+  "quickflight/=${ALM_FLOOR_SUBSYSTEMS}"
+  "app/=${ALM_FLOOR_SUBSYSTEMS} app/")
+
+set(ALM_FLOOR_FOLDERS gfx ui platform common simulator scenarios quickflight app)
+set(ALM_FLOOR_GLOBS)
+foreach(folder IN LISTS ALM_FLOOR_FOLDERS)
+  list(APPEND ALM_FLOOR_GLOBS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+endforeach()
+file(GLOB_RECURSE ALM_FLOOR_SOURCES CONFIGURE_DEPENDS ${ALM_FLOOR_GLOBS})
+
+set(ALM_FLOOR_STAMP ${CMAKE_BINARY_DIR}/floors.stamp)
+add_custom_command(
+  OUTPUT ${ALM_FLOOR_STAMP}
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+    -DSTAMP=${ALM_FLOOR_STAMP}
+    "-DRULES=${ALM_FLOOR_RULES}"
+    "-DFOLDERS=${ALM_FLOOR_FOLDERS}"
+    -P ${CMAKE_SOURCE_DIR}/cmake/check_floors.cmake
+  DEPENDS ${ALM_FLOOR_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/check_floors.cmake ${CMAKE_SOURCE_DIR}/cmake/floors.cmake
+  COMMENT "Checking that every #include stays on its floor"
+  VERBATIM)
+add_custom_target(alm_floor_check ALL DEPENDS ${ALM_FLOOR_STAMP})
+
+# Every library of the program waits for the check, so no build compiles past an upward include.
+function(alm_after_floor_check)
+  foreach(target IN LISTS ARGN)
+    add_dependencies(${target} alm_floor_check)
+  endforeach()
+endfunction()
