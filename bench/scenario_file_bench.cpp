@@ -59,9 +59,9 @@ class EditorOnNewScenario {
     if (!platform_.runEvent([&a] { alm::app::Main(a); })) throw std::runtime_error("start-up ended the program");
     platform_.click(a.form1().newscnPIC);
     a.currentFile = "Long.FLT";
-    a.editor.ScenarioWeatherFile = "Calm.WX";
-    a.editor.ScenarioPicturePath = std::string(kProgramFolder) + "\\Images\\Chosen.bmp";
-    a.editor.ScenarioName = kScenarioName;
+    a.editor.scenarioWeatherFile = "Calm.WX";
+    a.editor.scenarioPicturePath = std::string(kProgramFolder) + "\\Images\\Chosen.bmp";
+    a.editor.scenarioName = kScenarioName;
     a.form3().Text1.setText("A long flight across the continent, with every waypoint of the route.");
   }
   ~EditorOnNewScenario() {

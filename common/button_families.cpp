@@ -45,11 +45,11 @@ constexpr ButtonSpec kAlm4[] = {
 }  // namespace
 
 ButtonFamilies::ButtonFamilies(const std::string& programFolder)
-    : Form1Buttons(kForm1, programFolder),
-      Form2Buttons(kForm2, programFolder),
-      Form3Buttons(kForm3, programFolder),
-      Form5Buttons(kForm5, programFolder),
-      Form6Buttons(kForm6, programFolder),
-      Alm4Buttons(kAlm4, programFolder) {}
+    : form1Buttons(kForm1, programFolder),
+      form2Buttons(kForm2, programFolder),
+      form3Buttons(kForm3, programFolder),
+      form5Buttons(kForm5, programFolder),
+      form6Buttons(kForm6, programFolder),
+      alm4Buttons(kAlm4, programFolder) {}
 
 }  // namespace alm::common

@@ -30,12 +30,12 @@ enum : std::size_t { ZoomIn, ZoomOut, Set, Cancel, Help, Ok, selacft };
 
 struct ButtonFamilies {
   explicit ButtonFamilies(const std::string& programFolder);
-  ButtonFamily Form1Buttons;
-  ButtonFamily Form2Buttons;
-  ButtonFamily Form3Buttons;
-  ButtonFamily Form5Buttons;
-  ButtonFamily Form6Buttons;
-  ButtonFamily Alm4Buttons;
+  ButtonFamily form1Buttons;
+  ButtonFamily form2Buttons;
+  ButtonFamily form3Buttons;
+  ButtonFamily form5Buttons;
+  ButtonFamily form6Buttons;
+  ButtonFamily alm4Buttons;
 };
 
 }  // namespace alm::common

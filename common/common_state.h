@@ -14,8 +14,8 @@ struct ScalingState {
 };
 
 struct MessageState {
-  short MessageKind = 0;    // 0 information, 1 warning, 2 question, 3 the folder question
-  short MessageAnswer = 0;  // 1 accepted, 0 cancelled or failed
+  short messageKind = 0;    // 0 information, 1 warning, 2 question, 3 the folder question
+  short messageAnswer = 0;  // 1 accepted, 0 cancelled or failed
 };
 
 }  // namespace alm::common

@@ -50,7 +50,7 @@ Form6::Form6(ProgramContext& program)
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  auto& family = program_.buttons.Form6Buttons;
+  auto& family = program_.buttons.form6Buttons;
   Msg_BG.onMouseMove = [this, &family](ui::MouseEvent&) {
     ApplyBackgroundRule(family);
     paint();
@@ -72,19 +72,19 @@ Form6::Form6(ProgramContext& program)
 
 void Form6::onLoadWindow() {
   ScaleFormToScreen(program_, *this);
-  InitButton(program_, program_.buttons.Form6Buttons, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
-  InitButton(program_, program_.buttons.Form6Buttons, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
+  InitButton(program_, program_.buttons.form6Buttons, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
+  InitButton(program_, program_.buttons.form6Buttons, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
 }
 
 void Form6::onActivateWindow() {
-  const short kind = program_.messages.MessageKind;
+  const short kind = program_.messages.messageKind;
   LoadPictureIntoBox(program_.platform(), Msg_BG, program_.programPath(BackgroundFor(kind)));
   MsgCancelPIC.setVisible(kind == kMessageQuestion || kind == kMessageFolderQuestion);
-  program_.messages.MessageAnswer = 0;
+  program_.messages.messageAnswer = 0;
   Msg_BG.refresh();
 }
 
-void Form6::paint() { PaintButtons(program_, program_.buttons.Form6Buttons, *this); }
+void Form6::paint() { PaintButtons(program_, program_.buttons.form6Buttons, *this); }
 
 // Enter presses OK, also while the Cancel button has the focus.
 void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
@@ -92,44 +92,44 @@ void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
 }
 
 void Form6::clickCancel() {
-  if (!ApplyClickRule(program_, program_.buttons.Form6Buttons[b::MsgCancel])) return;
-  program_.messages.MessageAnswer = 0;
+  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgCancel])) return;
+  program_.messages.messageAnswer = 0;
   hide();
 }
 
 void Form6::clickOk() {
-  if (!ApplyClickRule(program_, program_.buttons.Form6Buttons[b::MsgOK])) return;
-  if (program_.messages.MessageKind == kMessageFolderQuestion) {
+  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgOK])) return;
+  if (program_.messages.messageKind == kMessageFolderQuestion) {
     answerFolderQuestion();
   } else {
-    program_.messages.MessageAnswer = 1;
+    program_.messages.messageAnswer = 1;
   }
   hide();
 }
 
 // The question is asked once: a cancelled dialog or a folder without the simulator is a failure.
 void Form6::answerFolderQuestion() {
-  program_.messages.MessageAnswer = 0;
+  program_.messages.messageAnswer = 0;
   if (!program_.answerFolderQuestion()) return;
-  SetButtonState(program_.buttons.Form6Buttons[b::MsgOK], kButtonEnabled);
+  SetButtonState(program_.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
   paint();
-  program_.messages.MessageAnswer = 1;
+  program_.messages.messageAnswer = 1;
 }
 
 short ShowMessage(ProgramContext& program, short kind, short number) {
   Form6& window = program.form6();
   window.Label1.setFontSize(kTextFont.size * program.scaling.scaleFactor);
   if (auto entry = FindMessage(kind, number)) {
-    program.messages.MessageKind = (kind == kMessageQuestion && number == 7) ? kMessageFolderQuestion : kind;
-    SetButtonState(program.buttons.Form6Buttons[b::MsgCancel], kButtonEnabled);
-    SetButtonState(program.buttons.Form6Buttons[b::MsgOK], kButtonEnabled);
-    PaintButtons(program, program.buttons.Form6Buttons, window);
+    program.messages.messageKind = (kind == kMessageQuestion && number == 7) ? kMessageFolderQuestion : kind;
+    SetButtonState(program.buttons.form6Buttons[b::MsgCancel], kButtonEnabled);
+    SetButtonState(program.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
+    PaintButtons(program, program.buttons.form6Buttons, window);
     window.Label1.setFontSize(entry->fontFactor * program.scaling.scaleFactor);
     window.Label1.setCaption(MessageText(program, number));
   }
   window.showModal();
   if (kind == kMessageInformation || kind == kMessageWarning) return 1;
-  return program.messages.MessageAnswer == 1 ? 1 : 0;
+  return program.messages.messageAnswer == 1 ? 1 : 0;
 }
 
 }  // namespace alm::common

@@ -16,19 +16,19 @@ ui::PictureBox* ButtonControl(ui::Form& form, const ButtonSpec& spec) {
 // The path is recorded before the read, so a picture that cannot be read is not tried again until
 // the state has asked for another one; the button keeps what it showed.
 void LoadButtonPicture(ProgramContext& program, PictureButtonRecord& record, ui::PictureBox* box, const std::string& path) {
-  record.PicturePath = path;
+  record.picturePath = path;
   if (!box) return;
   if (LoadPictureIntoBox(program.platform(), *box, path)) box->refresh();
 }
 
 const std::string* NeededPicture(const ButtonFamily& family, std::size_t i) {
   const PictureButtonRecord& r = family[i];
-  if (r.State == kButtonEnabled && r.PicturePath != family.enabledPath(i)) return &family.enabledPath(i);
-  if (r.State == kButtonEnabled) return nullptr;
-  if (family.spec(i).hasDisabledPicture && r.State == kButtonDisabled && r.PicturePath != family.disabledPath(i)) {
+  if (r.state == kButtonEnabled && r.picturePath != family.enabledPath(i)) return &family.enabledPath(i);
+  if (r.state == kButtonEnabled) return nullptr;
+  if (family.spec(i).hasDisabledPicture && r.state == kButtonDisabled && r.picturePath != family.disabledPath(i)) {
     return &family.disabledPath(i);
   }
-  if (r.State == kButtonHover && r.PicturePath != family.hoverPath(i)) return &family.hoverPath(i);
+  if (r.state == kButtonHover && r.picturePath != family.hoverPath(i)) return &family.hoverPath(i);
   return nullptr;
 }
 
@@ -45,15 +45,15 @@ ButtonFamily::ButtonFamily(std::span<const ButtonSpec> specs, const std::string&
 }
 
 void SetButtonState(PictureButtonRecord& record, short state) {
-  record.State = state;
-  record.SavedState = state;
+  record.state = state;
+  record.savedState = state;
 }
 
 void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t button, ui::Form& form, short state,
                 std::string_view firstPicture) {
   PictureButtonRecord& r = family[button];
   SetButtonState(r, state);
-  r.HoverLatch = 0;
+  r.hoverLatch = 0;
   LoadButtonPicture(program, r, ButtonControl(form, family.spec(button)),
                     program.programPath("Images\\" + std::string(firstPicture)));
 }
@@ -67,23 +67,23 @@ void PaintButtons(ProgramContext& program, ButtonFamily& family, ui::Form& form)
 
 void ApplyHoverRule(ButtonFamily& family, std::size_t button, std::initializer_list<std::size_t> neighbours,
                     bool cloudSetVariant) {
-  for (std::size_t n : neighbours) family[n].State = family[n].SavedState;
+  for (std::size_t n : neighbours) family[n].state = family[n].savedState;
   PictureButtonRecord& r = family[button];
-  if (r.State == kButtonDisabled && !cloudSetVariant) return;
-  if (r.HoverLatch == 0) r.SavedState = r.State;
-  r.State = kButtonHover;
-  r.HoverLatch = -1;
+  if (r.state == kButtonDisabled && !cloudSetVariant) return;
+  if (r.hoverLatch == 0) r.savedState = r.state;
+  r.state = kButtonHover;
+  r.hoverLatch = -1;
 }
 
 void ApplyBackgroundRule(ButtonFamily& family) {
   for (std::size_t i = 0; i < family.size(); ++i) {
-    family[i].State = family[i].SavedState;
-    family[i].HoverLatch = 0;
+    family[i].state = family[i].savedState;
+    family[i].hoverLatch = 0;
   }
 }
 
 bool ApplyClickRule(ProgramContext& program, const PictureButtonRecord& record) {
-  if (record.State == kButtonDisabled) return false;
+  if (record.state == kButtonDisabled) return false;
   PlayClickSound(program);
   return true;
 }

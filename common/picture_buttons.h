@@ -23,10 +23,10 @@ inline constexpr short kButtonEnabled = 1;
 inline constexpr short kButtonHover = 2;
 
 struct PictureButtonRecord {
-  short State = 0;
-  short SavedState = 0;
-  std::string PicturePath;  // the picture last loaded; empty until the window first loads it
-  short HoverLatch = 0;     // -1 from a hover until the next move over the background
+  short state = 0;
+  short savedState = 0;
+  std::string picturePath;  // the picture last loaded; empty until the window first loads it
+  short hoverLatch = 0;     // -1 from a hover until the next move over the background
 };
 
 // One button of a family: its control and its picture base in Images beside the program.
@@ -62,7 +62,7 @@ class ButtonFamily {
   std::vector<Paths> paths_;
 };
 
-// Sets State and SavedState together, as window logic enables and disables a button.
+// Sets state and savedState together, as window logic enables and disables a button.
 void SetButtonState(PictureButtonRecord& record, short state);
 // At load: the initial state, no latch, and the first picture loaded directly, without the painter.
 void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t button, ui::Form& form, short state,

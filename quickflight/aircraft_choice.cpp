@@ -6,13 +6,13 @@
 namespace alm::quickflight {
 
 void DeliverAircraft(QuickFlightContext& program, const std::string& title) {
-  program.quickFlight.QuickFlightAircraft = title;
+  program.quickFlight.quickFlightAircraft = title;
 }
 
 void MarkAircraftChosen(QuickFlightContext& program) {
-  program.quickFlight.readiness.Aircraft = 1;
+  program.quickFlight.readiness.aircraft = 1;
   if (program.quickFlight.readiness.allSet()) {
-    common::SetButtonState(program.buttons.Alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
+    common::SetButtonState(program.buttons.alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
   }
 }
 

@@ -9,27 +9,27 @@
 namespace alm::quickflight {
 
 struct MapVorRecord {
-  std::string Ident;  // up to 4 characters
-  std::string Name;   // up to 36 characters
-  float Frequency = 0;  // MHz
-  float X = 0;          // map units
-  float Y = 0;
-  float Latitude = 0;   // degrees, north positive
-  float Longitude = 0;  // degrees, east positive
+  std::string ident;  // up to 4 characters
+  std::string name;   // up to 36 characters
+  float frequency = 0;  // MHz
+  float x = 0;          // map units
+  float y = 0;
+  float latitude = 0;   // degrees, north positive
+  float longitude = 0;  // degrees, east positive
 };
 
 inline constexpr std::size_t kMapVorTableSize = 501;
 
 struct MapVorState {
-  std::array<MapVorRecord, kMapVorTableSize> MapVorTable{};
-  int MapVorCount = 0;
-  int SelectedVorIndex = 0;
-  MapVorRecord SelectedVor;
+  std::array<MapVorRecord, kMapVorTableSize> mapVorTable{};
+  int mapVorCount = 0;
+  int selectedVorIndex = 0;
+  MapVorRecord selectedVor;
 
   // The picked station's ident, or empty when the index lies outside the table.
   std::string selectedIdent() const {
-    if (SelectedVorIndex < 0 || static_cast<std::size_t>(SelectedVorIndex) >= MapVorTable.size()) return {};
-    return MapVorTable[static_cast<std::size_t>(SelectedVorIndex)].Ident;
+    if (selectedVorIndex < 0 || static_cast<std::size_t>(selectedVorIndex) >= mapVorTable.size()) return {};
+    return mapVorTable[static_cast<std::size_t>(selectedVorIndex)].ident;
   }
 };
 

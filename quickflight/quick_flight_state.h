@@ -7,18 +7,18 @@
 namespace alm::quickflight {
 
 struct ReadinessFlags {
-  short Airport = 0;
-  short Aircraft = 0;
-  short Position = 0;
-  short Altitude = 0;
-  short Airspeed = 0;
-  short Heading = 0;
-  bool allSet() const { return Airport + Aircraft + Position + Altitude + Airspeed + Heading == 6; }
+  short airport = 0;
+  short aircraft = 0;
+  short position = 0;
+  short altitude = 0;
+  short airspeed = 0;
+  short heading = 0;
+  bool allSet() const { return airport + aircraft + position + altitude + airspeed + heading == 6; }
 };
 
 struct QuickFlightState {
   ReadinessFlags readiness;
-  std::string QuickFlightAircraft;
+  std::string quickFlightAircraft;
   float markerX = 0;  // the airport map's start marker, in map units
   float markerY = 0;
 };

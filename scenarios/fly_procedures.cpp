@@ -33,8 +33,8 @@ bool CopyChosenFiles(ScenariosContext& program) {
 
 // The two Cessnas come with every simulator, whatever the folders hold.
 bool AircraftInstalled(const ScenariosContext& program, const std::string& aircraft) {
-  const auto& titles = program.aircraft.AircraftTitles;
-  const auto end = titles.begin() + program.aircraft.AircraftCount;
+  const auto& titles = program.aircraft.aircraftTitles;
+  const auto end = titles.begin() + program.aircraft.aircraftCount;
   if (std::find(titles.begin(), end, aircraft) != end) return true;
   const std::string lower = common::ToLower(aircraft);
   return lower == "cessna skylane 182s" || lower == "cessna skylane 182s ifr";
@@ -44,10 +44,10 @@ bool AircraftInstalled(const ScenariosContext& program, const std::string& aircr
 bool ReplaceMissingAircraft(ScenariosContext& program, const std::string& flightFile) {
   std::string aircraft = common::ReadIniString(program.platform(), "PLANE", "AIRCRAFT", flightFile);
   if (AircraftInstalled(program, aircraft)) return true;
-  program.chooser.ChooserAccepted = true;
+  program.chooser.chooserAccepted = true;
   OpenChooserForAircraft(program, "Aircraft-Req");
-  if (!program.chooser.ChooserAccepted) return false;
-  common::WriteIniString(program.platform(), "PLANE", "AIRCRAFT", program.chooser.RequiredAircraft, flightFile);
+  if (!program.chooser.chooserAccepted) return false;
+  common::WriteIniString(program.platform(), "PLANE", "AIRCRAFT", program.chooser.requiredAircraft, flightFile);
   return true;
 }
 
@@ -58,7 +58,7 @@ void FlySelection(ScenariosContext& program) {
 }
 
 void FlyScenario(ScenariosContext& program) {
-  ScenarioRead read = ReadScenarioFile(program, program.mainWindow.SelectedScenarioFile);
+  ScenarioRead read = ReadScenarioFile(program, program.mainWindow.selectedScenarioFile);
   if (read.status == ScenarioReadStatus::OutOfMemory) {
     program.platform().beep();
     return;

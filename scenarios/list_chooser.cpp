@@ -19,7 +19,7 @@ constexpr double kHeight = 4380;
 // Where the OK puts the chosen line.
 enum class Delivery { MainWindowFlight, MainWindowWeather, EditorFlight, EditorWeather, QuickFlightAircraft, RequiredAircraft };
 
-// The chooser's modes by their ListMode text; any other text shows no background and delivers nothing.
+// The chooser's modes by their listMode text; any other text shows no background and delivers nothing.
 struct Mode {
   const char* listMode;
   const char* background;
@@ -79,13 +79,13 @@ Form2::Form2(ScenariosContext& program)
   onActivate = [this] { onActivateWindow(); };
   List1.onClick = [this] { clickLine(); };
   List1.onDblClick = [this] {
-    if (program_.buttons.Form2Buttons[b::ok2].State != common::kButtonDisabled) clickOk();
+    if (program_.buttons.form2Buttons[b::ok2].state != common::kButtonDisabled) clickOk();
   };
   ok2PIC.onClick = [this] { clickOk(); };
   cancel2PIC.onClick = [this] { clickCancel(); };
   help2PIC.onClick = [this] { clickHelp(); };
   fltbgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.Form2Buttons);
+    common::ApplyBackgroundRule(program_.buttons.form2Buttons);
     paint();
   };
   cancel2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel2, {b::help2, b::ok2}); };
@@ -95,43 +95,43 @@ Form2::Form2(ScenariosContext& program)
 
 void Form2::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
-  common::ButtonFamily& family = program_.buttons.Form2Buttons;
+  common::ButtonFamily& family = program_.buttons.form2Buttons;
   common::InitButton(program_, family, b::cancel2, *this, common::kButtonEnabled, "cancel1_e.bmp");
   common::InitButton(program_, family, b::help2, *this, common::kButtonEnabled, "help1_e.bmp");
   common::InitButton(program_, family, b::ok2, *this, common::kButtonDisabled, "popok_d.bmp");
 }
 
 void Form2::onActivateWindow() {
-  if (const Mode* mode = FindMode(program_.chooser.ListMode)) {
+  if (const Mode* mode = FindMode(program_.chooser.listMode)) {
     common::LoadPictureIntoBox(program_.platform(), fltbgPIC, program_.programPath(mode->background));
   }
   for (ui::PictureBox* button : {&cancel2PIC, &help2PIC, &ok2PIC}) button->refresh();
   paint();
 }
 
-void Form2::paint() { common::PaintButtons(program_, program_.buttons.Form2Buttons, *this); }
+void Form2::paint() { common::PaintButtons(program_, program_.buttons.form2Buttons, *this); }
 
 void Form2::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.Form2Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.form2Buttons, button, neighbours);
   paint();
 }
 
 void Form2::clickLine() {
-  common::SetButtonState(program_.buttons.Form2Buttons[b::ok2], common::kButtonEnabled);
+  common::SetButtonState(program_.buttons.form2Buttons[b::ok2], common::kButtonEnabled);
   paint();
 }
 
 void Form2::clickOk() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::ok2])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::ok2])) return;
   const std::string line = List1.text();
   if (line.empty()) return;
   deliver(line);
   hide();
-  if (!program_.editor.ScenarioEditorOpen) followUp();
+  if (!program_.editor.scenarioEditorOpen) followUp();
 }
 
 void Form2::deliver(const std::string& line) {
-  const Mode* mode = FindMode(program_.chooser.ListMode);
+  const Mode* mode = FindMode(program_.chooser.listMode);
   if (!mode) return;
   switch (mode->delivery) {
     case Delivery::MainWindowFlight: DeliverToLabel(program_.form1().fltnameLABEL, line); break;
@@ -139,28 +139,28 @@ void Form2::deliver(const std::string& line) {
     case Delivery::EditorFlight: program_.form3().deliverFlight(line); break;
     case Delivery::EditorWeather: program_.form3().deliverWeather(line); break;
     case Delivery::QuickFlightAircraft: program_.deliverQuickFlightAircraft(line); break;
-    case Delivery::RequiredAircraft: program_.chooser.RequiredAircraft = line; break;
+    case Delivery::RequiredAircraft: program_.chooser.requiredAircraft = line; break;
   }
 }
 
 // After every delivery, in every mode: the chosen flight and weather are what Fly flies now, and the
 // quick flight counts its aircraft as chosen.
 void Form2::followUp() {
-  common::SetButtonState(program_.buttons.Form1Buttons[common::form1_buttons::fly], common::kButtonEnabled);
-  program_.mainWindow.FlyMode = 0;
+  common::SetButtonState(program_.buttons.form1Buttons[common::form1_buttons::fly], common::kButtonEnabled);
+  program_.mainWindow.flyMode = 0;
   program_.markQuickFlightAircraftChosen();
-  if (program_.form1Loaded()) common::PaintButtons(program_, program_.buttons.Form1Buttons, program_.form1());
+  if (program_.form1Loaded()) common::PaintButtons(program_, program_.buttons.form1Buttons, program_.form1());
   paint();
 }
 
 void Form2::clickCancel() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::cancel2])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::cancel2])) return;
   hide();
-  program_.chooser.ChooserAccepted = false;
+  program_.chooser.chooserAccepted = false;
 }
 
 void Form2::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form2Buttons[b::help2])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::help2])) return;
   program_.platform().showHelp(program_.programPath("aerolume.chm::/Selection.htm"));
 }
 
@@ -173,7 +173,7 @@ void OpenChooserForFiles(ScenariosContext& program, const char* mode) {
   } else {
     ListWeatherFiles(program, "\\pilots\\*.wx");
   }
-  program.chooser.ListMode = mode;
+  program.chooser.listMode = mode;
   chooser.bringToFront();
   chooser.showModal(program.ui().activeForm());
 }
@@ -183,9 +183,9 @@ void OpenChooserForAircraft(ScenariosContext& program, const char* mode) {
   chooser.List1.clear();
   // The titles are sorted already; the list keeps their order.
   chooser.List1.setSorted(false);
-  for (short i = 0; i < program.aircraft.AircraftCount; ++i) chooser.List1.addItem(program.aircraft.AircraftTitles[i]);
+  for (short i = 0; i < program.aircraft.aircraftCount; ++i) chooser.List1.addItem(program.aircraft.aircraftTitles[i]);
   chooser.List1.setSorted(true);
-  program.chooser.ListMode = mode;
+  program.chooser.listMode = mode;
   chooser.bringToFront();
   chooser.showModal(program.ui().activeForm());
 }

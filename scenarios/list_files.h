@@ -7,7 +7,7 @@ namespace alm::scenarios {
 
 class ScenariosContext;
 
-// Adds the names of the ordinary files matching SimFolder followed by the pattern ("\pilots\*.flt")
+// Adds the names of the ordinary files matching simFolder followed by the pattern ("\pilots\*.flt")
 // to the chooser's sorted list; folders, hidden and system files are left out.
 void ListFlightFiles(ScenariosContext& program, const std::string& pattern);
 void ListWeatherFiles(ScenariosContext& program, const std::string& pattern);

@@ -137,18 +137,18 @@ Form1::Form1(ScenariosContext& program)
 }
 
 void Form1::onLoadWindow() {
-  program_.mainWindow.ScenarioFltName = kFlightPrompt;
-  program_.mainWindow.ScenarioWxName = kWeatherPrompt;
+  program_.mainWindow.scenarioFltName = kFlightPrompt;
+  program_.mainWindow.scenarioWxName = kWeatherPrompt;
   common::ScaleFormToScreen(program_, *this);
   common::LoadPictureIntoBox(program_.platform(), alm1BG, program_.programPath("Images\\alm1BG.bmp"));
   // The placeholder until a scenario is selected.
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.Form1Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, program_.buttons.form1Buttons, f.button, *this, f.state, f.picture);
   }
   ListScenarios(program_, kScenarioPattern);
-  program_.mainWindow.FlyMode = kFlySelection;
-  if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.Form1Buttons, b::fly, *this, 1, "fly_e.bmp");
+  program_.mainWindow.flyMode = kFlySelection;
+  if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.form1Buttons, b::fly, *this, 1, "fly_e.bmp");
 }
 
 // In Combat Flight Simulator 2 mode the scenario and quick-flight features only say so.
@@ -166,8 +166,8 @@ void Form1::clickFly() {
     program_.platform().endProgram();
     return;
   }
-  if (!common::ApplyClickRule(program_, program_.buttons.Form1Buttons[b::fly])) return;
-  if (program_.mainWindow.FlyMode == kFlyScenario) {
+  if (!common::ApplyClickRule(program_, program_.buttons.form1Buttons[b::fly])) return;
+  if (program_.mainWindow.flyMode == kFlyScenario) {
     FlyScenario(program_);
   } else {
     FlySelection(program_);
@@ -177,7 +177,7 @@ void Form1::clickFly() {
 // The mode is set before anything touches the editor: touching it loads it, and its load reads the
 // mode. The flags are cleared last, since setting the texts counts as editing them.
 void Form1::newScenario() {
-  program_.editor.ScenarioEditMode = EditorMode::New;
+  program_.editor.scenarioEditMode = EditorMode::New;
   Form3& editor = program_.form3();
   editor.Label1.setCaption(kFlightPrompt);
   editor.Label2.setCaption(kWeatherPrompt);
@@ -185,7 +185,7 @@ void Form1::newScenario() {
   editor.Label2.setEnabled(false);
   editor.Text1.setText("Enter text for the scenario description in this area");
   editor.Text2.setText("Enter Scenario Name Here");
-  program_.editor.ScenarioPicturePath = program_.programPath("Images\\test.bmp");
+  program_.editor.scenarioPicturePath = program_.programPath("Images\\test.bmp");
   FrameScenarioPicture(program_);
   program_.editor.doneFlags.setAll(0);
   editor.bringToFront();
@@ -193,27 +193,27 @@ void Form1::newScenario() {
 }
 
 void Form1::modifyScenario() {
-  program_.editor.ScenarioEditMode = EditorMode::Mod;
+  program_.editor.scenarioEditMode = EditorMode::Mod;
   program_.editor.doneFlags.setAll(1);
   OpenScenarioForEditing(program_);
   Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();
-  program_.buttons.Form3Buttons[common::form3_buttons::ok3].State = common::kButtonEnabled;
+  program_.buttons.form3Buttons[common::form3_buttons::ok3].state = common::kButtonEnabled;
 }
 
 void Form1::clickScenario() {
   scnLIST.refresh();
   const std::string item = scnLIST.text();
-  program_.mainWindow.ScenarioFltName = item + ".FLT";
-  program_.mainWindow.ScenarioWxName = item + ".WX";
+  program_.mainWindow.scenarioFltName = item + ".FLT";
+  program_.mainWindow.scenarioWxName = item + ".WX";
   if (item.empty()) return;
   ShowScenarioPreview(program_, item + ".scn");
-  program_.mainWindow.SelectedScenarioFile = item + ".scn";
-  common::SetButtonState(program_.buttons.Form1Buttons[b::fly], common::kButtonEnabled);
-  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonEnabled);
+  program_.mainWindow.selectedScenarioFile = item + ".scn";
+  common::SetButtonState(program_.buttons.form1Buttons[b::fly], common::kButtonEnabled);
+  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonEnabled);
   paint();
-  program_.mainWindow.FlyMode = kFlyScenario;
+  program_.mainWindow.flyMode = kFlyScenario;
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
   fltnameLABEL.setCaption(kFlightPrompt);
   wxnameLABEL.setCaption(kWeatherPrompt);
@@ -233,21 +233,21 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   ListScenarios(program_, kScenarioPattern);
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   scninfoLABEL.setCaption("Scenario Information");
-  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
-  program_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.flyMode = kFlySelection;
 }
 
 // The right button forgets the selected scenario and any chosen flight and weather.
 void Form1::forgetSelection() {
   modscnPIC.setFocus();
-  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
   fltnameLABEL.setCaption(kFlightPrompt);
   wxnameLABEL.setCaption(kWeatherPrompt);
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
-  program_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.flyMode = kFlySelection;
 }
 
 void ListScenarios(ScenariosContext& program, const std::string& pattern) {
@@ -261,10 +261,10 @@ void ListScenarios(ScenariosContext& program, const std::string& pattern) {
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
-  common::SetButtonState(program_.buttons.Form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
-  program_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.flyMode = kFlySelection;
 }
 
 void Form1::onActivateWindow() {
@@ -272,15 +272,15 @@ void Form1::onActivateWindow() {
   paint();
 }
 
-void Form1::paint() { common::PaintButtons(program_, program_.buttons.Form1Buttons, *this); }
+void Form1::paint() { common::PaintButtons(program_, program_.buttons.form1Buttons, *this); }
 
 void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.Form1Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.form1Buttons, button, neighbours);
   paint();
 }
 
 void Form1::wireButtons() {
-  auto& family = program_.buttons.Form1Buttons;
+  auto& family = program_.buttons.form1Buttons;
   selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
   selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
   modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
@@ -326,7 +326,7 @@ void Form1::wireButtons() {
   scnLIST.onClick = [this] { clickScenario(); };
   scnLIST.onDblClick = [this, &family] {
     if (notYetForCfs2()) return;
-    if (family[b::fly].State != common::kButtonDisabled) clickFly();
+    if (family[b::fly].state != common::kButtonDisabled) clickFly();
   };
   scnLIST.onKeyPress = [this](ui::KeyPressEvent& e) { onListKeyPress(e); };
   scnLIST.onMouseUp = [this](ui::MouseEvent& e) {
@@ -349,7 +349,7 @@ void Form1::onBackgroundMove(ui::MouseEvent& e) {
     if (dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
     return;
   }
-  common::ApplyBackgroundRule(program_.buttons.Form1Buttons);
+  common::ApplyBackgroundRule(program_.buttons.form1Buttons);
   paint();
 }
 

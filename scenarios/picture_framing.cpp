@@ -57,13 +57,13 @@ void Frame(ScenariosContext& program, const std::optional<gfx::Bitmap>& source) 
 }  // namespace
 
 void FrameScenarioPicture(ScenariosContext& program) {
-  Frame(program, common::LoadPictureFile(program.platform(), program.editor.ScenarioPicturePath));
+  Frame(program, common::LoadPictureFile(program.platform(), program.editor.scenarioPicturePath));
 }
 
 void PasteScenarioPicture(ScenariosContext& program) {
   if (!program.platform().clipboardHasBitmap()) return;
   Frame(program, program.platform().clipboardBitmap());
-  program.editor.ScenarioPicturePath = SavedPicturePath(program);
+  program.editor.scenarioPicturePath = SavedPicturePath(program);
 }
 
 }  // namespace alm::scenarios

@@ -6,7 +6,7 @@ namespace alm::scenarios {
 
 class ScenariosContext;
 
-// Frames the picture file named by ScenarioPicturePath. A file that is missing or no picture keeps
+// Frames the picture file named by scenarioPicturePath. A file that is missing or no picture keeps
 // the previous picture, which is saved again.
 void FrameScenarioPicture(ScenariosContext& program);
 // Frames the clipboard's bitmap and makes Temp-Saved.bmp the scenario's picture; without a bitmap

@@ -59,7 +59,7 @@ struct PackedParts {
 
 std::optional<PackedParts> ReadParts(ScenariosContext& program) {
   auto flight = ReadPart(program, PilotsPath(program, program.currentFile));
-  auto weather = ReadPart(program, PilotsPath(program, program.editor.ScenarioWeatherFile));
+  auto weather = ReadPart(program, PilotsPath(program, program.editor.scenarioWeatherFile));
   auto picture = ReadPart(program, SavedPicturePath(program));
   if (!flight || !weather || !picture) return std::nullopt;
   return PackedParts{std::move(*flight), std::move(*weather), std::move(*picture)};
@@ -67,12 +67,12 @@ std::optional<PackedParts> ReadParts(ScenariosContext& program) {
 
 std::vector<std::uint8_t> Pack(const std::string& description, const PackedParts& parts) {
   const ScenarioHeader h = HeaderFor(description.size(), parts.flight.size(), parts.weather.size());
-  std::vector<std::uint8_t> file(static_cast<std::size_t>(h.ScnBmpOffset) + parts.picture.size());
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(h.scnBmpOffset) + parts.picture.size());
   WriteHeader(h, std::span(file).first(kScenarioHeaderSize));
   std::copy(description.begin(), description.end(), file.begin() + kScenarioHeaderSize);
-  std::copy(parts.flight.begin(), parts.flight.end(), file.begin() + h.ScnFltOffset);
-  std::copy(parts.weather.begin(), parts.weather.end(), file.begin() + h.ScnWxOffset);
-  std::copy(parts.picture.begin(), parts.picture.end(), file.begin() + h.ScnBmpOffset);
+  std::copy(parts.flight.begin(), parts.flight.end(), file.begin() + h.scnFltOffset);
+  std::copy(parts.weather.begin(), parts.weather.end(), file.begin() + h.scnWxOffset);
+  std::copy(parts.picture.begin(), parts.picture.end(), file.begin() + h.scnBmpOffset);
   return file;
 }
 
@@ -100,16 +100,16 @@ void OpenScenarioForEditing(ScenariosContext& program) {
   if (!WriteBytes(program, TempPicturePath(program), parts.picture)) return;
 
   program.currentFile = item + ".FLT";
-  program.editor.ScenarioWeatherFile = item + ".WX";
-  program.editor.ScenarioPicturePath = TempPicturePath(program);
+  program.editor.scenarioWeatherFile = item + ".WX";
+  program.editor.scenarioPicturePath = TempPicturePath(program);
   Form3& editor = program.form3();
   editor.Label1.setEnabled(true);
   editor.Label1.setCaption(program.currentFile);
   editor.Label2.setEnabled(true);
-  editor.Label2.setCaption(program.editor.ScenarioWeatherFile);
+  editor.Label2.setCaption(program.editor.scenarioWeatherFile);
   FrameScenarioPicture(program);
-  program.editor.ScenarioName = item;
-  editor.Text2.setText(program.editor.ScenarioName);
+  program.editor.scenarioName = item;
+  editor.Text2.setText(program.editor.scenarioName);
   editor.Text1.setText(program.form1().scninfoLABEL.caption());
 }
 
@@ -122,8 +122,8 @@ bool SaveScenario(ScenariosContext& program, short flag) {
     auto parts = ReadParts(program);
     if (!parts) return false;
     const std::vector<std::uint8_t> file = Pack(description, *parts);
-    if (!IsValidScenarioName(program.editor.ScenarioName)) return false;
-    if (!WriteBytes(program, ScenarioPath(program, program.editor.ScenarioName + ".scn"), file)) return false;
+    if (!IsValidScenarioName(program.editor.scenarioName)) return false;
+    if (!WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file)) return false;
   } catch (const std::bad_alloc&) {
     common::ShowMessage(program, common::kMessageWarning, 6);
     return false;

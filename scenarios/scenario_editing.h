@@ -14,7 +14,7 @@ inline constexpr short kSaveModified = 1;
 void OpenScenarioForEditing(ScenariosContext& program);
 
 // Packs the editor's description, the flight and weather files and the framed picture into
-// Scenarios\<ScenarioName>.scn. Returns true only when the whole file was written; then the work
+// Scenarios\<scenarioName>.scn. Returns true only when the whole file was written; then the work
 // files go, and with kSaveModified the copies of the opened scenario too.
 bool SaveScenario(ScenariosContext& program, short flag);
 

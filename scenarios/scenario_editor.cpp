@@ -127,18 +127,18 @@ Form3::Form3(ScenariosContext& program)
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  onUnload = [this] { program_.editor.ScenarioEditorOpen = false; };
+  onUnload = [this] { program_.editor.scenarioEditorOpen = false; };
   wireHandlers();
 }
 
 void Form3::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.Form3Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, program_.buttons.form3Buttons, f.button, *this, f.state, f.picture);
   }
-  const bool modify = program_.editor.ScenarioEditMode == EditorMode::Mod;
-  Label1.setCaption(modify ? program_.mainWindow.ScenarioFltName : kEditorFlightPrompt);
-  Label2.setCaption(modify ? program_.mainWindow.ScenarioWxName : kEditorWeatherPrompt);
+  const bool modify = program_.editor.scenarioEditMode == EditorMode::Mod;
+  Label1.setCaption(modify ? program_.mainWindow.scenarioFltName : kEditorFlightPrompt);
+  Label2.setCaption(modify ? program_.mainWindow.scenarioWxName : kEditorWeatherPrompt);
   if (Label1.caption() != kEditorFlightPrompt) Label1.setEnabled(true);
   if (Label2.caption() != kEditorWeatherPrompt) Label2.setEnabled(true);
   for (ui::PictureBox* button : {&selpicPIC, &selclipPIC, &selflt1PIC, &selwx1PIC, &cancel3PIC, &help3PIC, &ok3PIC}) {
@@ -148,30 +148,30 @@ void Form3::onLoadWindow() {
 }
 
 void Form3::onActivateWindow() {
-  if (const char* background = BackgroundFor(program_.editor.ScenarioEditMode)) {
+  if (const char* background = BackgroundFor(program_.editor.scenarioEditMode)) {
     common::LoadPictureIntoBox(program_.platform(), bgPIC, program_.programPath(background));
   }
 }
 
-void Form3::paint() { common::PaintButtons(program_, program_.buttons.Form3Buttons, *this); }
+void Form3::paint() { common::PaintButtons(program_, program_.buttons.form3Buttons, *this); }
 
 void Form3::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.Form3Buttons, button, neighbours);
+  common::ApplyHoverRule(program_.buttons.form3Buttons, button, neighbours);
   paint();
 }
 
 void Form3::wireHandlers() {
   auto& flags = program_.editor.doneFlags;
-  Label1.onChange = [this, &flags] { changed(flags.Flight); };
-  Label2.onChange = [this, &flags] { changed(flags.Weather); };
-  Text1.onChange = [this, &flags] { changed(flags.Description); };
+  Label1.onChange = [this, &flags] { changed(flags.flight); };
+  Label2.onChange = [this, &flags] { changed(flags.weather); };
+  Text1.onChange = [this, &flags] { changed(flags.description); };
   Text2.onChange = [this, &flags] {
-    program_.editor.ScenarioName = Text2.text();
-    changed(flags.Name);
+    program_.editor.scenarioName = Text2.text();
+    changed(flags.name);
   };
   bgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.Form3Buttons);
-    program_.editor.ScenarioEditorOpen = true;
+    common::ApplyBackgroundRule(program_.buttons.form3Buttons);
+    program_.editor.scenarioEditorOpen = true;
     paint();
   };
   selpicPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selpic, {b::selclip}); };
@@ -182,7 +182,7 @@ void Form3::wireHandlers() {
   help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
   ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
 
-  auto& family = program_.buttons.Form3Buttons;
+  auto& family = program_.buttons.form3Buttons;
   selpicPIC.onClick = [this, &family] {
     if (common::ApplyClickRule(program_, family[b::selpic])) pickPicture();
   };
@@ -210,17 +210,17 @@ void Form3::wireHandlers() {
 void Form3::changed(short& flag) {
   auto& flags = program_.editor.doneFlags;
   flag = 1;
-  if (Label1.caption() != kEditorFlightPrompt) flags.Flight = 1;
-  if (Label2.caption() != kEditorWeatherPrompt) flags.Weather = 1;
+  if (Label1.caption() != kEditorFlightPrompt) flags.flight = 1;
+  if (Label2.caption() != kEditorWeatherPrompt) flags.weather = 1;
   if (flags.sum() == 4) {
-    common::SetButtonState(program_.buttons.Form3Buttons[b::ok3], common::kButtonEnabled);
+    common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonEnabled);
     paint();
   }
 }
 
 void Form3::deliverFlight(const std::string& line) {
   Label1.setEnabled(true);
-  program_.editor.doneFlags.Flight = 1;
+  program_.editor.doneFlags.flight = 1;
   Label1.setCaption(line);
   bgPIC.refresh();
   program_.currentFile = line;
@@ -228,15 +228,15 @@ void Form3::deliverFlight(const std::string& line) {
 
 void Form3::deliverWeather(const std::string& line) {
   Label2.setEnabled(true);
-  program_.editor.doneFlags.Weather = 1;
+  program_.editor.doneFlags.weather = 1;
   Label2.setCaption(line);
-  program_.editor.ScenarioWeatherFile = line;
+  program_.editor.scenarioWeatherFile = line;
 }
 
 void Form3::pickPicture() {
   auto chosen = program_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
   if (!chosen) return;
-  program_.editor.ScenarioPicturePath = *chosen;
+  program_.editor.scenarioPicturePath = *chosen;
   FrameScenarioPicture(program_);
 }
 
@@ -245,16 +245,16 @@ void Form3::pastePicture() {
 }
 
 void Form3::clickHelp() {
-  if (const char* topic = HelpTopicFor(program_.editor.ScenarioEditMode)) {
+  if (const char* topic = HelpTopicFor(program_.editor.scenarioEditMode)) {
     program_.platform().showHelp(program_.programPath(topic));
   }
 }
 
 void Form3::clickOk() {
   program_.currentFile = Label1.caption();
-  program_.editor.ScenarioWeatherFile = Label2.caption();
-  if (Text2.text().empty()) program_.editor.ScenarioName = "Aerolume";
-  const short flag = program_.editor.ScenarioEditMode == EditorMode::Mod ? kSaveModified : kSaveNew;
+  program_.editor.scenarioWeatherFile = Label2.caption();
+  if (Text2.text().empty()) program_.editor.scenarioName = "Aerolume";
+  const short flag = program_.editor.scenarioEditMode == EditorMode::Mod ? kSaveModified : kSaveNew;
   if (!SaveScenario(program_, flag)) {
     // The user keeps the name, description, picture and choices to correct and try again.
     program_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
@@ -265,21 +265,21 @@ void Form3::clickOk() {
   ListScenarios(program_, "\\Scenarios\\*.scn");
   program_.editor.doneFlags.setAll(0);
   common::ShowMessage(program_, common::kMessageInformation, 0);
-  common::SetButtonState(program_.buttons.Form1Buttons[f1::modscn], common::kButtonDisabled);
-  common::PaintButtons(program_, program_.buttons.Form1Buttons, main);
+  common::SetButtonState(program_.buttons.form1Buttons[f1::modscn], common::kButtonDisabled);
+  common::PaintButtons(program_, program_.buttons.form1Buttons, main);
   main.scnLIST.setListIndex(-1);
   main.fltnameLABEL.setCaption(kEditorFlightPrompt);
   main.wxnameLABEL.setCaption(kEditorWeatherPrompt);
   main.fltnameLABEL.setEnabled(false);
   main.wxnameLABEL.setEnabled(false);
-  program_.mainWindow.FlyMode = kFlySelection;
+  program_.mainWindow.flyMode = kFlySelection;
   program_.unloadForm3();
 }
 
 void Form3::clickCancel() {
-  if (program_.editor.ScenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
+  if (program_.editor.scenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
   program_.editor.doneFlags.setAll(0);
-  common::SetButtonState(program_.buttons.Form3Buttons[b::ok3], common::kButtonDisabled);
+  common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonDisabled);
   paint();
   program_.unloadForm3();
 }

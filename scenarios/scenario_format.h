@@ -13,9 +13,9 @@ namespace alm::scenarios {
 inline constexpr std::size_t kScenarioHeaderSize = 12;
 
 struct ScenarioHeader {
-  std::int32_t ScnFltOffset = 0;
-  std::int32_t ScnWxOffset = 0;
-  std::int32_t ScnBmpOffset = 0;
+  std::int32_t scnFltOffset = 0;
+  std::int32_t scnWxOffset = 0;
+  std::int32_t scnBmpOffset = 0;
 };
 
 struct ScenarioParts {

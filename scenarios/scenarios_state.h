@@ -11,30 +11,30 @@ inline constexpr short kFlySelection = 0;
 inline constexpr short kFlyScenario = -1;
 
 struct MainWindowState {
-  short FlyMode = kFlySelection;
-  std::string SelectedScenarioFile;
-  std::string ScenarioFltName = "Select a flight";
-  std::string ScenarioWxName = "Select a weather file";
+  short flyMode = kFlySelection;
+  std::string selectedScenarioFile;
+  std::string scenarioFltName = "Select a flight";
+  std::string scenarioWxName = "Select a weather file";
 };
 
 struct ChooserState {
   // "Flight", "Weather", "Flight-Scn", "Weather-Scn", "Aircraft" or "Aircraft-Req".
-  std::string ListMode;
-  bool ChooserAccepted = false;  // false after the user cancelled
-  std::string RequiredAircraft;  // the title chosen for a scenario's missing aircraft
+  std::string listMode;
+  bool chooserAccepted = false;  // false after the user cancelled
+  std::string requiredAircraft;  // the title chosen for a scenario's missing aircraft
 };
 
 struct HandOverState {
-  bool SimStartedHere = false;  // this program has started the simulator; never set back
+  bool simStartedHere = false;  // this program has started the simulator; never set back
 };
 
 struct EditorDoneFlags {
-  short Description = 0;
-  short Name = 0;
-  short Flight = 0;
-  short Weather = 0;
-  int sum() const { return Description + Name + Flight + Weather; }
-  void setAll(short v) { Description = Name = Flight = Weather = v; }
+  short description = 0;
+  short name = 0;
+  short flight = 0;
+  short weather = 0;
+  int sum() const { return description + name + flight + weather; }
+  void setAll(short v) { description = name = flight = weather = v; }
 };
 
 // The two copies that opening a scenario for editing wrote into Pilots, and the user's own files of
@@ -50,12 +50,12 @@ struct ExtractedCopies {
 enum class EditorMode { None, New, Mod };
 
 struct EditorState {
-  EditorMode ScenarioEditMode = EditorMode::None;
+  EditorMode scenarioEditMode = EditorMode::None;
   EditorDoneFlags doneFlags;
-  bool ScenarioEditorOpen = false;
-  std::string ScenarioName;
-  std::string ScenarioWeatherFile;
-  std::string ScenarioPicturePath;
+  bool scenarioEditorOpen = false;
+  std::string scenarioName;
+  std::string scenarioWeatherFile;
+  std::string scenarioPicturePath;
   ExtractedCopies extracted;
 };
 

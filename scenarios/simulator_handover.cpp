@@ -30,7 +30,7 @@ void DriveRunningSimulator(ScenariosContext& program, const char* keys) {
 // The simulator is started by its full path, so no other program of that name on the search path
 // can stand in for it.
 void StartSimulator(ScenariosContext& program) {
-  program.handOver.SimStartedHere = true;
+  program.handOver.simStartedHere = true;
   const std::string exe = program.product.useCfs2 ? "cfs2.exe" : "fs2000.exe";
   program.platform().shellOpen(program.simulator.simFolder + "\\" + exe, "", program.simulator.simFolder);
 }
@@ -40,7 +40,7 @@ void StartSimulator(ScenariosContext& program) {
 HandOverCase ChooseHandOverCase(ScenariosContext& program) {
   if (program.platform().findWindowByClass(kSimulatorWindowClass) == 0) return HandOverCase::Start;
   const bool atStart = program.startup.simRunningAtStart;
-  const bool startedHere = program.handOver.SimStartedHere;
+  const bool startedHere = program.handOver.simStartedHere;
   if (!atStart && startedHere) return HandOverCase::Reload;
   if (atStart && !startedHere) return HandOverCase::Select;
   return HandOverCase::None;

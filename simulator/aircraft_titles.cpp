@@ -47,8 +47,8 @@ void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string f
 
 void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft) {
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(list.listCount()), kMaxAircraftTitles);
-  aircraft.AircraftTitles.assign(list.items().begin(), list.items().begin() + static_cast<long>(count));
-  aircraft.AircraftCount = static_cast<short>(count);
+  aircraft.aircraftTitles.assign(list.items().begin(), list.items().begin() + static_cast<long>(count));
+  aircraft.aircraftCount = static_cast<short>(count);
 }
 
 }  // namespace alm::simulator

@@ -21,7 +21,7 @@ inline constexpr std::size_t kMaxAircraftFolders = 50001;
 // Appends the title of every aircraft folder's aircraft.cfg, and the two Cessna titles, to the list
 // (the list chooser's sorted list).
 void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string folder);
-// Copies the list's titles into AircraftTitles and sets AircraftCount.
+// Copies the list's titles into aircraftTitles and sets aircraftCount.
 void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft);
 
 }  // namespace alm::simulator

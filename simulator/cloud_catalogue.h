@@ -9,7 +9,7 @@ namespace alm::simulator {
 // The 28 named textures, then for 1 to 10 the CLD texture and the CLDCN texture of that number.
 const std::vector<std::string>& CloudTextureCatalogue();
 
-// "<SimFolder>\Texture\NAME.bmp"
+// "<simFolder>\Texture\NAME.bmp"
 std::string SimulatorTexturePath(const std::string& simFolder, const std::string& texture);
 // "<program folder>\Clouds\NAME.bmp" (NAME may carry its set: CUMULUS_FEW_2)
 std::string CloudSetPath(const std::string& programFolder, const std::string& name);

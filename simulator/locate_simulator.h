@@ -10,7 +10,7 @@ void LocateFs2000AndLoadSettings(SimulatorContext& program);
 void LocateCfs2AndLoadSettings(SimulatorContext& program);
 
 // The folder question's OK: the user picks the simulator's executable and its folder becomes
-// SimFolder; true when the folder holds the product's proof file and has been recorded.
+// simFolder; true when the folder holds the product's proof file and has been recorded.
 bool AnswerFolderQuestion(SimulatorContext& program);
 
 }  // namespace alm::simulator

@@ -62,12 +62,12 @@ ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name
 // The row's record of a set number 1 to 4 gets state 1 and the others 0; another number leaves it.
 void ShowWrittenSet(common::ButtonFamily& family, const std::size_t (&row)[4], short set) {
   if (set < 1 || set > 4) return;
-  for (std::size_t i = 0; i < 4; ++i) family[row[i]].State = (static_cast<short>(i + 1) == set) ? 1 : 0;
+  for (std::size_t i = 0; i < 4; ++i) family[row[i]].state = (static_cast<short>(i + 1) == set) ? 1 : 0;
 }
 
 short ChosenSet(const common::ButtonFamily& family, const std::size_t (&row)[4]) {
   for (std::size_t i = 0; i < 4; ++i) {
-    if (family[row[i]].State == common::kButtonEnabled) return static_cast<short>(i + 1);
+    if (family[row[i]].state == common::kButtonEnabled) return static_cast<short>(i + 1);
   }
   return 0;
 }
@@ -126,38 +126,38 @@ Form5::Form5(SimulatorContext& program)
 void Form5::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   common::LoadPictureIntoBox(program_.platform(), SettingsBG, program_.programPath("Images\\Settings_BG.bmp"));
-  common::ButtonFamily& family = program_.buttons.Form5Buttons;
-  for (std::size_t r : kThreeDimensionalRow) family[r].State = 0;
-  for (std::size_t r : kRegularRow) family[r].State = 0;
+  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  for (std::size_t r : kThreeDimensionalRow) family[r].state = 0;
+  for (std::size_t r : kRegularRow) family[r].state = 0;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
   ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
-  for (std::size_t r : {b::chngdir, b::ok4, b::cancel4, b::help4}) family[r].State = common::kButtonEnabled;
+  for (std::size_t r : {b::chngdir, b::ok4, b::cancel4, b::help4}) family[r].state = common::kButtonEnabled;
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, family, f.button, *this, family[f.button].State, f.picture);
+    common::InitButton(program_, family, f.button, *this, family[f.button].state, f.picture);
   }
 }
 
 void Form5::onActivateWindow() {
-  common::ButtonFamily& family = program_.buttons.Form5Buttons;
+  common::ButtonFamily& family = program_.buttons.form5Buttons;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
   ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
-  for (std::size_t r : kThreeDimensionalRow) family[r].SavedState = family[r].State;
-  for (std::size_t r : kRegularRow) family[r].SavedState = family[r].State;
+  for (std::size_t r : kThreeDimensionalRow) family[r].savedState = family[r].state;
+  for (std::size_t r : kRegularRow) family[r].savedState = family[r].state;
   paint();
 }
 
-void Form5::paint() { common::PaintButtons(program_, program_.buttons.Form5Buttons, *this); }
+void Form5::paint() { common::PaintButtons(program_, program_.buttons.form5Buttons, *this); }
 
 void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet) {
-  common::ButtonFamily& family = program_.buttons.Form5Buttons;
-  if (!cloudSet && neighbours.size() == 0 && family[button].State == common::kButtonDisabled) return;
+  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  if (!cloudSet && neighbours.size() == 0 && family[button].state == common::kButtonDisabled) return;
   common::ApplyHoverRule(family, button, neighbours, cloudSet);
   paint();
 }
 
 void Form5::wireHandlers() {
   SettingsBG.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.Form5Buttons);
+    common::ApplyBackgroundRule(program_.buttons.form5Buttons);
     paint();
   };
   ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
@@ -193,8 +193,8 @@ void Form5::wireCloudSetButtons() {
     const std::size_t button = c.button;
     const std::vector<std::size_t> neighbours(c.neighbours);
     c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
-      common::ButtonFamily& family = program_.buttons.Form5Buttons;
-      for (std::size_t n : neighbours) family[n].State = family[n].SavedState;
+      common::ButtonFamily& family = program_.buttons.form5Buttons;
+      for (std::size_t n : neighbours) family[n].state = family[n].savedState;
       common::ApplyHoverRule(family, button, {}, true);
       paint();
     };
@@ -204,7 +204,7 @@ void Form5::wireCloudSetButtons() {
 
 // A silent choice among four: no sound, no state test, no painting.
 void Form5::chooseCloudSet(std::size_t button) {
-  common::ButtonFamily& family = program_.buttons.Form5Buttons;
+  common::ButtonFamily& family = program_.buttons.form5Buttons;
   const auto& row = IsInRow(kThreeDimensionalRow, button) ? kThreeDimensionalRow : kRegularRow;
   for (std::size_t r : row) common::SetButtonState(family[r], r == button ? common::kButtonEnabled : common::kButtonDisabled);
 }
@@ -230,7 +230,7 @@ void Form5::changeSim() {
 }
 
 void Form5::changeFolder() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::chngdir])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::chngdir])) return;
   auto chosen = program_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
   if (!chosen) return;
   const auto slash = chosen->find_last_of('\\');
@@ -244,18 +244,18 @@ void Form5::changeFolder() {
 }
 
 void Form5::clickOk() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::ok4])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::ok4])) return;
   if (WriteCloudTextures(program_)) common::ShowMessage(program_, 0, 3);
   hide();
 }
 
 void Form5::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::help4])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::help4])) return;
   program_.platform().showHelp(program_.programPath("aerolume.chm::/SetOverview.htm"));
 }
 
 void Form5::clickCancel() {
-  if (!common::ApplyClickRule(program_, program_.buttons.Form5Buttons[b::cancel4])) return;
+  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::cancel4])) return;
   hide();
 }
 
@@ -266,7 +266,7 @@ void ShowSimFolderInSettings(SimulatorContext& program) {
 }
 
 CloudChoice ReadCloudChoice(SimulatorContext& program) {
-  const common::ButtonFamily& family = program.buttons.Form5Buttons;
+  const common::ButtonFamily& family = program.buttons.form5Buttons;
   Form5& window = program.form5();
   CloudChoice c;
   c.threeDimensionalSet = ChosenSet(family, kThreeDimensionalRow);

@@ -55,7 +55,7 @@ class Form5 : public ui::Form {
 
 // The choice the settings window shows: the first chosen set of each row and the three options.
 CloudChoice ReadCloudChoice(SimulatorContext& program);
-// Shows SimFolder in the window's folder label.
+// Shows simFolder in the window's folder label.
 void ShowSimFolderInSettings(SimulatorContext& program);
 
 }  // namespace alm::simulator

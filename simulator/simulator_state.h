@@ -29,8 +29,8 @@ struct SimulatorState {
 inline constexpr std::size_t kMaxAircraftTitles = 10001;
 
 struct AircraftState {
-  std::vector<std::string> AircraftTitles;  // sorted; at most kMaxAircraftTitles entries
-  short AircraftCount = 0;
+  std::vector<std::string> aircraftTitles;  // sorted; at most kMaxAircraftTitles entries
+  short aircraftCount = 0;
 };
 
 }  // namespace alm::simulator

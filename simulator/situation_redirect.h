@@ -11,7 +11,7 @@ class SimulatorContext;
 
 inline constexpr char kAerolumeSituation[] = "Pilots\\Aerolume";
 
-// The configuration file of the product in use in SimFolder (FS2000.cfg or cfs2.cfg).
+// The configuration file of the product in use in simFolder (FS2000.cfg or cfs2.cfg).
 std::string SimConfigFile(const SimulatorContext& program);
 
 // The three start-up steps, in order: repair, save, redirect.

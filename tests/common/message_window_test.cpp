@@ -85,7 +85,7 @@ TEST_F(MessageWindow, AnAnswerIsNotKeptFromOneShowingToTheNext) {
   show(kMessageQuestion, 8, [this](Form6& f) { platform().click(f.MsgOKPIC); });
   short during = -1;
   show(kMessageQuestion, 8, [&](Form6& f) {
-    during = app().messages.MessageAnswer;
+    during = app().messages.messageAnswer;
     platform().click(f.MsgCancelPIC);
   });
   EXPECT_EQ(during, 0);
@@ -93,10 +93,10 @@ TEST_F(MessageWindow, AnAnswerIsNotKeptFromOneShowingToTheNext) {
 
 TEST_F(MessageWindow, ShowingAMessageEnablesAndPaintsBothButtons) {
   Form6& window = app().form6();
-  EXPECT_EQ(app().buttons.Form6Buttons[b::MsgOK].PicturePath, "C:\\Aerolume\\Images\\popok_d.bmp");
+  EXPECT_EQ(app().buttons.form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_d.bmp");
   show(kMessageInformation, 0, [this](Form6& f) { platform().click(f.MsgOKPIC); });
-  EXPECT_EQ(app().buttons.Form6Buttons[b::MsgOK].PicturePath, "C:\\Aerolume\\Images\\popok_e.bmp");
-  EXPECT_EQ(app().buttons.Form6Buttons[b::MsgCancel].State, 1);
+  EXPECT_EQ(app().buttons.form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_e.bmp");
+  EXPECT_EQ(app().buttons.form6Buttons[b::MsgCancel].state, 1);
   EXPECT_EQ(window.Label1.caption(), "Aerolume 2000 has written and saved your Scenario File");
 }
 
@@ -110,8 +110,8 @@ TEST_F(MessageWindow, TextSizeFollowsTheMessageAndTheScreen) {
 }
 
 TEST_F(MessageWindow, TheVorMessageNamesThePickedStation) {
-  app().mapVors.MapVorTable[3].Ident = "SEA";
-  app().mapVors.SelectedVorIndex = 3;
+  app().mapVors.mapVorTable[3].ident = "SEA";
+  app().mapVors.selectedVorIndex = 3;
   show(kMessageInformation, 1, [this](Form6& f) { platform().click(f.MsgOKPIC); });
   EXPECT_EQ(seenCaption_, "You have selected the SEA VOR");
 }

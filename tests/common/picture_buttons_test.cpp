@@ -91,8 +91,8 @@ class PictureButtons : public testing::ProgramFixture {
     put("C:\\FS2000\\Pilots\\Hop.FLT", "[MAIN]\r\nTitle=Hop\r\n");
     put("C:\\FS2000\\Pilots\\Calm.WX", "calm");
     const ButtonFamilies all(kProgramFolder);
-    for (const ButtonFamily* family : {&all.Form1Buttons, &all.Form2Buttons, &all.Form3Buttons, &all.Form5Buttons,
-                                       &all.Form6Buttons, &all.Alm4Buttons}) {
+    for (const ButtonFamily* family : {&all.form1Buttons, &all.form2Buttons, &all.form3Buttons, &all.form5Buttons,
+                                       &all.form6Buttons, &all.alm4Buttons}) {
       for (std::size_t i = 0; i < family->size(); ++i) {
         for (const std::string* path : {&family->disabledPath(i), &family->enabledPath(i), &family->hoverPath(i)}) {
           putPicture(FileName(*path));
@@ -136,11 +136,11 @@ class PictureButtons : public testing::ProgramFixture {
   }
   ButtonFamily& family(Window w) {
     switch (w) {
-      case Window::Settings: return app().buttons.Form5Buttons;
-      case Window::Editor: return app().buttons.Form3Buttons;
+      case Window::Settings: return app().buttons.form5Buttons;
+      case Window::Editor: return app().buttons.form3Buttons;
       case Window::Main: break;
     }
-    return app().buttons.Form1Buttons;
+    return app().buttons.form1Buttons;
   }
   ui::PictureBox& box(Window w, const std::string& control) {
     return headless::FindControl<ui::PictureBox>(form(w), control);
@@ -199,12 +199,12 @@ TEST_P(HoverOverEnabledButton, TenMovesSaveTheStateOnceAndReadTheHoverPictureOnc
   move(c.window, c.control, 10);
 
   const PictureButtonRecord& r = family(c.window)[c.button];
-  EXPECT_EQ(r.State, kButtonHover);
-  EXPECT_EQ(r.SavedState, kButtonEnabled);
-  EXPECT_EQ(r.HoverLatch, -1);
+  EXPECT_EQ(r.state, kButtonHover);
+  EXPECT_EQ(r.savedState, kButtonEnabled);
+  EXPECT_EQ(r.hoverLatch, -1);
   EXPECT_EQ(pictureReads(), std::vector<std::string>{std::string(c.base) + "_s.bmp"});
   EXPECT_EQ(shown(c.window, c.control), std::string(c.base) + "_s.bmp");
-  EXPECT_EQ(FileName(r.PicturePath), std::string(c.base) + "_s.bmp");
+  EXPECT_EQ(FileName(r.picturePath), std::string(c.base) + "_s.bmp");
 }
 
 namespace f1 = form1_buttons;
@@ -247,8 +247,8 @@ TEST_P(BackgroundMoves, ReadNothingOnceEveryButtonShowsItsSavedState) {
 
   EXPECT_TRUE(platform().records().fileReads.empty());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    EXPECT_EQ(buttons[i].State, buttons[i].SavedState) << buttons.spec(i).control;
-    EXPECT_EQ(buttons[i].HoverLatch, 0) << buttons.spec(i).control;
+    EXPECT_EQ(buttons[i].state, buttons[i].savedState) << buttons.spec(i).control;
+    EXPECT_EQ(buttons[i].hoverLatch, 0) << buttons.spec(i).control;
   }
 }
 
@@ -281,22 +281,22 @@ TEST_P(MoveOntoNeighbour, PutsTheFirstBackAndKeepsItsLatchUntilTheBackground) {
   move(c.window, c.second.control);
 
   const PictureButtonRecord& first = buttons[c.first.button];
-  EXPECT_EQ(first.State, first.SavedState);
-  EXPECT_EQ(shown(c.window, c.first.control), SavedPicture(c.first.base, first.SavedState));
-  EXPECT_EQ(first.HoverLatch, -1);
-  EXPECT_EQ(buttons[c.second.button].State, kButtonHover);
+  EXPECT_EQ(first.state, first.savedState);
+  EXPECT_EQ(shown(c.window, c.first.control), SavedPicture(c.first.base, first.savedState));
+  EXPECT_EQ(first.hoverLatch, -1);
+  EXPECT_EQ(buttons[c.second.button].state, kButtonHover);
   EXPECT_EQ(shown(c.window, c.second.control), std::string(c.second.base) + "_s.bmp");
 
   move(c.window, c.first.control);
-  EXPECT_EQ(first.State, kButtonHover) << "back onto the first";
-  EXPECT_EQ(buttons[c.second.button].State, buttons[c.second.button].SavedState);
+  EXPECT_EQ(first.state, kButtonHover) << "back onto the first";
+  EXPECT_EQ(buttons[c.second.button].state, buttons[c.second.button].savedState);
   move(c.window, c.second.control);
-  EXPECT_EQ(first.HoverLatch, -1);
+  EXPECT_EQ(first.hoverLatch, -1);
 
   moveOverBackground(c.window);
-  EXPECT_EQ(first.HoverLatch, 0);
-  EXPECT_EQ(buttons[c.second.button].HoverLatch, 0);
-  EXPECT_EQ(shown(c.window, c.second.control), SavedPicture(c.second.base, buttons[c.second.button].SavedState));
+  EXPECT_EQ(first.hoverLatch, 0);
+  EXPECT_EQ(buttons[c.second.button].hoverLatch, 0);
+  EXPECT_EQ(shown(c.window, c.second.control), SavedPicture(c.second.base, buttons[c.second.button].savedState));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGroup, MoveOntoNeighbour,
@@ -340,8 +340,8 @@ TEST_P(DisabledButton, KeepsItsDisabledPictureAndIgnoresTheClick) {
   platform().clearRecords();
 
   move(c.window, c.control, 3);
-  EXPECT_EQ(family(c.window)[c.button].State, kButtonDisabled);
-  EXPECT_EQ(family(c.window)[c.button].HoverLatch, 0);
+  EXPECT_EQ(family(c.window)[c.button].state, kButtonDisabled);
+  EXPECT_EQ(family(c.window)[c.button].hoverLatch, 0);
   EXPECT_EQ(shown(c.window, c.control), std::string(c.base) + "_d.bmp");
   EXPECT_EQ(reads(std::string(c.base) + "_s.bmp"), 0);
 
@@ -384,12 +384,12 @@ TEST_F(PictureButtons, EditorOkEnabledUnderThePointerShowsEnabledUntilTheNextMov
 
   platform().typeText(editor().Text2, "N");  // the fourth step enables OK
 
-  const PictureButtonRecord& ok = app().buttons.Form3Buttons[f3::ok3];
-  EXPECT_EQ(ok.State, kButtonEnabled);
+  const PictureButtonRecord& ok = app().buttons.form3Buttons[f3::ok3];
+  EXPECT_EQ(ok.state, kButtonEnabled);
   EXPECT_EQ(shown(editor().ok3PIC), "popok_e.bmp");
   move(Window::Editor, "ok3PIC");
   EXPECT_EQ(shown(editor().ok3PIC), "popok_s.bmp");
-  EXPECT_EQ(ok.SavedState, kButtonEnabled);
+  EXPECT_EQ(ok.savedState, kButtonEnabled);
   moveOverBackground(Window::Editor);
   EXPECT_EQ(shown(editor().ok3PIC), "popok_e.bmp");
 }
@@ -413,23 +413,23 @@ TEST_F(PictureButtons, ModifyEnabledUnderThePointerShowsEnabledUntilTheNextMoveO
 
 TEST_F(PictureButtons, ANotChosenCloudSetShowsItsHoverPictureThenItsDisabledOne) {
   open(Window::Settings);
-  const PictureButtonRecord& puf1 = app().buttons.Form5Buttons[f5::puf1];
-  ASSERT_EQ(puf1.State, 0);
+  const PictureButtonRecord& puf1 = app().buttons.form5Buttons[f5::puf1];
+  ASSERT_EQ(puf1.state, 0);
   ASSERT_EQ(shown(settings().puf1PIC), "puf1_d.bmp");
 
   move(Window::Settings, "puf1PIC", 4);
-  EXPECT_EQ(puf1.State, kButtonHover);
-  EXPECT_EQ(puf1.SavedState, 0);
+  EXPECT_EQ(puf1.state, kButtonHover);
+  EXPECT_EQ(puf1.savedState, 0);
   EXPECT_EQ(shown(settings().puf1PIC), "puf1_s.bmp");
 
   moveOverBackground(Window::Settings);
-  EXPECT_EQ(puf1.State, 0);
+  EXPECT_EQ(puf1.state, 0);
   EXPECT_EQ(shown(settings().puf1PIC), "puf1_d.bmp");
 }
 
 TEST_F(PictureButtons, AClickedCloudSetShowsEnabledAfterTheBackgroundAndTheFormerOneDisabledAfterTheNextMove) {
   open(Window::Settings);
-  const ButtonFamily& buttons = app().buttons.Form5Buttons;
+  const ButtonFamily& buttons = app().buttons.form5Buttons;
   move(Window::Settings, "puf2PIC");
   platform().click(settings().puf2PIC);
   moveOverBackground(Window::Settings);
@@ -440,20 +440,20 @@ TEST_F(PictureButtons, AClickedCloudSetShowsEnabledAfterTheBackgroundAndTheForme
   platform().click(settings().puf1PIC);
 
   EXPECT_TRUE(platform().records().sounds.empty()) << "a silent choice";
-  EXPECT_EQ(buttons[f5::puf1].SavedState, kButtonEnabled);
-  EXPECT_EQ(buttons[f5::puf2].State, 0);
+  EXPECT_EQ(buttons[f5::puf1].savedState, kButtonEnabled);
+  EXPECT_EQ(buttons[f5::puf2].state, 0);
   EXPECT_EQ(shown(settings().puf2PIC), "puf2_e.bmp") << "the click paints nothing";
   EXPECT_EQ(shown(settings().puf1PIC), "puf1_s.bmp");
 
   move(Window::Settings, "puf1PIC");
   EXPECT_EQ(shown(settings().puf2PIC), "puf2_d.bmp");
   EXPECT_EQ(shown(settings().puf1PIC), "puf1_s.bmp");
-  EXPECT_EQ(buttons[f5::puf1].State, kButtonHover);
+  EXPECT_EQ(buttons[f5::puf1].state, kButtonHover);
 
   moveOverBackground(Window::Settings);
   EXPECT_EQ(shown(settings().puf1PIC), "puf1_e.bmp");
-  EXPECT_EQ(buttons[f5::puf1].State, kButtonEnabled);
-  for (std::size_t r : {f5::reg1, f5::reg2, f5::reg3, f5::reg2000}) EXPECT_EQ(buttons[r].State, 0);
+  EXPECT_EQ(buttons[f5::puf1].state, kButtonEnabled);
+  for (std::size_t r : {f5::reg1, f5::reg2, f5::reg3, f5::reg2000}) EXPECT_EQ(buttons[r].state, 0);
 }
 
 // --- Windows hidden by their own buttons.
@@ -463,31 +463,31 @@ TEST_F(PictureButtons, SettingsHiddenByCancelKeepsItsHoverUntilTheBackground) {
   move(Window::Settings, "cancel4PIC");
   ASSERT_TRUE(platform().click(settings().cancel4PIC));
   ASSERT_FALSE(platform().isShown(settings()));
-  const PictureButtonRecord& cancel = app().buttons.Form5Buttons[f5::cancel4];
-  EXPECT_EQ(cancel.State, kButtonHover);
-  EXPECT_EQ(cancel.HoverLatch, -1);
+  const PictureButtonRecord& cancel = app().buttons.form5Buttons[f5::cancel4];
+  EXPECT_EQ(cancel.state, kButtonHover);
+  EXPECT_EQ(cancel.hoverLatch, -1);
 
   ASSERT_TRUE(platform().click(main().settingsPIC));
-  EXPECT_EQ(cancel.State, kButtonHover);
+  EXPECT_EQ(cancel.state, kButtonHover);
   EXPECT_EQ(shown(settings().cancel4PIC), "cancel1_s.bmp");
 
   moveOverBackground(Window::Settings);
-  EXPECT_EQ(cancel.State, kButtonEnabled);
-  EXPECT_EQ(cancel.HoverLatch, 0);
+  EXPECT_EQ(cancel.state, kButtonEnabled);
+  EXPECT_EQ(cancel.hoverLatch, 0);
   EXPECT_EQ(shown(settings().cancel4PIC), "cancel1_e.bmp");
 }
 
 TEST_F(PictureButtons, ChooserHiddenByCancelKeepsItsHoverUntilTheBackground) {
   start();
-  const PictureButtonRecord& cancel = app().buttons.Form2Buttons[form2_buttons::cancel2];
+  const PictureButtonRecord& cancel = app().buttons.form2Buttons[form2_buttons::cancel2];
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& chooser = static_cast<scenarios::Form2&>(f);
     platform().mouseMove(chooser.cancel2PIC, 5, 5);
     platform().click(chooser.cancel2PIC);
   });
   platform().click(main().selfltPIC);
-  EXPECT_EQ(cancel.State, kButtonHover);
-  EXPECT_EQ(cancel.HoverLatch, -1);
+  EXPECT_EQ(cancel.state, kButtonHover);
+  EXPECT_EQ(cancel.hoverLatch, -1);
 
   std::vector<std::string> seen;
   platform().onModal("Form2", [&](ui::Form& f) {
@@ -499,7 +499,7 @@ TEST_F(PictureButtons, ChooserHiddenByCancelKeepsItsHoverUntilTheBackground) {
   });
   platform().click(main().selfltPIC);
   EXPECT_EQ(seen, (std::vector<std::string>{"cancel1_s.bmp", "cancel1_e.bmp"}));
-  EXPECT_EQ(cancel.HoverLatch, 0);
+  EXPECT_EQ(cancel.hoverLatch, 0);
 }
 
 TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
@@ -507,18 +507,18 @@ TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
   move(Window::Editor, "cancel3PIC");
   ASSERT_TRUE(platform().click(editor().cancel3PIC));
   ASSERT_FALSE(app().form3Loaded());
-  EXPECT_EQ(app().buttons.Form3Buttons[f3::cancel3].State, kButtonHover) << "the records outlive the window";
+  EXPECT_EQ(app().buttons.form3Buttons[f3::cancel3].state, kButtonHover) << "the records outlive the window";
 
   ASSERT_TRUE(platform().click(main().newscnPIC));
-  const PictureButtonRecord& cancel = app().buttons.Form3Buttons[f3::cancel3];
-  EXPECT_EQ(cancel.State, kButtonEnabled);
-  EXPECT_EQ(cancel.HoverLatch, 0);
+  const PictureButtonRecord& cancel = app().buttons.form3Buttons[f3::cancel3];
+  EXPECT_EQ(cancel.state, kButtonEnabled);
+  EXPECT_EQ(cancel.hoverLatch, 0);
   EXPECT_EQ(shown(editor().cancel3PIC), "cancel1_e.bmp");
 }
 
 TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
   start();
-  const ButtonFamily& buttons = app().buttons.Form6Buttons;
+  const ButtonFamily& buttons = app().buttons.form6Buttons;
   platform().onModal("Form6", [this](ui::Form& f) {
     platform().mouseMove(headless::FindControl(f, "MsgCancelPIC"), 5, 5);
     platform().click(headless::FindControl(f, "MsgCancelPIC"));
@@ -526,7 +526,7 @@ TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
   short answer = -1;
   ASSERT_TRUE(platform().runEvent([&] { answer = ShowMessage(app(), kMessageQuestion, 8); }));
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(buttons[form6_buttons::MsgCancel].State, kButtonHover);
+  EXPECT_EQ(buttons[form6_buttons::MsgCancel].state, kButtonHover);
 
   std::vector<std::string> seen;
   std::vector<short> states;
@@ -535,8 +535,8 @@ TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
       seen.push_back(shown(headless::FindControl<ui::PictureBox>(f, name)));
     }
     for (std::size_t i : {form6_buttons::MsgCancel, form6_buttons::MsgOK}) {
-      states.push_back(buttons[i].State);
-      states.push_back(buttons[i].SavedState);
+      states.push_back(buttons[i].state);
+      states.push_back(buttons[i].savedState);
     }
     platform().click(headless::FindControl(f, "MsgOKPIC"));
   });
@@ -564,17 +564,17 @@ TEST_P(NoDisabledPicture, KeepsWhatItShowsInStateZero) {
   open(Window::Editor);
   if (c.hoveredFirst) move(Window::Editor, c.button.control);
   const std::string before = shown(Window::Editor, c.button.control);
-  PictureButtonRecord& r = app().buttons.Form3Buttons[c.button.button];
-  const std::string recorded = r.PicturePath;
+  PictureButtonRecord& r = app().buttons.form3Buttons[c.button.button];
+  const std::string recorded = r.picturePath;
   SetButtonState(r, kButtonDisabled);
 
   moveOverBackground(Window::Editor, 2);
   move(Window::Editor, c.button.control, 2);
   moveOverBackground(Window::Editor);
 
-  EXPECT_EQ(r.State, kButtonDisabled);
+  EXPECT_EQ(r.state, kButtonDisabled);
   EXPECT_EQ(shown(Window::Editor, c.button.control), before);
-  EXPECT_EQ(r.PicturePath, recorded);
+  EXPECT_EQ(r.picturePath, recorded);
   EXPECT_EQ(reads(std::string(c.button.base) + "_d.bmp"), 0);
 }
 
@@ -592,16 +592,16 @@ class UnknownState : public PictureButtons, public ::testing::WithParamInterface
 
 TEST_P(UnknownState, LoadsNothing) {
   open(Window::Main);
-  PictureButtonRecord& help = app().buttons.Form1Buttons[f1::help1];
-  const std::string recorded = help.PicturePath;
+  PictureButtonRecord& help = app().buttons.form1Buttons[f1::help1];
+  const std::string recorded = help.picturePath;
   SetButtonState(help, GetParam());
   platform().clearRecords();
 
   moveOverBackground(Window::Main, 3);
   move(Window::Main, "cancel1PIC");  // help1 is its neighbour, put back to the strange state
 
-  EXPECT_EQ(help.State, GetParam());
-  EXPECT_EQ(help.PicturePath, recorded);
+  EXPECT_EQ(help.state, GetParam());
+  EXPECT_EQ(help.picturePath, recorded);
   EXPECT_EQ(shown(main().help1PIC), "help1_e.bmp");
   EXPECT_EQ(pictureReads(), std::vector<std::string>{"cancel1_s.bmp"});
 }
@@ -647,21 +647,21 @@ TEST_P(DamagedPicture, NeverEndsTheProgramAndTheStatesGoOn) {
   const std::string damaged = std::string("help1") + suffix + ".bmp";
   damage(kind, damaged);
   open(Window::Main);
-  const PictureButtonRecord& help = app().buttons.Form1Buttons[f1::help1];
+  const PictureButtonRecord& help = app().buttons.form1Buttons[f1::help1];
   platform().clearRecords();
 
   for (int round = 0; round < 2; ++round) {
     move(Window::Main, "help1PIC", 5);
-    EXPECT_EQ(help.State, kButtonHover);
-    EXPECT_EQ(help.SavedState, kButtonEnabled);
+    EXPECT_EQ(help.state, kButtonHover);
+    EXPECT_EQ(help.savedState, kButtonEnabled);
     move(Window::Main, "cancel1PIC");
-    EXPECT_EQ(help.State, kButtonEnabled);
+    EXPECT_EQ(help.state, kButtonEnabled);
     moveOverBackground(Window::Main, 3);
-    EXPECT_EQ(help.State, kButtonEnabled);
-    EXPECT_EQ(help.HoverLatch, 0);
+    EXPECT_EQ(help.state, kButtonEnabled);
+    EXPECT_EQ(help.hoverLatch, 0);
   }
   EXPECT_FALSE(platform().ended());
-  EXPECT_EQ(FileName(help.PicturePath), "help1_e.bmp");
+  EXPECT_EQ(FileName(help.picturePath), "help1_e.bmp");
   // Once per change of state, whichever of the two is damaged.
   EXPECT_EQ(reads("help1_e.bmp"), 2);
   EXPECT_EQ(reads("help1_s.bmp"), 2);

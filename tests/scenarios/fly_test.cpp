@@ -41,7 +41,7 @@ class Fly : public testing::ProgramFixture {
     main().fltnameLABEL.setCaption("Hop.FLT");
     main().wxnameLABEL.setEnabled(true);
     main().wxnameLABEL.setCaption("Calm.WX");
-    common::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
+    common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
   }
   void clickFly() { platform().click(main().flyPIC); }
   const std::vector<headless::SentKeys>& keys() { return platform().records().keys; }
@@ -56,7 +56,7 @@ TEST_F(Fly, NoSimulatorRunningStartsItWithTheChosenFiles) {
   ASSERT_EQ(platform().records().shellOpens.size(), 1u);
   EXPECT_EQ(platform().records().shellOpens[0].file, "C:\\FS2000\\fs2000.exe");
   EXPECT_EQ(platform().records().shellOpens[0].workingFolder, "C:\\FS2000");
-  EXPECT_TRUE(app().handOver.SimStartedHere);
+  EXPECT_TRUE(app().handOver.simStartedHere);
 }
 
 TEST_F(Fly, ASimulatorStartedHereReceivesTheReloadKeysTwoSecondsLater) {
@@ -106,7 +106,7 @@ TEST_F(Fly, OnlyTheFlightChosenAsksForBoth) {
   start();
   main().fltnameLABEL.setEnabled(true);
   main().fltnameLABEL.setCaption("Hop.FLT");
-  common::SetButtonState(app().buttons.Form1Buttons[f1::fly], 1);
+  common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {
     message = headless::FindControl<ui::Label>(f, "Label1").caption();
@@ -131,7 +131,7 @@ TEST_F(FlyScenarioTest, TheScenarioIsCutIntoTheHandOverFilesWithTitleAndDescript
   scenario("Alpha", "Cessna Skylane 182S", "Over the hills, at dawn");
   start();
   select(0);
-  EXPECT_EQ(app().mainWindow.FlyMode, -1);
+  EXPECT_EQ(app().mainWindow.flyMode, -1);
   clickFly();
   EXPECT_EQ(text(kHandOverWeather), "wx bytes");
   EXPECT_EQ(ini(kHandOverFlight, "MAIN", "Title"), "Aerolume");
@@ -154,13 +154,13 @@ TEST_F(FlyScenarioTest, AMissingAircraftIsChosenInTheChooser) {
   select(0);
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& chooser = static_cast<Form2&>(f);
-    EXPECT_EQ(app().chooser.ListMode, "Aircraft-Req");
+    EXPECT_EQ(app().chooser.listMode, "Aircraft-Req");
     platform().click(chooser.List1, 0);
     platform().click(chooser.ok2PIC);
   });
   clickFly();
   EXPECT_EQ(ini(kHandOverFlight, "PLANE", "AIRCRAFT"), "Boeing 737-400");
-  EXPECT_EQ(app().mainWindow.FlyMode, 0) << "the chooser's OK returns the main window to the chosen files";
+  EXPECT_EQ(app().mainWindow.flyMode, 0) << "the chooser's OK returns the main window to the chosen files";
   EXPECT_EQ(platform().records().shellOpens.size(), 1u);
 }
 
@@ -189,7 +189,7 @@ TEST_F(Fly, ACombatFlightSimulatorFlyStartsItAndEndsAtOnce) {
   put("C:\\FS2000\\cfs2.exe", "MZ");
   put("C:\\FS2000\\cfs2.cfg", "[PREFS]\r\nSITUATION=Missions\\One\r\n");
   start();
-  EXPECT_EQ(app().buttons.Form1Buttons[f1::fly].State, 1);
+  EXPECT_EQ(app().buttons.form1Buttons[f1::fly].state, 1);
   clickFly();
   EXPECT_TRUE(platform().ended());
   ASSERT_EQ(platform().records().shellOpens.size(), 1u);

@@ -39,7 +39,7 @@ TEST_F(ListChooser, ListsTheFlightFilesSortedWithoutRegardToCase) {
     platform().click(c.cancel2PIC);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"A.flt", "b.FLT", "c.flt"}));
-  EXPECT_EQ(app().chooser.ListMode, "Flight");
+  EXPECT_EQ(app().chooser.listMode, "Flight");
 }
 
 TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
@@ -48,15 +48,15 @@ TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
     EXPECT_TRUE(c.isVisible()) << "a click on the disabled OK changes nothing";
     EXPECT_TRUE(platform().records().sounds.size() == 1u) << "only the select button's click sounded";
     platform().click(c.List1, 1);
-    EXPECT_EQ(app().buttons.Form2Buttons[f2::ok2].State, 1);
+    EXPECT_EQ(app().buttons.form2Buttons[f2::ok2].state, 1);
     platform().click(c.ok2PIC);
   });
   EXPECT_FALSE(chooser().isVisible());
   EXPECT_EQ(main().fltnameLABEL.caption(), "b.FLT");
   EXPECT_TRUE(main().fltnameLABEL.enabled());
-  EXPECT_EQ(app().buttons.Form1Buttons[f1::fly].State, 1);
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
-  EXPECT_EQ(app().quickFlight.readiness.Aircraft, 1);
+  EXPECT_EQ(app().buttons.form1Buttons[f1::fly].state, 1);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
 }
 
 TEST_F(ListChooser, ALaterUseShowsOkEnabledButAnEmptySelectionDeliversNothing) {
@@ -65,7 +65,7 @@ TEST_F(ListChooser, ALaterUseShowsOkEnabledButAnEmptySelectionDeliversNothing) {
     platform().click(c.ok2PIC);
   });
   selectFlight([&](Form2& c) {
-    EXPECT_EQ(app().buttons.Form2Buttons[f2::ok2].State, 1);
+    EXPECT_EQ(app().buttons.form2Buttons[f2::ok2].state, 1);
     const auto sounds = platform().records().sounds.size();
     platform().click(c.ok2PIC);
     EXPECT_EQ(platform().records().sounds.size(), sounds + 1);
@@ -89,20 +89,20 @@ TEST_F(ListChooser, WeatherGoesIntoTheWeatherLabel) {
   });
   platform().click(main().selwxPIC);
   EXPECT_EQ(main().wxnameLABEL.caption(), "weather.WX");
-  EXPECT_EQ(app().chooser.ListMode, "Weather");
+  EXPECT_EQ(app().chooser.listMode, "Weather");
 }
 
 TEST_F(ListChooser, CancelInAircraftReqKeepsTheRequiredAircraft) {
-  app().chooser.RequiredAircraft = "Old Choice";
-  app().chooser.ChooserAccepted = true;
+  app().chooser.requiredAircraft = "Old Choice";
+  app().chooser.chooserAccepted = true;
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& c = static_cast<Form2&>(f);
-    EXPECT_EQ(c.List1.items(), app().aircraft.AircraftTitles);
+    EXPECT_EQ(c.List1.items(), app().aircraft.aircraftTitles);
     platform().click(c.cancel2PIC);
   });
   platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
-  EXPECT_FALSE(app().chooser.ChooserAccepted);
-  EXPECT_EQ(app().chooser.RequiredAircraft, "Old Choice");
+  EXPECT_FALSE(app().chooser.chooserAccepted);
+  EXPECT_EQ(app().chooser.requiredAircraft, "Old Choice");
 }
 
 TEST_F(ListChooser, AnEmptyAircraftLineKeepsTheChooserOpen) {
@@ -116,9 +116,9 @@ TEST_F(ListChooser, AnEmptyAircraftLineKeepsTheChooserOpen) {
     platform().click(c.ok2PIC);
   });
   platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
-  EXPECT_EQ(app().chooser.RequiredAircraft, app().aircraft.AircraftTitles[0]);
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
-  EXPECT_EQ(app().quickFlight.readiness.Aircraft, 1);
+  EXPECT_EQ(app().chooser.requiredAircraft, app().aircraft.aircraftTitles[0]);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
 }
 
 TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
@@ -130,14 +130,14 @@ TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
 }
 
 TEST_F(ListChooser, ChoosingAFlightLeavesFlyScenarioMode) {
-  app().mainWindow.FlyMode = -1;
-  common::SetButtonState(app().buttons.Form1Buttons[f1::modscn], 1);
+  app().mainWindow.flyMode = -1;
+  common::SetButtonState(app().buttons.form1Buttons[f1::modscn], 1);
   selectFlight([&](Form2& c) {
     platform().click(c.List1, 0);
     platform().click(c.ok2PIC);
   });
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
-  EXPECT_EQ(app().buttons.Form1Buttons[f1::modscn].State, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().buttons.form1Buttons[f1::modscn].state, 0);
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
 }
 

@@ -32,7 +32,7 @@ class MainWindow : public testing::ProgramFixture {
   }
   void start() { ASSERT_TRUE(runMain()); }
   Form1& main() { return app().form1(); }
-  short state(std::size_t button) { return app().buttons.Form1Buttons[button].State; }
+  short state(std::size_t button) { return app().buttons.form1Buttons[button].state; }
   void chooseWeather() {
     platform().onModal("Form2", [this](ui::Form& f) {
       auto& chooser = static_cast<Form2&>(f);
@@ -55,7 +55,7 @@ TEST_F(MainWindow, AnEmptyLibraryLeavesModifyAndFlyDisabled) {
   EXPECT_EQ(state(f1::modscn), 0);
   EXPECT_EQ(state(f1::fly), 0);
   EXPECT_EQ(main().scninfoLABEL.caption(), "Scenario information");
-  EXPECT_EQ(app().mainWindow.ScenarioFltName, "Select a flight");
+  EXPECT_EQ(app().mainWindow.scenarioFltName, "Select a flight");
 }
 
 TEST_F(MainWindow, SelectingAScenarioPreviewsItAndSelectsFlyScenario) {
@@ -66,9 +66,9 @@ TEST_F(MainWindow, SelectingAScenarioPreviewsItAndSelectsFlyScenario) {
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(main().scninfoLABEL.caption(), "Dawn patrol");
   EXPECT_EQ(main().scnpicPIC.image().at(0, 0), (gfx::Pixel{0, 0, 250, 255}));
-  EXPECT_EQ(app().mainWindow.FlyMode, -1);
-  EXPECT_EQ(app().mainWindow.SelectedScenarioFile, "Alpha.scn");
-  EXPECT_EQ(app().mainWindow.ScenarioFltName, "Alpha.FLT");
+  EXPECT_EQ(app().mainWindow.flyMode, -1);
+  EXPECT_EQ(app().mainWindow.selectedScenarioFile, "Alpha.scn");
+  EXPECT_EQ(app().mainWindow.scenarioFltName, "Alpha.FLT");
   EXPECT_EQ(state(f1::fly), 1);
   EXPECT_EQ(state(f1::modscn), 1);
 }
@@ -78,9 +78,9 @@ TEST_F(MainWindow, AScenarioNamedOnlyDotScnIsAnEmptyEntry) {
   start();
   ASSERT_EQ(main().scnLIST.items(), std::vector<std::string>{""});
   platform().click(main().scnLIST, 0);
-  EXPECT_EQ(app().mainWindow.ScenarioFltName, ".FLT");
-  EXPECT_EQ(app().mainWindow.ScenarioWxName, ".WX");
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
+  EXPECT_EQ(app().mainWindow.scenarioFltName, ".FLT");
+  EXPECT_EQ(app().mainWindow.scenarioWxName, ".WX");
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
   EXPECT_EQ(state(f1::fly), 0);
 }
 
@@ -91,7 +91,7 @@ TEST_F(MainWindow, ChoosingWeatherAfterAScenarioLeavesTheScenario) {
   chooseWeather();
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
   EXPECT_EQ(state(f1::modscn), 0);
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {
     message = headless::FindControl<ui::Label>(f, "Label1").caption();
@@ -107,7 +107,7 @@ TEST_F(MainWindow, SelectingAScenarioAfterWeatherPutsTheLabelsBack) {
   chooseWeather();
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(main().scnLIST.listIndex(), 0);
-  EXPECT_EQ(app().mainWindow.FlyMode, -1);
+  EXPECT_EQ(app().mainWindow.flyMode, -1);
   EXPECT_EQ(main().wxnameLABEL.caption(), "Select a weather file");
   EXPECT_FALSE(main().wxnameLABEL.enabled());
 }
@@ -130,7 +130,7 @@ TEST_F(MainWindow, TheDKeyDeletesAfterTheQuestion) {
   EXPECT_EQ(main().scninfoLABEL.caption(), "Scenario Information");
   EXPECT_EQ(state(f1::modscn), 0);
   EXPECT_EQ(state(f1::fly), 1) << "Fly stays as it was";
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
 }
 
 TEST_F(MainWindow, OtherKeysAndNoSelectionAskNothing) {
@@ -161,7 +161,7 @@ TEST_F(MainWindow, TheRightButtonForgetsTheChosenFiles) {
   platform().mouseUp(main().scnLIST, ui::kRightButton, 10, 10);
   EXPECT_EQ(main().wxnameLABEL.caption(), "Select a weather file");
   EXPECT_FALSE(main().wxnameLABEL.enabled());
-  EXPECT_EQ(app().mainWindow.FlyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, 0);
 }
 
 TEST_F(MainWindow, DraggingWithTheLeftButtonMovesTheWindowAndOtherButtonsDoNot) {
@@ -185,7 +185,7 @@ TEST_F(MainWindow, HoverGroupsShowOneButtonUnderThePointer) {
   EXPECT_EQ(state(f1::help1), 2);
   platform().mouseMove(main().alm1BG, 5, 5);
   EXPECT_EQ(state(f1::help1), 1);
-  EXPECT_EQ(app().buttons.Form1Buttons[f1::help1].PicturePath, "C:\\Aerolume\\Images\\help1_e.bmp");
+  EXPECT_EQ(app().buttons.form1Buttons[f1::help1].picturePath, "C:\\Aerolume\\Images\\help1_e.bmp");
 }
 
 TEST_F(MainWindow, HelpAndTheMinimiseSpot) {

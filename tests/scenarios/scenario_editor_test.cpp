@@ -54,7 +54,7 @@ class ScenarioEditor : public testing::ProgramFixture {
     chooseInChooser(editor().selflt1PIC, 0);
     chooseInChooser(editor().selwx1PIC, 0);
   }
-  bool okEnabled() { return app().buttons.Form3Buttons[f3::ok3].State == 1; }
+  bool okEnabled() { return app().buttons.form3Buttons[f3::ok3].state == 1; }
 };
 
 TEST_F(ScenarioEditor, NewStartsEmptyAndOkComesWithTheFourthStepInAnyOrder) {
@@ -72,7 +72,7 @@ TEST_F(ScenarioEditor, NewStartsEmptyAndOkComesWithTheFourthStepInAnyOrder) {
   EXPECT_FALSE(okEnabled());
   platform().typeText(editor().Text2, "N");
   EXPECT_TRUE(okEnabled());
-  EXPECT_EQ(app().editor.ScenarioName, "Enter Scenario Name HereN");
+  EXPECT_EQ(app().editor.scenarioName, "Enter Scenario Name HereN");
 }
 
 TEST_F(ScenarioEditor, OkSavesListsAndResetsTheMainWindow) {
@@ -92,7 +92,7 @@ TEST_F(ScenarioEditor, OkSavesListsAndResetsTheMainWindow) {
   EXPECT_EQ(picture->height(), 210);
   EXPECT_EQ(main().scnLIST.items(), std::vector<std::string>{"Morning Hop"});
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
-  EXPECT_EQ(app().buttons.Form1Buttons[f1::modscn].State, 0);
+  EXPECT_EQ(app().buttons.form1Buttons[f1::modscn].state, 0);
   EXPECT_FALSE(exists("C:\\Aerolume\\temp.bin"));
   EXPECT_FALSE(exists("C:\\Aerolume\\Images\\Temp-Saved.bmp"));
   EXPECT_TRUE(exists("C:\\FS2000\\Pilots\\Hop.FLT")) << "the user's own files stay";
@@ -186,17 +186,17 @@ TEST_F(ScenarioEditor, AFileThatIsNoPictureKeepsThePreviousOne) {
   platform().answerFileDialog("C:\\Pictures\\notes.txt");
   platform().click(editor().selpicPIC);
   EXPECT_EQ(text("C:\\Aerolume\\Images\\Temp-Saved.bmp"), before);
-  EXPECT_EQ(app().editor.ScenarioPicturePath, "C:\\Pictures\\notes.txt");
+  EXPECT_EQ(app().editor.scenarioPicturePath, "C:\\Pictures\\notes.txt");
 }
 
 TEST_F(ScenarioEditor, TheClipboardsBitmapBecomesThePicture) {
   platform().click(main().newscnPIC);
-  const std::string path = app().editor.ScenarioPicturePath;
+  const std::string path = app().editor.scenarioPicturePath;
   platform().click(editor().selclipPIC);
-  EXPECT_EQ(app().editor.ScenarioPicturePath, path) << "no bitmap on the clipboard changes nothing";
+  EXPECT_EQ(app().editor.scenarioPicturePath, path) << "no bitmap on the clipboard changes nothing";
   platform().setClipboardBitmap(gfx::Bitmap(50, 50, {1, 2, 3, 255}));
   platform().click(editor().selclipPIC);
-  EXPECT_EQ(app().editor.ScenarioPicturePath, "C:\\Aerolume\\Images\\Temp-Saved.bmp");
+  EXPECT_EQ(app().editor.scenarioPicturePath, "C:\\Aerolume\\Images\\Temp-Saved.bmp");
 }
 
 TEST_F(ScenarioEditor, TheEditorOpensAgainWithTheSameGeometry) {

@@ -16,7 +16,7 @@ class AircraftTitles : public testing::ProgramFixture {
   std::vector<std::string> list() {
     ListAircraft(app().platform(), app().form2().List1, std::string(testing::kSimFolder) + "\\aircraft");
     CopyAircraftTitles(app().form2().List1, app().aircraft);
-    return app().aircraft.AircraftTitles;
+    return app().aircraft.aircraftTitles;
   }
 };
 
@@ -27,7 +27,7 @@ TEST_F(AircraftTitles, TitlesOfTheFoldersAndTheTwoCessnasSorted) {
   const std::vector<std::string> expected = {"Boeing 737-400", "Cessna Skylane 182S", "Cessna Skylane 182S IFR",
                                              "Extra 300S"};
   EXPECT_EQ(list(), expected);
-  EXPECT_EQ(app().aircraft.AircraftCount, 4);
+  EXPECT_EQ(app().aircraft.aircraftCount, 4);
 }
 
 TEST_F(AircraftTitles, MissingKeyListsTheWordTitleAndAnEmptyTitleIsLeftOut) {
@@ -41,8 +41,8 @@ TEST_F(AircraftTitles, MissingKeyListsTheWordTitleAndAnEmptyTitleIsLeftOut) {
 TEST_F(AircraftTitles, AnInstalledCessnaIsListedTwice) {
   aircraft("c182", "[fltsim.0]\r\ntitle=Cessna Skylane 182S\r\n");
   EXPECT_EQ(list().size(), 3u);
-  EXPECT_EQ(app().aircraft.AircraftTitles[0], "Cessna Skylane 182S");
-  EXPECT_EQ(app().aircraft.AircraftTitles[1], "Cessna Skylane 182S");
+  EXPECT_EQ(app().aircraft.aircraftTitles[0], "Cessna Skylane 182S");
+  EXPECT_EQ(app().aircraft.aircraftTitles[1], "Cessna Skylane 182S");
 }
 
 TEST_F(AircraftTitles, LongTitlesKeepTheirFirst254Characters) {
@@ -59,7 +59,7 @@ TEST_F(AircraftTitles, PlainFilesHiddenFoldersAndAMissingFolderAreIgnored) {
   restart();
   ListAircraft(app().platform(), app().form2().List1, "C:\\Nowhere\\aircraft\\");
   CopyAircraftTitles(app().form2().List1, app().aircraft);
-  EXPECT_EQ(app().aircraft.AircraftCount, 2);
+  EXPECT_EQ(app().aircraft.aircraftCount, 2);
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ class SettingsWindow : public testing::ProgramFixture {
     ASSERT_TRUE(platform().isShown(window()));
   }
   Form5& window() { return app().form5(); }
-  common::PictureButtonRecord& record(std::size_t button) { return app().buttons.Form5Buttons[button]; }
+  common::PictureButtonRecord& record(std::size_t button) { return app().buttons.form5Buttons[button]; }
   std::string picture(std::size_t button) {
-    const std::string& path = record(button).PicturePath;
+    const std::string& path = record(button).picturePath;
     const auto slash = path.find_last_of('\\');
     return slash == std::string::npos ? path : path.substr(slash + 1);
   }
@@ -102,8 +102,8 @@ class SettingsWindow : public testing::ProgramFixture {
 TEST_F(SettingsWindow, AFirstRunShowsNoChosenCloudSet) {
   start();
   for (std::size_t button : kCloudSetButtons) {
-    EXPECT_EQ(record(button).State, common::kButtonDisabled) << button;
-    EXPECT_EQ(picture(button), std::string(app().buttons.Form5Buttons.spec(button).base) + "_d.bmp");
+    EXPECT_EQ(record(button).state, common::kButtonDisabled) << button;
+    EXPECT_EQ(picture(button), std::string(app().buttons.form5Buttons.spec(button).base) + "_d.bmp");
   }
   EXPECT_EQ(picture(b::ok4), "popok_e.bmp");
   EXPECT_EQ(picture(b::chngdir), "chngdir_e.bmp");
@@ -180,16 +180,16 @@ TEST_F(SettingsWindow, CancelThenShowAgainShowsTheWrittenSet) {
   pressOkExpectingMessage();
   openSettings();
   click("puf3PIC");
-  EXPECT_EQ(record(b::puf3).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).state, common::kButtonEnabled);
   click("cancel4PIC");
   EXPECT_FALSE(window().isVisible());
 
   openSettings();
-  EXPECT_EQ(record(b::puf2).State, common::kButtonEnabled);
-  EXPECT_EQ(record(b::puf3).State, common::kButtonDisabled);
+  EXPECT_EQ(record(b::puf2).state, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).state, common::kButtonDisabled);
   EXPECT_EQ(picture(b::puf2), "puf2_e.bmp");
   EXPECT_EQ(picture(b::puf3), "puf3_d.bmp");
-  EXPECT_EQ(record(b::reg1).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::reg1).state, common::kButtonEnabled);
 }
 
 TEST_F(SettingsWindow, ASetChosenButNeverWrittenStaysChosen) {
@@ -197,7 +197,7 @@ TEST_F(SettingsWindow, ASetChosenButNeverWrittenStaysChosen) {
   click("puf3PIC");
   click("cancel4PIC");
   openSettings();
-  EXPECT_EQ(record(b::puf3).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).state, common::kButtonEnabled);
   EXPECT_EQ(picture(b::puf3), "puf3_e.bmp");
 }
 
@@ -315,20 +315,20 @@ TEST_P(CloudSetHover, TheFirstButtonGetsItsOwnPictureBackAndTheSecondItsHoverPic
   if (firstChosen) click("puf1PIC");
   move("SettingsBG");
   move("puf1PIC");
-  EXPECT_EQ(record(b::puf1).State, common::kButtonHover);
+  EXPECT_EQ(record(b::puf1).state, common::kButtonHover);
   EXPECT_EQ(picture(b::puf1), "puf1_s.bmp");
 
   move("puf2PIC");
-  EXPECT_EQ(record(b::puf1).State, firstChosen ? common::kButtonEnabled : common::kButtonDisabled);
+  EXPECT_EQ(record(b::puf1).state, firstChosen ? common::kButtonEnabled : common::kButtonDisabled);
   EXPECT_EQ(picture(b::puf1), firstChosen ? "puf1_e.bmp" : "puf1_d.bmp");
-  EXPECT_EQ(record(b::puf1).HoverLatch, -1) << "until the pointer crosses the background";
-  EXPECT_EQ(record(b::puf2).State, common::kButtonHover);
+  EXPECT_EQ(record(b::puf1).hoverLatch, -1) << "until the pointer crosses the background";
+  EXPECT_EQ(record(b::puf2).state, common::kButtonHover);
   EXPECT_EQ(picture(b::puf2), "puf2_s.bmp");
-  EXPECT_EQ(record(b::puf2).SavedState, common::kButtonDisabled);
+  EXPECT_EQ(record(b::puf2).savedState, common::kButtonDisabled);
 
   move("SettingsBG");
   EXPECT_EQ(picture(b::puf2), "puf2_d.bmp");
-  EXPECT_EQ(record(b::puf1).HoverLatch, 0);
+  EXPECT_EQ(record(b::puf1).hoverLatch, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstButton, CloudSetHover, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
@@ -369,10 +369,10 @@ TEST_F(SettingsWindow, ACloudSetClickNeitherPaintsNorTouchesTheOtherRow) {
   click("reg2PIC");
   click("puf3PIC");
   click("puf1PIC");
-  EXPECT_EQ(record(b::puf1).State, common::kButtonEnabled);
-  EXPECT_EQ(record(b::puf1).SavedState, common::kButtonEnabled);
-  EXPECT_EQ(record(b::puf3).State, common::kButtonDisabled);
-  EXPECT_EQ(record(b::reg2).State, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf1).state, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf1).savedState, common::kButtonEnabled);
+  EXPECT_EQ(record(b::puf3).state, common::kButtonDisabled);
+  EXPECT_EQ(record(b::reg2).state, common::kButtonEnabled);
   EXPECT_EQ(picture(b::puf1), "puf1_d.bmp") << "the picture follows at the next painter run";
   move("SettingsBG");
   EXPECT_EQ(picture(b::puf1), "puf1_e.bmp");
