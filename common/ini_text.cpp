@@ -128,7 +128,7 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   if (!span) {
     std::string out(text);
     if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(newline);
-    out += "[" + std::string(section) + "]";
+    out.append("[").append(section).append("]");
     out.append(newline);
     out += keyLine;
     out.append(newline);

@@ -8,8 +8,9 @@ source "$(dirname "$0")/lib/common.sh"
 source "$ALM_ROOT/scripts/lib/dist.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 
-# Optimised, with asserts kept (no NDEBUG).
-ALM_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DCMAKE_C_FLAGS_RELEASE=-O2)
+# The project's Release build (-O3, asserts kept). A tree configured by hand with other Release
+# flags gets the defaults back.
+ALM_BUILD_FLAGS=(-DCMAKE_BUILD_TYPE=Release -UCMAKE_CXX_FLAGS_RELEASE -UCMAKE_C_FLAGS_RELEASE)
 
 build_native() {
   alm_say "== native build ($ALM_NATIVE_BUILD)"

@@ -11,7 +11,6 @@ source "$ALM_ROOT/scripts/lib/ini.sh"
 ALM_SCREENSHOT="$ALM_BUILD/screenshot.png"
 ALM_HEADLESS_SECONDS=${ALM_HEADLESS_SECONDS:-8}
 ALM_FIRST_RUN_SECONDS=${ALM_FIRST_RUN_SECONDS:-6}
-ALM_PACKAGE_MINIMUM_LENGTH=1000000
 
 ensure_built() {  # program folder
   [ -f "$1/alm.exe" ] && [ -f "$(alm_cross_build "$2")/tools/standin_sim/fs2000.exe" ] && return 0

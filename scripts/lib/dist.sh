@@ -14,10 +14,9 @@ ALM_DIST_TABLE=(
 
 # The pictures reach Images only through the first-run package, the cross build's images.exe under
 # the name the program looks for; its first start unpacks them. The program tells the package from
-# the marker that replaces it by its length.
+# the marker that replaces it by its length (ALM_PACKAGE_MINIMUM_LENGTH).
 ALM_DIST_PACKAGE_BUILT=tools/imagepack/images.exe
 ALM_DIST_PACKAGE=Images/images.pak
-ALM_PACKAGE_MINIMUM_LENGTH=1000000
 
 alm_copy_generated() {  # source target
   if [ -d "$1" ]; then

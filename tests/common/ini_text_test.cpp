@@ -14,7 +14,7 @@ std::string SimulatorConfig() {
   const char* sections[] = {"MAIN", "DISPLAY", "SOUND", "PREFS", "CONTROLS", "WEATHER", "SCENERY", "MULTIPLAYER"};
   int line = 2;
   for (const char* s : sections) {
-    text += "[" + std::string(s) + "]\r\n";
+    text.append("[").append(s).append("]\r\n");
     ++line;
     for (int k = 0; k < 23; ++k, ++line) {
       if (std::string(s) == "PREFS" && k == 7) {

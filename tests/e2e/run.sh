@@ -14,7 +14,6 @@ ALM_E2E_WORK="$ALM_BUILD/e2e-work"
 ALM_E2E_SHOTS="$ALM_BUILD/e2e-shots"
 ALM_E2E_DEMO="$ALM_BUILD/e2e-demo-sim/FS2000"
 ALM_E2E_DIST="$ALM_BUILD/e2e-dist"
-ALM_PACKAGE_MINIMUM_LENGTH=1000000
 passed=0
 failed=0
 
@@ -50,7 +49,7 @@ unpack_pristine_dist() {  # fresh program folder
   mv "$images/images.pak" "$images/images.exe"
   (cd "$images" && alm_wine images.exe /auto) </dev/null >/dev/null 2>&1 || return 1
   rm -f "$images/images.exe"
-  printf 'Do not delete this file.\r\n' >"$images/images.pak"
+  printf '%s' "$ALM_PACKAGE_MARKER" >"$images/images.pak"
 }
 
 run_one() {

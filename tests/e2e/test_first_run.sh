@@ -4,10 +4,7 @@
 # the next start shows no first-run window.
 source "$(dirname "$0")/lib.sh"
 
-# The first-run window: 5115 by 1320 twips, never scaled; its caption is the main window's.
-FIRST_RUN_SIZE=341x88
-PACKAGE_MINIMUM_LENGTH=1000000
-MARKER=$'Do not delete this file.\r\n'
+# The first-run window (ALM_FIRST_RUN_SIZE) has the main window's caption.
 # Pictures that the main window shows: its background and its Exit button.
 MAIN_PICTURES=(alm1BG.bmp cancel1_e.bmp cancel1_s.bmp)
 # The main window's Exit button, cancel1PIC, in client pixels.
@@ -22,12 +19,12 @@ windows_of_size() {  # WIDTHxHEIGHT: the visible windows with the program's capt
   done
 }
 
-first_run_windows() { windows_of_size "$FIRST_RUN_SIZE"; }
+first_run_windows() { windows_of_size "$ALM_FIRST_RUN_SIZE"; }
 
 expect_fresh_folder() {
   local length names
   length=$(stat -c %s "$IMAGES/images.pak") || fail "no Images/images.pak in the fresh program folder"
-  [ "$length" -gt "$PACKAGE_MINIMUM_LENGTH" ] ||
+  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] ||
     fail "Images/images.pak of $ALM_FRESH_DIST is $length bytes: that folder has been started already" \
       "(assemble it anew with scripts/build.sh)"
   names=$(ls "$IMAGES")
@@ -36,7 +33,7 @@ expect_fresh_folder() {
 
 expect_first_run_done() {
   local picture
-  cmp -s "$IMAGES/images.pak" <(printf '%s' "$MARKER") ||
+  cmp -s "$IMAGES/images.pak" <(printf '%s' "$ALM_PACKAGE_MARKER") ||
     fail "images.pak is not the marker: $(head -c 80 "$IMAGES/images.pak" | od -c | head -n 3)"
   log "ok: images.pak is the one-line marker"
   [ ! -e "$IMAGES/images.exe" ] || fail "images.exe is still there"
@@ -72,7 +69,7 @@ ALM_PRISTINE_DIST=$ALM_FRESH_DIST prepare_program_and_sim
 expect_fresh_folder
 
 start_program
-wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$FIRST_RUN_SIZE" >/dev/null
+wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$ALM_FIRST_RUN_SIZE" >/dev/null
 log "ok: the first-run window is shown"
 screenshot "$ALM_TEST_NAME-first-run"
 main=$(wait_main_window 60)

@@ -25,7 +25,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The pictures and how they were made: tests/ui/data/jpeg/make_fixtures.sh.
+// The pictures and how they were made: tests/gfx/data/jpeg/make_fixtures.sh.
 Bytes ReadData(const std::string& name) {
   std::ifstream in(std::string(ALM_TEST_DATA_DIR) + "/jpeg/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -258,10 +258,8 @@ Bytes InsertedBeforeScan(const Bytes& segment) {
 
 // A DC table 0 with three codes of one bit, which no prefix code can have.
 Bytes OverfullHuffmanTable() {
-  Bytes segment = {0xFF, 0xC4, 0x00, 0x16, 0x00, 0x03};
-  segment.resize(segment.size() + 15, 0);
-  segment.insert(segment.end(), {0, 1, 2});
-  return segment;
+  // The marker, the length, class and slot, the sixteen code counts and the three symbols.
+  return {0xFF, 0xC4, 0x00, 0x16, 0x00, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2};
 }
 
 Bytes WithRestartMarker(std::uint8_t replacement) {
