@@ -1,6 +1,6 @@
 // What the simulator link's procedures and the settings window reach above common/: the link's
-// state, the settings window, and the two calls into start-up's windows that the application object
-// answers.
+// state, the settings window, and the two calls that only the application object can answer, since
+// they touch windows above this floor.
 #pragma once
 
 #include "common/program_context.h"
