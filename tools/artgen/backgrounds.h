@@ -28,6 +28,7 @@ void PaintAircraftChooser(ui::Bitmap& picture, const Lettering& lettering);
 void PaintNewScenarioEditor(ui::Bitmap& picture, const Lettering& lettering);
 void PaintModifyScenarioEditor(ui::Bitmap& picture, const Lettering& lettering);
 void PaintSplash(ui::Bitmap& picture, const Lettering& lettering);
+void PaintQuickFlightWindow(ui::Bitmap& picture, const Lettering& lettering);
 void PaintNoScenarioPicture(ui::Bitmap& picture, const Lettering& lettering);
 
 }  // namespace alm::artgen
