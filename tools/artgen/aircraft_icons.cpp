@@ -154,13 +154,13 @@ constexpr Pixel kWindow{30, 48, 78, 255};
 constexpr Pixel kSideEngine{170, 176, 190, 255};
 constexpr Pixel kWheel{40, 40, 44, 255};
 
-struct RodSpec {
+struct RodPart {
   Corner from;
   Corner to;
   double halfWidth;
 };
 
-struct BoxSpec {
+struct BoxPart {
   double left;
   double top;
   double width;
@@ -171,8 +171,8 @@ struct BoxSpec {
 const Placement kSide{0, kAxis, 0};
 
 Shape SideOutline(std::span<const Corner> corners) { return Outline(kSide, corners); }
-Shape SideRod(const RodSpec& rod) { return Rod(kSide, rod.from, rod.to, rod.halfWidth); }
-Shape SideBox(const BoxSpec& b) { return RoundedBox(b.left, kAxis + b.top, b.width, b.height, b.round); }
+Shape SideRod(const RodPart& rod) { return Rod(kSide, rod.from, rod.to, rod.halfWidth); }
+Shape SideBox(const BoxPart& b) { return RoundedBox(b.left, kAxis + b.top, b.width, b.height, b.round); }
 
 // The part of a shape below a line along the fuselage, for the belly's shade.
 Shape Below(const Shape& shape, double y) {
@@ -184,13 +184,13 @@ Shape Band(const Shape& shape, double top, double height) {
   return Intersect(shape, RoundedBox(0, kAxis + top, kJetSideWidth, height, 0));
 }
 
-constexpr RodSpec kJetBody{{9, 0}, {51, 0}, 3.6};
+constexpr RodPart kJetBody{{9, 0}, {51, 0}, 3.6};
 constexpr Corner kJetSideTail[] = {{3, -2.4}, {12, -3.6}, {12, 3.4}, {6, 1.0}};
 constexpr Corner kJetFin[] = {{3.2, -2.2}, {2.6, -13.5}, {7.2, -13.5}, {15, -3.0}};
 constexpr Corner kJetTailplane[] = {{3, -0.6}, {13, -0.8}, {13, 0.6}, {5, 0.9}};
 constexpr Corner kJetSideWing[] = {{21, 2.2}, {34, 2.2}, {30, 4.4}, {25, 4.4}};
-constexpr RodSpec kJetNacelle{{27, 5.4}, {32.5, 5.4}, 1.9};
-constexpr BoxSpec kJetCockpit{47.5, -2.2, 2.6, 1.3, 0.5};
+constexpr RodPart kJetNacelle{{27, 5.4}, {32.5, 5.4}, 1.9};
+constexpr BoxPart kJetCockpit{47.5, -2.2, 2.6, 1.3, 0.5};
 constexpr double kCabinWindowsFrom = 16;
 constexpr double kCabinWindowsTo = 43;
 constexpr double kCabinWindowPitch = 3;
@@ -224,12 +224,12 @@ constexpr Corner kLightBody[] = {{4, -3.2},  {20, -5.4}, {25, -8.6}, {36, -8.4},
 constexpr Corner kLightFin[] = {{4, -2.6}, {3, -13.0}, {7.5, -13.0}, {14, -4.0}};
 constexpr Corner kLightCabinWindows[] = {{26, -7.4}, {35.2, -7.3}, {38.4, -3.6}, {26, -3.6}};
 constexpr Corner kLightSpinner[] = {{44, -2.4}, {47.6, 0}, {44, 2.4}};
-constexpr BoxSpec kLightTailplane{2.5, -2.0, 9, 1.6, 0.8};
-constexpr BoxSpec kLightSideWing{21.5, -10.4, 17, 2.4, 1.2};
-constexpr BoxSpec kLightPropeller{45.2, -9.5, 1.4, 19, 0.7};
-constexpr RodSpec kLightStrut{{32, -8.6}, {26.5, 3.2}, 0.5};
-constexpr RodSpec kMainGearLeg{{27, 3.5}, {25, 7.2}, 0.6};
-constexpr RodSpec kNoseGearLeg{{40.5, 3.5}, {40.5, 7.2}, 0.55};
+constexpr BoxPart kLightTailplane{2.5, -2.0, 9, 1.6, 0.8};
+constexpr BoxPart kLightSideWing{21.5, -10.4, 17, 2.4, 1.2};
+constexpr BoxPart kLightPropeller{45.2, -9.5, 1.4, 19, 0.7};
+constexpr RodPart kLightStrut{{32, -8.6}, {26.5, 3.2}, 0.5};
+constexpr RodPart kMainGearLeg{{27, 3.5}, {25, 7.2}, 0.6};
+constexpr RodPart kNoseGearLeg{{40.5, 3.5}, {40.5, 7.2}, 0.55};
 constexpr Corner kMainWheel{24.8, 8.0};
 constexpr double kMainWheelRadius = 2.0;
 constexpr Corner kNoseWheel{40.5, 8.2};
