@@ -18,6 +18,7 @@ constexpr Background kBackgrounds[] = {
     {"NewScnBG.bmp", 612, 356, PaintNewScenarioEditor},
     {"ModScnBG.bmp", 612, 356, PaintModifyScenarioEditor},
     {"splash.bmp", 320, 290, PaintSplash},
+    {"almBG.bmp", 640, 480, PaintQuickFlightWindow},
 };
 
 }  // namespace

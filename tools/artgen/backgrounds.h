@@ -28,6 +28,7 @@ void PaintAircraftChooser(gfx::Bitmap& picture, const Lettering& lettering);
 void PaintNewScenarioEditor(gfx::Bitmap& picture, const Lettering& lettering);
 void PaintModifyScenarioEditor(gfx::Bitmap& picture, const Lettering& lettering);
 void PaintSplash(gfx::Bitmap& picture, const Lettering& lettering);
+void PaintQuickFlightWindow(gfx::Bitmap& picture, const Lettering& lettering);
 void PaintNoScenarioPicture(gfx::Bitmap& picture, const Lettering& lettering);
 
 }  // namespace alm::artgen

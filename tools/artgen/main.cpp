@@ -1,5 +1,6 @@
-// artgen: draws the program's button pictures (every picture base in its states) and its window
-// backgrounds into the Images folder, and fails when any file does not read back as drawn.
+// artgen: draws the program's button pictures (every picture base in its states), its window
+// backgrounds and the quick-flight window's instruments and aircraft icons into the Images folder,
+// and fails when any file does not read back as drawn.
 //
 // Usage: artgen OUTPUT_FOLDER REGULAR.ttf BOLD.ttf
 
@@ -10,6 +11,8 @@
 
 #include "tools/artgen/backgrounds.h"
 #include "tools/artgen/button_art.h"
+#include "tools/artgen/gif_output.h"
+#include "tools/artgen/instrument_art.h"
 #include "tools/artgen/lettering.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/picture_output.h"
@@ -27,6 +30,17 @@ struct Run {
 
   void Write(const std::string& file, const alm::gfx::Bitmap& picture) {
     const std::string problem = WritePicture(folder, file, picture);
+    if (problem.empty()) {
+      ++written;
+    } else {
+      std::cerr << "artgen: " << problem << "\n";
+      ++failed;
+    }
+  }
+
+  void WriteGif(const std::string& file, const alm::gfx::Bitmap& picture) { Count(WriteGifPicture(folder, file, picture)); }
+
+  void Count(const std::string& problem) {
     if (problem.empty()) {
       ++written;
     } else {
@@ -53,6 +67,15 @@ void WriteBackgrounds(Run& run, const Lettering& lettering) {
   }
 }
 
+void WriteInstruments(Run& run, const Lettering& lettering) {
+  for (const Background& instrument : InstrumentPictures()) {
+    alm::gfx::Bitmap picture(instrument.width, instrument.height, palette::kBlack);
+    instrument.paint(picture, lettering);
+    run.Write(instrument.file, picture);
+  }
+  for (const IconPicture& icon : IconPictures()) run.WriteGif(icon.file, icon.picture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
     Run run{argv[1]};
     WriteButtons(run, lettering);
     WriteBackgrounds(run, lettering);
+    WriteInstruments(run, lettering);
     std::cout << "artgen: " << run.written << " pictures in " << run.folder.string() << "\n";
     return run.failed == 0 ? 0 : 1;
   } catch (const std::exception& e) {
