@@ -43,16 +43,22 @@ std::optional<std::vector<std::uint8_t>> HeadlessPlatform::readFile(const std::s
 }
 
 bool HeadlessPlatform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (refused(path)) return false;
   return files_.writeFile(path, bytes);
 }
 
 bool HeadlessPlatform::overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (refused(path)) return false;
   return files_.overwriteFileStart(path, bytes);
 }
 
-bool HeadlessPlatform::copyFile(const std::string& from, const std::string& to) { return files_.copyFile(from, to); }
+bool HeadlessPlatform::copyFile(const std::string& from, const std::string& to) {
+  if (refused(to)) return false;
+  return files_.copyFile(from, to);
+}
 
 bool HeadlessPlatform::renameFile(const std::string& from, const std::string& to, bool replace) {
+  if (refused(to)) return false;
   return files_.renameFile(from, to, replace);
 }
 

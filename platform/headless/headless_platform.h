@@ -62,6 +62,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // What a started program does (opens its main window, unpacks files); unset, nothing.
   std::function<void(const ShellOpen&)> onShellOpen;
   std::function<void(const HiddenStart&)> onStartHidden;
+  // A disk that refuses to write or replace this file (full, or the file held by another program);
+  // unset, none is refused.
+  std::function<bool(const std::string& path)> refuseWrite;
 
   // --- The scripted user.
   void answerMessageBox(platform::MessageBoxAnswer answer) { script_.answerMessageBox(answer); }
@@ -187,6 +190,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   bool deliver(ui::Control& control, const std::function<void()>& input);
   void requireRunning() const;
   bool blockedByModal(const ui::Form& form) const;
+  bool refused(const std::string& path) const { return refuseWrite && refuseWrite(path); }
   void clickAction(ui::Control& control);
 
   HeadlessFiles files_;

@@ -2,12 +2,19 @@
 
 #include <windows.h>
 
+#include "tools/standin_sim/flight_forms.h"
+
 namespace standin {
 
 namespace {
 
 constexpr DWORD kIniValueLength = 512;
 constexpr const char* kMissing = "(none)";
+constexpr const char* kUnreadable = "  (unreadable)";
+// A flight keeps its aircraft's place in one of two forms: the simulator's own section, or the
+// section of the older form that quick flights are written in.
+constexpr const char* kOwnFormSection = "SimVars.0";
+constexpr const char* kOlderFormSection = "Plane";
 
 std::string readIni(const std::string& file, const char* section, const char* key) {
   char value[kIniValueLength] = "";
@@ -26,9 +33,16 @@ void readFlight(const std::string& flightPath, FlightSummary& summary) {
   summary.flightFound = fileExists(flightPath);
   summary.title = readIni(flightPath, "MAIN", "Title");
   summary.aircraft = readIni(flightPath, "PLANE", "AIRCRAFT");
-  summary.latitude = readIni(flightPath, "SimVars.0", "Latitude");
-  summary.longitude = readIni(flightPath, "SimVars.0", "Longitude");
-  summary.altitude = readIni(flightPath, "SimVars.0", "Altitude");
+  const char* section = readIni(flightPath, kOwnFormSection, "Latitude").empty() ? kOlderFormSection : kOwnFormSection;
+  summary.latitude = readIni(flightPath, section, "Latitude");
+  summary.longitude = readIni(flightPath, section, "Longitude");
+  summary.altitude = readIni(flightPath, section, "Altitude");
+  summary.heading = readIni(flightPath, section, "Heading");
+}
+
+// A value the simulator could not read is marked; a missing one shows as missing.
+std::string checked(const std::string& text, bool readable) {
+  return orMissing(text) + (text.empty() || readable ? "" : kUnreadable);
 }
 
 }  // namespace
@@ -51,8 +65,10 @@ std::vector<std::string> describe(const FlightSummary& summary) {
       "Situation: " + orMissing(summary.situation) + flightState,
       "Title: " + orMissing(summary.title),
       "Aircraft: " + orMissing(summary.aircraft),
-      "Position: " + orMissing(summary.latitude) + "  " + orMissing(summary.longitude),
-      "Altitude: " + orMissing(summary.altitude),
+      "Position: " + checked(summary.latitude, isPositionText(summary.latitude, 'N', 'S')) + "  " +
+          checked(summary.longitude, isPositionText(summary.longitude, 'E', 'W')),
+      "Altitude: " + checked(summary.altitude, isAltitudeText(summary.altitude)),
+      "Heading: " + checked(summary.heading, isHeadingText(summary.heading)),
       "Weather: " + orMissing(summary.weatherFile) + weatherState,
   };
 }

@@ -1,5 +1,5 @@
 // What the stand-in would start: the situation named in its configuration file and that flight's
-// title, aircraft, position and weather file.
+// title, aircraft, position, altitude, heading and weather file.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct FlightSummary {
   std::string latitude;
   std::string longitude;
   std::string altitude;
+  std::string heading;
   std::string weatherFile;
   bool flightFound = false;
   bool weatherFound = false;

@@ -1,5 +1,5 @@
-// Implements: the FS98MAIN window class, painting of the flight summary, key stroke logging and the
-// Ctrl+; reload. All window state lives in StandinState.
+// Implements: the FS98MAIN window class, painting and logging of the flight summary, key stroke
+// logging and the Ctrl+; reload. All window state lives in StandinState.
 #include "tools/standin_sim/standin_window.h"
 
 #include <string>
@@ -33,6 +33,11 @@ StandinState gState;
 
 void loadFlight() {
   gState.summary = readFlightSummary(gState.setup.folder, gState.setup.configName);
+}
+
+// What the screen shows of the flight, in the log too, so that a test can read what was loaded.
+void logFlight() {
+  for (const std::string& line : describe(gState.summary)) logLine("flight " + line);
 }
 
 bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
@@ -70,6 +75,7 @@ void reload(HWND window) {
   loadFlight();
   ++gState.reloads;
   logLine("reloaded SITUATION=" + gState.summary.situation);
+  logFlight();
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -114,6 +120,7 @@ HWND createStandinWindow(HINSTANCE instance, const StandinSetup& setup) {
   gState.setup = setup;
   loadFlight();
   logLine("started SITUATION=" + gState.summary.situation);
+  logFlight();
   if (!registerClass(instance)) return nullptr;
   return CreateWindowExA(0, kWindowClass, setup.caption.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                          CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth, kWindowHeight, nullptr,

@@ -1,0 +1,28 @@
+// FltWriter: writes the flight a quick flight hands to the simulator, the template beside the
+// program with the quick flight's choices set in it.
+#pragma once
+
+#include <string>
+
+#include "quickflight/quick_flight_start.h"
+
+namespace alm::platform {
+class Platform;
+}
+
+namespace alm::quickflight {
+
+// Beside the program, and in the simulator's folder.
+inline constexpr char kFlightTemplate[] = "\\Data\\Default.flt";
+inline constexpr char kQuickFlightFile[] = "\\PILOTS\\Aerolume.flt";
+
+// Points currentFile at <simFolder>\PILOTS\Aerolume.flt, copies <programFolder>\Data\Default.flt
+// over it and writes the quick flight's keys into it, each with WriteIniString. Nothing is
+// reported: a template that cannot be copied leaves the keys to whatever file is there (or to a new
+// one), and a key that cannot be written is skipped. The start's heading stays as the user set it;
+// the file gets it shifted by the runway's magnetic variation.
+void WriteQuickFlightFile(platform::Platform& platform, const QuickFlightStart& start,
+                          const std::string& programFolder, const std::string& simFolder,
+                          std::string& currentFile);
+
+}  // namespace alm::quickflight
