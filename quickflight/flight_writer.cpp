@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ini_files.h"
+#include "common/ini_files.h"
 #include "platform/platform.h"
 #include "quickflight/flight_date_time.h"
 #include "quickflight/flight_file_format.h"
@@ -39,7 +39,7 @@ void WriteQuickFlightFile(platform::Platform& platform, const QuickFlightStart& 
                         SeasonDay(start.Season), WorkOutTime(platform, start.TimeOfDay, programFolder)};
   for (const FlightKey& key : QuickFlightKeys()) {
     std::string value = key.valueFor(work);
-    core::WriteIniString(platform, std::string(key.section), std::string(key.key), value, currentFile);
+    common::WriteIniString(platform, std::string(key.section), std::string(key.key), value, currentFile);
   }
 }
 
