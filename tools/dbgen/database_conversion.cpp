@@ -1,0 +1,121 @@
+#include "tools/dbgen/database_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "quickflight/database_layout.h"
+#include "quickflight/database_state.h"
+#include "tools/dbgen/airport_selection.h"
+#include "tools/dbgen/magnetic_variation.h"
+#include "tools/dbgen/runway_ends.h"
+#include "tools/dbgen/windows1252.h"
+
+namespace alm::dbgen {
+namespace {
+
+using quickflight::AirportRecord;
+using quickflight::FixedText;
+using quickflight::RunwayRecord;
+using quickflight::VorRecord;
+
+constexpr double kKhzPerMhz = 1000;
+// The airport's Set reads at most this many runway ends; runways beyond it would be lost halfway.
+constexpr std::size_t kMostRunwaysPerAirport = 25;
+
+template <std::size_t N>
+FixedText<N> FixedFrom(std::string_view windows1252) {
+  FixedText<N> field;
+  const std::string filled = BlankFilled(windows1252, N);
+  std::copy(filled.begin(), filled.end(), field.begin());
+  return field;
+}
+
+template <std::size_t N>
+FixedText<N> NameField(std::string_view utf8) {
+  return FixedFrom<N>(TidyName(ToWindows1252(utf8)));
+}
+
+// Whole feet, halves to the even neighbour; 0 where the data has none.
+std::int32_t Feet(const std::optional<double>& feet) {
+  if (!feet) return 0;
+  const double rounded = std::nearbyint(*feet);
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(rounded, kLowest, kHighest));
+}
+
+RunwayRecord EndRecord(const WorldAirport& airport, const WorldRunwayEnd& end, const WorldRunwayEnd& opposite,
+                       double variation) {
+  RunwayRecord record;
+  record.Icao = FixedFrom<4>(airport.ident);
+  record.Designator = FixedFrom<5>(DesignatorOf(end, opposite));
+  record.Latitude = static_cast<float>(*end.latitude);
+  record.Longitude = static_cast<float>(*end.longitude);
+  record.MagVariation = static_cast<float>(variation);
+  record.SpareText2 = FixedFrom<2>("");
+  record.SpareText7 = FixedFrom<7>("");
+  record.IlsFrequency = 0;  // the world data gives no ILS
+  record.TrueHeading = static_cast<float>(TrueHeadingOf(end, opposite));
+  return record;
+}
+
+AirportRecord AirportRecordOf(const WorldAirport& airport, const WorldData& data) {
+  AirportRecord record;
+  record.Icao = FixedFrom<4>(airport.ident);
+  record.Name = NameField<36>(airport.name);
+  record.Latitude = static_cast<float>(airport.latitude);
+  record.Longitude = static_cast<float>(airport.longitude);
+  record.Elevation = Feet(airport.elevationFeet);
+  const auto atis = data.atisMhz.find(airport.ident);
+  record.AtisFrequency = atis == data.atisMhz.end() ? 0.0f : static_cast<float>(atis->second);
+  return record;
+}
+
+// Appends the airport's runway ends and points its record at them.
+void AddRunwayEnds(AirportRecord& record, const WorldAirport& airport, const RunwaysByAirport& runways,
+                   const VariationFinder& variations, std::vector<RunwayRecord>& ends) {
+  const auto found = runways.find(airport.ident);
+  if (found == runways.end()) return;
+  const double variation = variations.StoredVariationAt(airport.latitude, airport.longitude);
+  record.RunwayPos = static_cast<std::int32_t>(ends.size() * quickflight::kRunwayRecordSize + 1);
+  const std::size_t count = std::min(found->second.size(), kMostRunwaysPerAirport);
+  for (std::size_t i = 0; i < count; ++i) {
+    const WorldRunway& runway = *found->second[i];
+    ends.push_back(EndRecord(airport, runway.low, runway.high, variation));
+    ends.push_back(EndRecord(airport, runway.high, runway.low, variation));
+  }
+  record.RunwayCount = static_cast<std::int32_t>(2 * count);
+}
+
+VorRecord StationRecord(const WorldStation& station) {
+  VorRecord record;
+  record.Ident = FixedFrom<4>(station.ident);
+  record.Name = NameField<36>(station.name);
+  record.SpareText7 = FixedFrom<7>("");
+  record.SpareText2 = FixedFrom<2>("");
+  record.Frequency = static_cast<float>(station.frequencyKhz / kKhzPerMhz);
+  record.Latitude = static_cast<float>(station.latitude);
+  record.Longitude = static_cast<float>(station.longitude);
+  return record;
+}
+
+}  // namespace
+
+ConvertedDatabases ConvertWorldData(const WorldData& data) {
+  ConvertedDatabases out;
+  const RunwaysByAirport runways = UsableRunwaysByAirport(data);
+  const VariationFinder variations(data.stations);
+  for (const WorldAirport* airport : SelectAirports(data, runways, quickflight::kAirportTableSize)) {
+    AirportRecord record = AirportRecordOf(*airport, data);
+    AddRunwayEnds(record, *airport, runways, variations, out.runwayEnds);
+    out.airports.push_back(record);
+  }
+  const std::size_t stations = std::min(data.stations.size(), quickflight::kVorTableSize);
+  for (std::size_t i = 0; i < stations; ++i) out.stations.push_back(StationRecord(data.stations[i]));
+  return out;
+}
+
+}  // namespace alm::dbgen
