@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "quickflight/database_layout.h"
@@ -25,17 +26,16 @@ constexpr double kKhzPerMhz = 1000;
 // The airport's Set reads at most this many runway ends; runways beyond it would be lost halfway.
 constexpr std::size_t kMostRunwaysPerAirport = 25;
 
+// The field holds the Windows-1252 text cut or blank-filled to its width.
 template <std::size_t N>
-FixedText<N> FixedFrom(std::string_view windows1252) {
-  FixedText<N> field;
+void SetText(FixedText<N>& field, std::string_view windows1252) {
   const std::string filled = BlankFilled(windows1252, N);
   std::copy(filled.begin(), filled.end(), field.begin());
-  return field;
 }
 
 template <std::size_t N>
-FixedText<N> NameField(std::string_view utf8) {
-  return FixedFrom<N>(TidyName(ToWindows1252(utf8)));
+void SetName(FixedText<N>& field, std::string_view utf8) {
+  SetText(field, TidyName(ToWindows1252(utf8)));
 }
 
 // Whole feet, halves to the even neighbour; 0 where the data has none.
@@ -50,13 +50,13 @@ std::int32_t Feet(const std::optional<double>& feet) {
 RunwayRecord EndRecord(const WorldAirport& airport, const WorldRunwayEnd& end, const WorldRunwayEnd& opposite,
                        double variation) {
   RunwayRecord record;
-  record.Icao = FixedFrom<4>(airport.ident);
-  record.Designator = FixedFrom<5>(DesignatorOf(end, opposite));
+  SetText(record.Icao, airport.ident);
+  SetText(record.Designator, DesignatorOf(end, opposite));
   record.Latitude = static_cast<float>(*end.latitude);
   record.Longitude = static_cast<float>(*end.longitude);
   record.MagVariation = static_cast<float>(variation);
-  record.SpareText2 = FixedFrom<2>("");
-  record.SpareText7 = FixedFrom<7>("");
+  SetText(record.SpareText2, "");
+  SetText(record.SpareText7, "");
   record.IlsFrequency = 0;  // the world data gives no ILS
   record.TrueHeading = static_cast<float>(TrueHeadingOf(end, opposite));
   return record;
@@ -64,8 +64,8 @@ RunwayRecord EndRecord(const WorldAirport& airport, const WorldRunwayEnd& end, c
 
 AirportRecord AirportRecordOf(const WorldAirport& airport, const WorldData& data) {
   AirportRecord record;
-  record.Icao = FixedFrom<4>(airport.ident);
-  record.Name = NameField<36>(airport.name);
+  SetText(record.Icao, airport.ident);
+  SetName(record.Name, airport.name);
   record.Latitude = static_cast<float>(airport.latitude);
   record.Longitude = static_cast<float>(airport.longitude);
   record.Elevation = Feet(airport.elevationFeet);
@@ -92,10 +92,10 @@ void AddRunwayEnds(AirportRecord& record, const WorldAirport& airport, const Run
 
 VorRecord StationRecord(const WorldStation& station) {
   VorRecord record;
-  record.Ident = FixedFrom<4>(station.ident);
-  record.Name = NameField<36>(station.name);
-  record.SpareText7 = FixedFrom<7>("");
-  record.SpareText2 = FixedFrom<2>("");
+  SetText(record.Ident, station.ident);
+  SetName(record.Name, station.name);
+  SetText(record.SpareText7, "");
+  SetText(record.SpareText2, "");
   record.Frequency = static_cast<float>(station.frequencyKhz / kKhzPerMhz);
   record.Latitude = static_cast<float>(station.latitude);
   record.Longitude = static_cast<float>(station.longitude);
