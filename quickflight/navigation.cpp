@@ -26,15 +26,23 @@ constexpr double kBeyondMap = 9999;
 
 double Radians(double degrees) { return degrees * kPi / kHalfCircle; }
 
+// The value rounded to its type's precision. The 32-bit Windows build computes on the x87 unit,
+// which keeps intermediate results in 80 bits, even across a cast; only a store to memory rounds.
+template <class Real>
+Real Rounded(Real value) {
+  volatile Real stored = value;
+  return stored;
+}
+
 // Formed in the argument's own precision before the 64-bit trigonometry.
 template <class Real>
 Real Colatitude(Real latitude) {
-  return static_cast<Real>(90) - latitude;
+  return Rounded(static_cast<Real>(90) - latitude);
 }
 
 template <class Real>
 Real DegreesOfArc(Real distance) {
-  return distance / static_cast<Real>(kNauticalMilesPerDegree);
+  return Rounded(distance / static_cast<Real>(kNauticalMilesPerDegree));
 }
 
 template <class Real>
@@ -149,11 +157,11 @@ std::int32_t NearestVor(const MapVorState& map, float x, float y) {
 }
 
 float MagBearing(float lat1, float lon1, float lat2, float lon2, double mapMagVariation) {
-  const float t = TrueBearing(lat2 - lat1, lon2 - lon1);
+  const float t = Rounded(TrueBearing(Rounded(lat2 - lat1), Rounded(lon2 - lon1)));
   double b = mapMagVariation >= kHalfCircle ? t + (kFullCircle - mapMagVariation) : t - mapMagVariation;
   if (b < 0) b += kFullCircle;
   if (b > kFullCircle) b -= kFullCircle;
-  return static_cast<float>(b);
+  return Rounded(static_cast<float>(b));
 }
 
 }  // namespace alm::quickflight
