@@ -11,7 +11,9 @@
 #include "core/screen_scaling.h"
 #include "core/startup_state.h"
 #include "platform/platform.h"
+#include "quickflight/database_state.h"
 #include "quickflight/map_vor_table.h"
+#include "quickflight/navigation.h"
 #include "quickflight/quick_flight_state.h"
 #include "scenarios/chooser_state.h"
 #include "scenarios/main_window_state.h"
@@ -68,6 +70,8 @@ class Application {
   scenarios::HandOverState handOver;
   quickflight::QuickFlightState quickFlight;
   quickflight::MapVorState mapVors;  // the stations on the airport map
+  quickflight::DatabaseState databases;  // the airport and VOR tables
+  quickflight::NavigationState navigation;  // the chosen airport's magnetic variation
   // A work-file name that each user sets right before use.
   std::string currentFile;
 

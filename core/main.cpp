@@ -10,6 +10,7 @@
 #include "core/splash.h"
 #include "core/locate_simulator.h"
 #include "core/situation_redirect.h"
+#include "quickflight/database_loader.h"
 #include "scenarios/form1.h"
 
 namespace alm::core {
@@ -85,6 +86,8 @@ void Main(Application& app) {
   app.startup.markerX = kMarkerOffMap;
   app.startup.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(kSimulatorWindowClass) != 0;
+  quickflight::LoadAirportDatabase(app.platform(), app.programFolder(), app.databases);
+  quickflight::LoadVorDatabase(app.platform(), app.programFolder(), app.databases);
   LoadWindows(app);
   ListAircraft(app, app.simulator.simFolder + "\\aircraft");
   CopyAircraftTitles(app);
