@@ -7,6 +7,7 @@
 #include "app/product_window.h"
 #include "app/splash.h"
 #include "common/ini_files.h"
+#include "quickflight/database_loader.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/simulator_handover.h"
@@ -86,6 +87,8 @@ void Main(Application& app) {
   app.quickFlight.markerX = kMarkerOffMap;
   app.quickFlight.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(scenarios::kSimulatorWindowClass) != 0;
+  quickflight::LoadAirportDatabase(app.platform(), app.programFolder(), app.databases);
+  quickflight::LoadVorDatabase(app.platform(), app.programFolder(), app.databases);
   LoadWindows(app);
   simulator::ListAircraft(app.platform(), app.form2().List1, app.simulator.simFolder + "\\aircraft");
   simulator::CopyAircraftTitles(app.form2().List1, app.aircraft);

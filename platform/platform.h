@@ -44,6 +44,10 @@ class Platform {
   virtual bool folderExists(const std::string& path) = 0;
   virtual std::optional<std::uint64_t> fileLength(const std::string& path) = 0;
   virtual std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) = 0;
+  // Reads up to into.size() bytes from a byte offset of a file into the caller's block: the number
+  // read (fewer at the end of the file, 0 beyond it); nothing when the file cannot be read.
+  virtual std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
+                                                   std::span<std::uint8_t> into) = 0;
   // Creates or replaces the whole file.
   virtual bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   // Writes bytes from the start of the file, creating it when missing; a longer old content stays

@@ -1,7 +1,9 @@
 // What the quick flight reaches: everything below it, and its own state.
 #pragma once
 
+#include "quickflight/database_state.h"
 #include "quickflight/map_vor_table.h"
+#include "quickflight/navigation.h"
 #include "quickflight/quick_flight_state.h"
 #include "scenarios/scenarios_context.h"
 
@@ -13,6 +15,8 @@ class QuickFlightContext : public scenarios::ScenariosContext {
 
   QuickFlightState quickFlight;  // the choices that other windows set
   MapVorState mapVors;           // the stations on the airport map
+  DatabaseState databases;       // the airport and VOR tables
+  NavigationState navigation;    // the chosen airport's magnetic variation
 };
 
 }  // namespace alm::quickflight

@@ -142,6 +142,22 @@ std::optional<std::vector<std::uint8_t>> HeadlessFiles::readFile(const std::stri
   return ReadBytes(*real);
 }
 
+std::optional<std::size_t> HeadlessFiles::readFileRange(const std::string& path, std::uint64_t offset,
+                                                        std::span<std::uint8_t> into) const {
+  const auto real = resolveFile(path);
+  if (!real) return std::nullopt;
+  std::ifstream in(*real, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  if (offset >= static_cast<std::uint64_t>(size)) return 0;
+  const std::uint64_t left = static_cast<std::uint64_t>(size) - offset;
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, into.size()));
+  in.seekg(static_cast<std::streamoff>(offset));
+  if (!in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(want))) return std::nullopt;
+  return want;
+}
+
 bool HeadlessFiles::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   const auto real = resolveWritable(path);
   return real && WriteBytes(*real, bytes, std::ios::binary | std::ios::trunc);

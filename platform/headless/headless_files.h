@@ -27,6 +27,8 @@ class HeadlessFiles {
   bool folderExists(const std::string& path) const;
   std::optional<std::uint64_t> fileLength(const std::string& path) const;
   std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
+  std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
+                                           std::span<std::uint8_t> into) const;
   bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes);
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes);
   bool copyFile(const std::string& from, const std::string& to);

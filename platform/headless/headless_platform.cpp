@@ -42,6 +42,12 @@ std::optional<std::vector<std::uint8_t>> HeadlessPlatform::readFile(const std::s
   return files_.readFile(path);
 }
 
+std::optional<std::size_t> HeadlessPlatform::readFileRange(const std::string& path, std::uint64_t offset,
+                                                           std::span<std::uint8_t> into) {
+  records_.fileReads.push_back(path);
+  return files_.readFileRange(path, offset, into);
+}
+
 bool HeadlessPlatform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (refused(path)) return false;
   return files_.writeFile(path, bytes);

@@ -1,5 +1,6 @@
-// Win32Platform, files: existence, length, whole-file reads and writes, copy, rename, delete and
-// folder listing, with CreateFileA/ReadFile/WriteFile and the Find*FileA calls.
+// Win32Platform, files: existence, length, whole-file and byte-range reads, writes, copy, rename,
+// delete and folder listing, with CreateFileA/ReadFile/WriteFile and the Find*FileA calls.
+#include <algorithm>
 #include <limits>
 
 #include "platform/win32/win32_platform.h"
@@ -68,6 +69,21 @@ bool ReadAll(HANDLE file, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+// Reads until the block is full or the file ends; the number of bytes read.
+std::optional<std::size_t> ReadUpTo(HANDLE file, std::span<std::uint8_t> block) {
+  std::size_t done = 0;
+  while (done < block.size()) {
+    const std::size_t left = block.size() - done;
+    const DWORD want = left > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
+                                                                  : static_cast<DWORD>(left);
+    DWORD got = 0;
+    if (!ReadFile(file, block.data() + done, want, &got, nullptr)) return std::nullopt;
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
 bool IsDotEntry(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
@@ -120,6 +136,21 @@ std::optional<std::vector<std::uint8_t>> Win32Platform::readFile(const std::stri
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
   if (!ReadAll(file.get(), bytes)) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::size_t> Win32Platform::readFileRange(const std::string& path, std::uint64_t offset,
+                                                        std::span<std::uint8_t> into) {
+  ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return std::nullopt;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
+  if (offset >= static_cast<std::uint64_t>(size.QuadPart)) return 0;
+  LARGE_INTEGER start{};
+  start.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) return std::nullopt;
+  const std::uint64_t left = static_cast<std::uint64_t>(size.QuadPart) - offset;
+  return ReadUpTo(file.get(), into.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, into.size()))));
 }
 
 bool Win32Platform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
