@@ -23,15 +23,23 @@ constexpr char kAirports[] = "C:\\Aerolume\\Data\\ALM_APT.bin";
 constexpr char kVors[] = "C:\\Aerolume\\Data\\ALM_VOR.bin";
 constexpr char kName[] = "Somewhere Field                     ";
 
+// An ident of a letter and a number; built by appends, since GCC 12 at -O3 takes a literal joined
+// to a temporary string for an overlapping copy.
+std::string Ident(char letter, std::size_t number) {
+  std::string ident(1, letter);
+  ident += std::to_string(number);
+  return ident;
+}
+
 std::string AirportFile(std::size_t records, std::size_t extraBytes = 0) {
   std::string text;
-  for (std::size_t i = 0; i < records; ++i) text += AsText(AirportBytes("A" + std::to_string(i % 1000), kName, static_cast<int>(i)));
+  for (std::size_t i = 0; i < records; ++i) text += AsText(AirportBytes(Ident('A', i % 1000), kName, static_cast<int>(i)));
   return text + std::string(extraBytes, 'x');
 }
 
 std::string VorFile(std::size_t records, std::size_t extraBytes = 0) {
   std::string text;
-  for (std::size_t i = 0; i < records; ++i) text += AsText(VorBytes("V" + std::to_string(i % 100), kName, static_cast<int>(i)));
+  for (std::size_t i = 0; i < records; ++i) text += AsText(VorBytes(Ident('V', i % 100), kName, static_cast<int>(i)));
   return text + std::string(extraBytes, 'x');
 }
 
