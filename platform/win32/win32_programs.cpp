@@ -1,11 +1,11 @@
 // Win32Platform, the world outside the program: HKEY_LOCAL_MACHINE texts, starting programs
-// (ShellExecuteA "Open", CreateProcessA hidden), other programs' windows and synthetic key strokes.
+// (ShellExecuteA "Open", CreateProcessA hidden) and finding and restoring other programs' windows.
+// Bringing them to the front and typing into them is in win32_foreground.cpp.
 #include <windows.h>
 // After windows.h, which they build on.
 #include <shellapi.h>
 
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/win32_send_keys.h"
 
 namespace alm::win32 {
 namespace {
@@ -70,14 +70,6 @@ platform::WindowHandle Win32Platform::findWindowByClass(const std::string& class
   return reinterpret_cast<platform::WindowHandle>(FindWindowA(className.c_str(), nullptr));
 }
 
-void Win32Platform::bringToForeground(platform::WindowHandle window) { SetForegroundWindow(ToHwnd(window)); }
-
 void Win32Platform::restoreWindow(platform::WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE); }
-
-void Win32Platform::sendKeys(const std::string& keys) {
-  std::vector<INPUT> inputs = ToKeyboardInput(ParseKeyStrokes(keys));
-  if (inputs.empty()) return;
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 }  // namespace alm::win32
