@@ -34,10 +34,14 @@ std::optional<std::string> QueryText(HKEY key, const std::string& value) {
 
 }  // namespace
 
+// The simulators' installers are 32-bit programs and write the 32-bit view of the registry; the
+// program reads that view also where it is built for 64 bits (32-bit Windows ignores the flag).
 std::optional<std::string> Win32Platform::readMachineRegistryText(const std::string& key,
                                                                   const std::string& value) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &opened) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
   std::optional<std::string> text = QueryText(opened, value);
   RegCloseKey(opened);
   return text;
