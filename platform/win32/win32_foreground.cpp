@@ -24,10 +24,11 @@ constexpr std::uint64_t kForegroundSettleMillis = 2000;
 
 HWND ToHwnd(platform::WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
-// Windows lets only the foreground thread move the foreground; attached to that thread's input,
-// this thread counts as it.
+// Raises the window and makes it the foreground window. Windows raises it with the foreground;
+// Wine under a window manager only with the explicit raise. Windows lets only the foreground thread
+// move the foreground; attached to that thread's input, this thread counts as it.
 void RequestForeground(HWND target) {
-  SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (SetForegroundWindow(target)) return;
   HWND front = GetForegroundWindow();
   const DWORD frontThread = front ? GetWindowThreadProcessId(front, nullptr) : 0;
