@@ -36,9 +36,16 @@ ALM_SETUP_LOG_TAIL=30
 ALM_APT_LOCK_SECONDS=600
 ALM_APT_TIMEOUT=3000
 
+# The packages of the table for this machine: the 32-bit ones only where the machine runs i386
+# code beside its own (amd64).
 alm_setup_packages() {
-  local line
-  for line in "${ALM_SETUP_TABLE[@]}"; do printf '%s\n' "${line%% *}"; done
+  local line package native
+  native=$(dpkg --print-architecture)
+  for line in "${ALM_SETUP_TABLE[@]}"; do
+    package=${line%% *}
+    [[ $package == *:i386 && $native != amd64 ]] && continue
+    printf '%s\n' "$package"
+  done
 }
 
 # The packages of the table that are not installed, one a line; a single dpkg-query for all.
