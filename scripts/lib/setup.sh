@@ -81,7 +81,7 @@ alm_setup_command() {
 }
 
 # Prints how to run a command as root here: nothing for root, "sudo -n" where sudo needs no
-# password; fails otherwise.
+# password; fails otherwise. ALM_SETUP_AS_USER=1 takes root for another user, to try those paths.
 alm_setup_root_prefix() {
   if [ "${ALM_SETUP_AS_USER:-}" != 1 ] && [ "$(id -u)" = 0 ]; then return 0; fi
   if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
