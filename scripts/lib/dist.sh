@@ -43,6 +43,18 @@ alm_check_no_runtime_dlls() {
   fi
 }
 
+# The program's manifest asks for Common Controls 6 and DPI awareness, and for no execution level:
+# with one, Windows would stop virtualising it like the simulator (see alm.exe.manifest).
+alm_check_manifest() {  # exe
+  local text
+  text=$(strings -n 8 "$1")
+  grep -q 'Microsoft\.Windows\.Common-Controls' <<<"$text" && grep -q '<dpiAware' <<<"$text" ||
+    alm_die "$1 has lost its manifest's Common Controls 6 or DPI awareness"
+  if grep -q 'requestedExecutionLevel' <<<"$text"; then
+    alm_die "$1 asks for an execution level: Windows would no longer virtualise it like the simulator"
+  fi
+}
+
 # The cross build's strip, as its toolchain named it.
 alm_cross_strip() {  # cross_build
   local strip
@@ -77,6 +89,7 @@ alm_assemble_dist() {
   for folder in "${ALM_DIST_FOLDERS[@]}"; do mkdir -p "$dist/$folder"; done
   alm_check_no_runtime_dlls "$exe"
   alm_copy_stripped "$cross" "$exe" "$dist/alm.exe"
+  alm_check_manifest "$dist/alm.exe"
   for entry in "${ALM_DIST_TABLE[@]}"; do
     read -r from to <<<"$entry"
     mkdir -p "$dist/$to"
