@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Runs the program under Wine against a fresh demo simulator folder (build/demo-sim/FS2000).
-# With a DISPLAY it runs until the program ends; without one it runs on a private Xvfb display for
-# a few seconds and saves a screenshot to build/screenshot.png.
+# Runs the program under Wine against a fresh demo simulator folder (build/demo-sim/FS2000), after
+# installing what this machine lacks and building what is out of date.
+# With a DISPLAY it runs until the program ends; without one it runs on a private display, waits for
+# the main window and saves a screenshot to build/screenshot.png.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$ALM_ROOT/scripts/lib/setup.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 source "$ALM_ROOT/scripts/lib/xvfb.sh"
 source "$ALM_ROOT/scripts/lib/ini.sh"
 
 ALM_SCREENSHOT="$ALM_BUILD/screenshot.png"
-ALM_HEADLESS_SECONDS=${ALM_HEADLESS_SECONDS:-8}
-ALM_FIRST_RUN_SECONDS=${ALM_FIRST_RUN_SECONDS:-6}
+ALM_BUILD_LOG="$ALM_BUILD/build.log"
+ALM_BUILD_LOG_TAIL=40
+ALM_MAIN_TITLE="Aerolume 2000"
+ALM_MAIN_SIZE=640x480
+# A first start unpacks the pictures and waits a tick of the first-run window; a slow machine
+# needs a while more.
+ALM_MAIN_WINDOW_SECONDS=${ALM_MAIN_WINDOW_SECONDS:-120}
+ALM_STILL_TRIES=40
+ALM_STILL_POLL_SECONDS=0.25
 
-ensure_built() {  # program folder
-  [ -f "$1/alm.exe" ] && [ -f "$(alm_cross_build "$2")/tools/standin_sim/fs2000.exe" ] && return 0
-  "$ALM_ROOT/scripts/build.sh"
+build() {
+  mkdir -p "$ALM_BUILD"
+  alm_say "Building the program (several minutes the first time; log: $ALM_BUILD_LOG)"
+  if ! "$ALM_ROOT/scripts/build.sh" </dev/null >"$ALM_BUILD_LOG" 2>&1; then
+    tail -n "$ALM_BUILD_LOG_TAIL" "$ALM_BUILD_LOG" >&2
+    alm_die "the build failed (the last lines above; the whole log: $ALM_BUILD_LOG)"
+  fi
 }
 
 # The settings beside the program name the demo simulator; so does the registry.
@@ -27,42 +40,59 @@ point_at_demo_sim() {  # program folder
 }
 
 run_on_display() {  # program folder
+  alm_say "Starting the program"
   (cd "$1" && "$ALM_WINE" alm.exe) || true
   alm_wine_kill
 }
 
-# A fresh program folder still holds the picture package: its first start unpacks the pictures and
-# waits at least one 3-second tick of the first-run window before it goes on.
-headless_seconds() {  # program folder
-  local length
-  length=$(stat -c %s "$1/Images/images.pak" 2>/dev/null) || length=0
-  if [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ]; then
-    echo $((ALM_HEADLESS_SECONDS + ALM_FIRST_RUN_SECONDS))
-  else
-    echo "$ALM_HEADLESS_SECONDS"
-  fi
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$ALM_MAIN_TITLE\$" 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry --shell "$id" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h}')" = \
+      "$ALM_MAIN_SIZE" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Waits until two pictures of the window in a row are the same: the window has finished painting.
+wait_window_still() {  # id
+  local before now
+  before=$(timeout 20 import -window "$1" rgb:- 2>/dev/null | md5sum)
+  for _ in $(seq 1 "$ALM_STILL_TRIES"); do
+    sleep "$ALM_STILL_POLL_SECONDS"
+    now=$(timeout 20 import -window "$1" rgb:- 2>/dev/null | md5sum)
+    [ "$now" = "$before" ] && return 0
+    before=$now
+  done
+  return 0
 }
 
 run_headless() {  # program folder
-  local pid seconds
-  seconds=$(headless_seconds "$1")
+  local pid main
   # Nobody can answer the product question on a private display: choose Flight Simulator 2000.
   [ -f "$1/sim.cfg" ] || printf '0\r\n' >"$1/sim.cfg"
+  alm_say "Starting the program on the private display $DISPLAY"
   (cd "$1" && exec "$ALM_WINE" alm.exe) </dev/null >"$ALM_BUILD/run.log" 2>&1 &
   pid=$!
-  sleep "$seconds"
+  for _ in $(seq 1 $((ALM_MAIN_WINDOW_SECONDS * 4))); do
+    main=$(main_window) && break
+    kill -0 "$pid" 2>/dev/null || alm_die "alm.exe ended before its main window showed (see $ALM_BUILD/run.log)"
+    sleep 0.25
+  done
+  [ -n "${main:-}" ] || alm_die "no main window after ${ALM_MAIN_WINDOW_SECONDS}s (see $ALM_BUILD/run.log)"
+  wait_window_still "$main"
   timeout 20 import -window root "$ALM_SCREENSHOT"
-  kill -0 "$pid" 2>/dev/null || alm_say "alm.exe ended early (see $ALM_BUILD/run.log)"
-  alm_say "Screenshot saved to $ALM_SCREENSHOT"
+  alm_say "Screenshot of the main window saved to $ALM_SCREENSHOT"
 }
 
 main() {
   local arch program
+  alm_setup
+  build
   arch=$(alm_wine_arch)
-  [ "$arch" != none ] || alm_die "Wine is needed to run the program here (install wine)"
+  [ "$arch" != none ] || alm_die "Wine here runs no Windows programs (see $ALM_BUILD/setup.log)"
   program=$(alm_dist_for "$arch")
-  ensure_built "$program" "$arch"
-  [ -f "$program/alm.exe" ] || alm_die "alm.exe not built"
+  [ -f "$program/alm.exe" ] || alm_die "alm.exe not built (see $ALM_BUILD_LOG)"
   alm_wine_select "$arch"
   "$ALM_ROOT/scripts/make-demo-sim.sh" "$ALM_DEMO_SIM" "$(alm_cross_build "$arch")/tools/standin_sim"
   if [ -z "${DISPLAY:-}" ]; then

@@ -111,13 +111,19 @@ std::optional<fs::path> HeadlessFiles::resolveFile(const std::string& path) cons
   return real;
 }
 
-std::optional<fs::path> HeadlessFiles::resolveWritable(const std::string& path) const {
+std::optional<fs::path> HeadlessFiles::resolveWritable(const std::string& path, Existing existing) const {
   const auto parsed = ParseWindowsPath(path);
   if (!parsed || parsed->components.empty()) return std::nullopt;
   const fs::path real = ResolveParsed(root_, *parsed);
   if (!IsFolder(real.parent_path()) || IsFolder(real)) return std::nullopt;
   if (Exists(real) && LacksWritePermission(real)) return std::nullopt;
+  if (existing == Existing::Replaced && Exists(real) && isHiddenOrSystem(real)) return std::nullopt;
   return real;
+}
+
+bool HeadlessFiles::isHiddenOrSystem(const fs::path& real) const {
+  auto it = attributes_.find(real);
+  return it != attributes_.end() && (it->second.hidden || it->second.system);
 }
 
 bool HeadlessFiles::fileExists(const std::string& path) const { return resolveFile(path).has_value(); }
@@ -159,12 +165,12 @@ std::optional<std::size_t> HeadlessFiles::readFileRange(const std::string& path,
 }
 
 bool HeadlessFiles::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const auto real = resolveWritable(path);
+  const auto real = resolveWritable(path, Existing::Replaced);
   return real && WriteBytes(*real, bytes, std::ios::binary | std::ios::trunc);
 }
 
 bool HeadlessFiles::overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const auto real = resolveWritable(path);
+  const auto real = resolveWritable(path, Existing::WrittenInto);
   if (!real) return false;
   if (!Exists(*real)) return WriteBytes(*real, bytes, std::ios::binary);
   std::fstream io(*real, std::ios::binary | std::ios::in | std::ios::out);
@@ -175,7 +181,7 @@ bool HeadlessFiles::overwriteFileStart(const std::string& path, std::span<const 
 
 bool HeadlessFiles::copyFile(const std::string& from, const std::string& to) {
   const auto source = resolveFile(from);
-  const auto target = resolveWritable(to);
+  const auto target = resolveWritable(to, Existing::Replaced);
   if (!source || !target) return false;
   std::error_code ec;
   if (Exists(*target) && fs::equivalent(*source, *target, ec)) return false;  // a file onto itself

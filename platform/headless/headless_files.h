@@ -58,8 +58,13 @@ class HeadlessFiles {
 
   std::optional<std::filesystem::path> resolve(const std::string& path) const;
   std::optional<std::filesystem::path> resolveFile(const std::string& path) const;
-  // A file that may be created or replaced: its folder exists, it is no folder and not read-only.
-  std::optional<std::filesystem::path> resolveWritable(const std::string& path) const;
+  // How a write treats a file already there.
+  enum class Existing { Replaced, WrittenInto };
+  // A file that may be written: its folder exists, it is no folder and not read-only; a file to be
+  // replaced is not hidden or system either (CreateFile with CREATE_ALWAYS and CopyFile refuse
+  // those unless asked for the same attributes, which the program never does).
+  std::optional<std::filesystem::path> resolveWritable(const std::string& path, Existing existing) const;
+  bool isHiddenOrSystem(const std::filesystem::path& real) const;
   platform::FolderEntry entryFor(const std::filesystem::directory_entry& entry) const;
   void moveAttributes(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -45,10 +45,15 @@ std::vector<std::string_view> SplitComponents(std::string_view rest) {
   return parts;
 }
 
-// Adds one checked component; false when Windows refuses it. "" and "." add nothing.
+// Adds one checked component; false when Windows refuses it. "" and "." add nothing; ".." takes
+// the last component away, as Windows resolves it in the text of the path before it looks at the
+// disk (so through folders that do not exist, and never above the drive).
 bool AddComponent(std::string_view raw, bool wildcardsAllowed, WindowsPath& path) {
   if (raw.empty() || raw == ".") return true;
-  if (raw == "..") return false;
+  if (raw == "..") {
+    if (!path.components.empty()) path.components.pop_back();
+    return true;
+  }
   const std::string_view name = wildcardsAllowed ? raw : StripTrailingDotsAndBlanks(raw);
   if (name.empty() || name.size() > kMaxComponentLength) return false;
   if (HasForbiddenCharacter(name, wildcardsAllowed) || IsReservedDeviceName(name)) return false;
@@ -88,7 +93,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
+namespace {
+
+bool MatchesWildcards(std::string_view name, std::string_view pattern) {
   // Greedy match with one back-track point, the usual linear wildcard walk.
   std::size_t n = 0;
   std::size_t p = 0;
@@ -110,6 +117,17 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+}  // namespace
+
+// FindFirstFile keeps the old DOS rule that a pattern's ".*" at the end also stands for no
+// extension at all: "*.*" lists every name, "abc.*" lists "abc".
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  constexpr std::string_view kAnyExtension = ".*";
+  if (MatchesWildcards(name, pattern)) return true;
+  return pattern.ends_with(kAnyExtension) &&
+         MatchesWildcards(name, pattern.substr(0, pattern.size() - kAnyExtension.size()));
 }
 
 bool IsReservedDeviceName(std::string_view component) {

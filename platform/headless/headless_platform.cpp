@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/headless/headless_keys.h"
 #include "platform/headless/headless_paths.h"
 
 namespace alm::headless {
@@ -21,8 +22,10 @@ std::string Lowered(std::string text) {
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path root) : files_(std::move(root)) {}
 
-void HeadlessPlatform::setRegistryText(const std::string& key, const std::string& value, std::string text) {
-  registry_[{Lowered(key), Lowered(value)}] = std::move(text);
+void HeadlessPlatform::setRegistryText(const std::string& key, const std::string& value, std::string text,
+                                       RegistryView view) {
+  Registry& registry = view == RegistryView::Bits32 ? registry_ : registry64_;
+  registry[{Lowered(key), Lowered(value)}] = std::move(text);
 }
 
 bool HeadlessPlatform::setAttributes(const std::string& path, bool hidden, bool system) {
@@ -72,7 +75,7 @@ std::vector<platform::FolderEntry> HeadlessPlatform::listFolder(const std::strin
   return files_.listFolder(pattern);
 }
 
-// Key and value names are matched without regard to case, as the registry does.
+// Key and value names are matched without regard to case, as the registry does; the 32-bit view.
 std::optional<std::string> HeadlessPlatform::readMachineRegistryText(const std::string& key,
                                                                      const std::string& value) {
   auto it = registry_.find({Lowered(key), Lowered(value)});
@@ -108,7 +111,7 @@ void HeadlessPlatform::bringToForeground(platform::WindowHandle window) {
 void HeadlessPlatform::restoreWindow(platform::WindowHandle window) { records_.restoreCalls.push_back(window); }
 
 void HeadlessPlatform::sendKeys(const std::string& keys) {
-  records_.keys.push_back(SentKeys{keys, windows_.foreground()});
+  records_.keys.push_back(SentKeys{keys, windows_.foreground(), ParseKeyStrokes(keys)});
 }
 
 void HeadlessPlatform::playSoundAsync(const std::string& wavPath) { records_.sounds.push_back(wavPath); }

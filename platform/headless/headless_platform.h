@@ -25,6 +25,11 @@
 
 namespace alm::headless {
 
+// The registry's two views on 64-bit Windows. The program is a 32-bit program, so it reads the
+// 32-bit view, where the simulators' 32-bit installers write; a value only in the 64-bit view stays
+// unseen.
+enum class RegistryView { Bits32, Bits64 };
+
 // Thrown by endProgram. Not a std::exception, so the program's own handlers let it pass to the
 // input helper that started the event.
 struct ProgramEnded {};
@@ -51,7 +56,8 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
 
   // --- Set-up of the machine.
   void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
-  void setRegistryText(const std::string& key, const std::string& value, std::string text);
+  void setRegistryText(const std::string& key, const std::string& value, std::string text,
+                       RegistryView view = RegistryView::Bits32);
   bool setAttributes(const std::string& path, bool hidden, bool system);
   void setScreenDpi(int dpi) { screenDpi_ = dpi; }
   void setClipboardBitmap(std::optional<gfx::Bitmap> bitmap) { clipboard_ = std::move(bitmap); }
@@ -201,7 +207,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   HeadlessClock clock_;
   HeadlessRecords records_;
   std::string programFolder_ = "C:\\Aerolume";
-  std::map<std::pair<std::string, std::string>, std::string> registry_;
+  using Registry = std::map<std::pair<std::string, std::string>, std::string>;
+  Registry registry_;    // the 32-bit view, which the program reads
+  Registry registry64_;  // the 64-bit view
   int screenDpi_ = 96;
   std::optional<gfx::Bitmap> clipboard_;
   ui::UiContext* ui_ = nullptr;

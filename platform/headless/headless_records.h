@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_strokes.h"
 #include "platform/platform.h"
 
 namespace alm::headless {
@@ -11,6 +12,7 @@ namespace alm::headless {
 struct SentKeys {
   std::string keys;
   platform::WindowHandle window = 0;  // the window in front when they were sent; 0 is the program
+  std::vector<platform::KeyStroke> strokes;  // what Windows plays for the text
   friend bool operator==(const SentKeys&, const SentKeys&) = default;
 };
 

@@ -1,5 +1,6 @@
-// Win32Platform, the event loop and time: DoEvents over PeekMessage, a monotonic millisecond clock
-// from the performance counter, and the immediate end of the program.
+// Win32Platform, the event loop and time: DoEvents over PeekMessage (keeping a window the program
+// brought to the front there, win32_foreground.cpp), a monotonic millisecond clock from the
+// performance counter, and the immediate end of the program.
 #include "platform/win32/win32_platform.h"
 
 namespace alm::win32 {
@@ -15,19 +16,25 @@ Win32Platform::~Win32Platform() {
   if (state_.htmlHelp) FreeLibrary(state_.htmlHelp);
 }
 
-void Win32Platform::doEvents() {
+bool Win32Platform::pumpMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) endProgram();
+    if (message.message == WM_QUIT) return false;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  return true;
+}
+
+void Win32Platform::doEvents() {
+  if (!pumpMessages()) endProgram();
+  keepForeground();
 }
 
 void Win32Platform::waitForEvents(unsigned timeoutMillis) {
   MSG message;
   if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMillis, QS_ALLINPUT);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, foregroundPollLimit(timeoutMillis), QS_ALLINPUT);
   }
   doEvents();
 }

@@ -56,10 +56,24 @@ class Win32Platform final : public platform::Platform {
   Win32Host& win32Host() { return host_; }
 
  private:
+  // Another program's window that the program brought to the front and is about to type into.
+  struct ForegroundHold {
+    HWND window = nullptr;
+    std::uint64_t until = 0;  // monotonicMillis
+  };
   struct State {
     HMODULE htmlHelp = nullptr;  // hhctrl.ocx, loaded at the first help request
     LARGE_INTEGER counterFrequency{};
+    ForegroundHold foreground;
   };
+
+  // Dispatches the pending messages; false once WM_QUIT came.
+  bool pumpMessages();
+  bool holdingForeground();
+  void keepForeground();
+  void settleForeground();
+  unsigned foregroundPollLimit(unsigned timeoutMillis);
+
   State state_;
   Win32Host host_;
 };

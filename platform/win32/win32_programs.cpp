@@ -1,11 +1,11 @@
 // Win32Platform, the world outside the program: HKEY_LOCAL_MACHINE texts, starting programs
-// (ShellExecuteA "Open", CreateProcessA hidden), other programs' windows and synthetic key strokes.
+// (ShellExecuteA "Open", CreateProcessA hidden) and finding and restoring other programs' windows.
+// Bringing them to the front and typing into them is in win32_foreground.cpp.
 #include <windows.h>
 // After windows.h, which they build on.
 #include <shellapi.h>
 
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/win32_send_keys.h"
 
 namespace alm::win32 {
 namespace {
@@ -34,10 +34,14 @@ std::optional<std::string> QueryText(HKEY key, const std::string& value) {
 
 }  // namespace
 
+// The simulators' installers are 32-bit programs and write the 32-bit view of the registry; the
+// program reads that view also where it is built for 64 bits (32-bit Windows ignores the flag).
 std::optional<std::string> Win32Platform::readMachineRegistryText(const std::string& key,
                                                                   const std::string& value) {
   HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return std::nullopt;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &opened) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
   std::optional<std::string> text = QueryText(opened, value);
   RegCloseKey(opened);
   return text;
@@ -70,14 +74,6 @@ platform::WindowHandle Win32Platform::findWindowByClass(const std::string& class
   return reinterpret_cast<platform::WindowHandle>(FindWindowA(className.c_str(), nullptr));
 }
 
-void Win32Platform::bringToForeground(platform::WindowHandle window) { SetForegroundWindow(ToHwnd(window)); }
-
 void Win32Platform::restoreWindow(platform::WindowHandle window) { ShowWindow(ToHwnd(window), SW_RESTORE); }
-
-void Win32Platform::sendKeys(const std::string& keys) {
-  std::vector<INPUT> inputs = ToKeyboardInput(ParseKeyStrokes(keys));
-  if (inputs.empty()) return;
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 }  // namespace alm::win32

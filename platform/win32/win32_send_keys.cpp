@@ -15,17 +15,17 @@ constexpr SHORT kNoSuchKey = -1;
 
 bool IsModifierPrefix(char c) { return c == '^' || c == '%' || c == '+'; }
 
-void ApplyPrefix(char c, KeyStroke& stroke) {
+void ApplyPrefix(char c, platform::KeyStroke& stroke) {
   if (c == '^') stroke.control = true;
   if (c == '%') stroke.alt = true;
   if (c == '+') stroke.shift = true;
 }
 
 // The simulator's shortcuts are bound to key positions, so ';' is the US key whatever the layout.
-bool KeyForCharacter(char c, KeyStroke& stroke) {
+bool KeyForCharacter(char c, platform::KeyStroke& stroke) {
   const unsigned char u = static_cast<unsigned char>(c);
   if (std::isalpha(u) || std::isdigit(u)) {
-    stroke.virtualKey = static_cast<WORD>(std::toupper(u));
+    stroke.virtualKey = std::toupper(u);
     return true;
   }
   if (c == ';') {
@@ -34,7 +34,7 @@ bool KeyForCharacter(char c, KeyStroke& stroke) {
   }
   const SHORT scan = VkKeyScanA(c);
   if (scan == kNoSuchKey) return false;
-  stroke.virtualKey = static_cast<WORD>(scan & 0xFF);
+  stroke.virtualKey = scan & 0xFF;
   const int state = (scan >> 8) & 0xFF;
   stroke.shift = stroke.shift || (state & kScanShift) != 0;
   stroke.control = stroke.control || (state & kScanControl) != 0;
@@ -52,34 +52,36 @@ INPUT KeyInput(WORD virtualKey, bool up) {
 
 }  // namespace
 
-std::vector<KeyStroke> ParseKeyStrokes(const std::string& keys) {
-  std::vector<KeyStroke> strokes;
-  KeyStroke pending;
+std::vector<platform::KeyStroke> ParseKeyStrokes(const std::string& keys) {
+  std::vector<platform::KeyStroke> strokes;
+  platform::KeyStroke pending;
   for (char c : keys) {
     if (IsModifierPrefix(c)) {
       ApplyPrefix(c, pending);
       continue;
     }
     if (KeyForCharacter(c, pending)) strokes.push_back(pending);
-    pending = KeyStroke{};
+    pending = platform::KeyStroke{};
   }
   return strokes;
 }
 
-std::vector<INPUT> ToKeyboardInput(const std::vector<KeyStroke>& strokes) {
+std::vector<INPUT> ToKeyboardInput(const std::vector<platform::KeyStroke>& strokes) {
   struct Modifier {
-    bool KeyStroke::*held;
+    bool platform::KeyStroke::*held;
     WORD virtualKey;
   };
-  static constexpr Modifier kModifiers[] = {
-      {&KeyStroke::control, VK_CONTROL}, {&KeyStroke::alt, VK_MENU}, {&KeyStroke::shift, VK_SHIFT}};
+  static constexpr Modifier kModifiers[] = {{&platform::KeyStroke::control, VK_CONTROL},
+                                            {&platform::KeyStroke::alt, VK_MENU},
+                                            {&platform::KeyStroke::shift, VK_SHIFT}};
   std::vector<INPUT> inputs;
-  for (const KeyStroke& stroke : strokes) {
+  for (const platform::KeyStroke& stroke : strokes) {
     for (const Modifier& m : kModifiers) {
       if (stroke.*m.held) inputs.push_back(KeyInput(m.virtualKey, false));
     }
-    inputs.push_back(KeyInput(stroke.virtualKey, false));
-    inputs.push_back(KeyInput(stroke.virtualKey, true));
+    const auto key = static_cast<WORD>(stroke.virtualKey);
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
     for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it) {
       if (stroke.*(it->held)) inputs.push_back(KeyInput(it->virtualKey, true));
     }

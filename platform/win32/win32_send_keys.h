@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_strokes.h"
+
 namespace alm::win32 {
 
-struct KeyStroke {
-  WORD virtualKey = 0;
-  bool shift = false;
-  bool control = false;
-  bool alt = false;
-};
-
-// "^" Ctrl, "%" Alt and "+" Shift apply to the one key that follows them.
-std::vector<KeyStroke> ParseKeyStrokes(const std::string& keys);
+// "^" Ctrl, "%" Alt and "+" Shift apply to the one key that follows them; a character that no key
+// of the keyboard layout types is left out, with its modifiers.
+std::vector<platform::KeyStroke> ParseKeyStrokes(const std::string& keys);
 // Modifier downs, the key down and up, then the modifier ups, for every stroke in order.
-std::vector<INPUT> ToKeyboardInput(const std::vector<KeyStroke>& strokes);
+std::vector<INPUT> ToKeyboardInput(const std::vector<platform::KeyStroke>& strokes);
 
 }  // namespace alm::win32

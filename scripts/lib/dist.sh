@@ -42,14 +42,39 @@ alm_check_no_runtime_dlls() {
   fi
 }
 
+# The program's manifest asks for Common Controls 6 and DPI awareness, and for no execution level:
+# with one, Windows would stop virtualising it like the simulator (see alm.exe.manifest).
+alm_check_manifest() {  # exe
+  local text
+  text=$(strings -n 8 "$1")
+  grep -q 'Microsoft\.Windows\.Common-Controls' <<<"$text" && grep -q '<dpiAware' <<<"$text" ||
+    alm_die "$1 has lost its manifest's Common Controls 6 or DPI awareness"
+  if grep -q 'requestedExecutionLevel' <<<"$text"; then
+    alm_die "$1 asks for an execution level: Windows would no longer virtualise it like the simulator"
+  fi
+}
+
+# The cross build's strip, as its toolchain named it.
+alm_cross_strip() {  # cross_build
+  local strip
+  strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$1/CMakeCache.txt" 2>/dev/null)
+  [ -n "$strip" ] && [ -x "$strip" ] || alm_die "no strip program named in $1/CMakeCache.txt"
+  printf '%s' "$strip"
+}
+
+# The shipped programs carry no symbols: the build tree keeps the unstripped ones for debugging.
+alm_copy_stripped() {  # cross_build from to
+  "$(alm_cross_strip "$1")" --strip-all -o "$3" "$2" || alm_die "could not strip $2"
+}
+
 alm_copy_package() {  # cross_build dist
   local package="$1/$ALM_DIST_PACKAGE_BUILT" length
   [ -f "$package" ] || { alm_say "images.exe not built in $1"; return 1; }
   alm_check_no_runtime_dlls "$package"
-  length=$(stat -c %s "$package")
+  alm_copy_stripped "$1" "$package" "$2/$ALM_DIST_PACKAGE"
+  length=$(stat -c %s "$2/$ALM_DIST_PACKAGE")
   [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] ||
     alm_die "$package is only $length bytes: the program would take it for the marker"
-  cp "$package" "$2/$ALM_DIST_PACKAGE"
 }
 
 # alm_assemble_dist CROSS_BUILD DIST: alm.exe and the picture package from the cross build, the
@@ -62,7 +87,8 @@ alm_assemble_dist() {
   mkdir -p "$dist"
   for folder in "${ALM_DIST_FOLDERS[@]}"; do mkdir -p "$dist/$folder"; done
   alm_check_no_runtime_dlls "$exe"
-  cp "$exe" "$dist/alm.exe"
+  alm_copy_stripped "$cross" "$exe" "$dist/alm.exe"
+  alm_check_manifest "$dist/alm.exe"
   for entry in "${ALM_DIST_TABLE[@]}"; do
     read -r from to <<<"$entry"
     mkdir -p "$dist/$to"

@@ -46,11 +46,12 @@ alm_wine_kill() {
 alm_wine_prefix() {
   if [ -f "$WINEPREFIX/system.reg" ]; then return 0; fi
   mkdir -p "$WINEPREFIX"
-  alm_say "Creating the Wine prefix $WINEPREFIX"
-  timeout 300 "$ALM_WINE" wineboot -i </dev/null >"$ALM_BUILD/wineboot.log" 2>&1 ||
-    alm_die "wineboot failed, see $ALM_BUILD/wineboot.log"
+  alm_say "Creating the Wine prefix $WINEPREFIX (a minute or two, once)"
+  # wineboot's own status says little (a first run may report a failure and still finish the
+  # prefix); the prefix is ready once the server has written its registry.
+  timeout 300 "$ALM_WINE" wineboot -i </dev/null >"$ALM_BUILD/wineboot.log" 2>&1 || true
   alm_wineserver -w >/dev/null 2>&1 || true
-  [ -f "$WINEPREFIX/system.reg" ] || alm_die "wineboot made no prefix in $WINEPREFIX"
+  [ -f "$WINEPREFIX/system.reg" ] || alm_die "wineboot made no prefix in $WINEPREFIX (see $ALM_BUILD/wineboot.log)"
 }
 
 # The Windows name of a local path: Wine's drive Z: is the root of the file system.

@@ -8,17 +8,11 @@ source "$ALM_ROOT/scripts/lib/ini.sh"
 
 ALM_WAIT_SECONDS=${ALM_WAIT_SECONDS:-30}
 ALM_MAIN_TITLE="Aerolume 2000"
-# The program's windows at 96 dots per inch, in pixels: the borderless windows by their client
-# size, which tells apart the several that share the caption "Aerolume 2000".
 ALM_MAIN_WIDTH=640
 ALM_MAIN_HEIGHT=480
-ALM_SETTINGS_SIZE=640x480
-ALM_CHOOSER_SIZE=314x292
-ALM_EDITOR_SIZE=612x356
+# Client sizes of borderless windows that share the main window's caption.
 ALM_MESSAGE_SIZE=300x150
 ALM_SPLASH_SIZE=320x290
-# The first-run window with its border, 5115 by 1320 twips; it is never scaled.
-ALM_FIRST_RUN_SIZE=341x88
 ALM_PROGRAM_PID=
 
 # The test's own copies: the program folder and the simulator folder.
@@ -88,12 +82,39 @@ kill_wine() {
   log "killed every Wine process"
 }
 
+# --- Waiting for conditions
+
+ALM_POLL_SECONDS=0.25
+
+# wait_until SECONDS WHAT COMMAND...: runs the command until it succeeds; fails the test after the
+# wait, naming WHAT.
+wait_until() {
+  local seconds=$1 what=$2 tries
+  shift 2
+  for tries in $(seq 1 "$(awk -v s="$seconds" -v p="$ALM_POLL_SECONDS" 'BEGIN { print int(s / p) + 1 }')"); do
+    "$@" && return 0
+    sleep "$ALM_POLL_SECONDS"
+  done
+  fail "$what after ${seconds}s"
+}
+
 # --- Windows
 
 # Visible windows whose title is exactly TITLE.
 windows_titled() {
   local id
   for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do echo "$id"; done
+}
+
+window_origin() {  # id: prints "X Y", the window's top left corner on the screen
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'
+}
+
+# "ID WIDTHxHEIGHT" of every visible window whose title is exactly TITLE, in one quick call, for
+# watching windows that show only briefly.
+visible_window_sizes() {
+  xdotool search --onlyvisible --name "^$1\$" getwindowgeometry --shell %@ 2>/dev/null |
+    awk -F= '/^WINDOW=/ {id=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {print id, w "x" $2}' || true
 }
 
 window_size() {  # id: prints "WIDTHxHEIGHT"
@@ -104,7 +125,7 @@ window_size() {  # id: prints "WIDTHxHEIGHT"
 # title (and size, when given); fails after the wait.
 wait_window() {
   local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} size=${3:-} tries id
-  for tries in $(seq 1 $((seconds * 2))); do
+  for tries in $(seq 1 $((seconds * 4))); do
     for id in $(windows_titled "$title"); do
       if [ -z "$size" ] || [ "$(window_size "$id")" = "$size" ]; then
         echo "$id"
@@ -112,9 +133,68 @@ wait_window() {
       fi
     done
     program_running || [ -z "$ALM_PROGRAM_PID" ] || fail "alm.exe ended before showing '$title'"
-    sleep 0.5
+    sleep 0.25
   done
   fail "no window '$title' ${size:+of $size }after ${seconds}s"
+}
+
+# The window that the window manager has made the active one: in front, with the keyboard.
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+is_active_window() { [ "$(active_window)" = "$1" ]; }
+
+# wait_active ID WHAT [SECONDS]: key strokes go where the window manager has put the keyboard.
+wait_active() {
+  wait_until "${3:-10}" "$2 is not the active window (the active one is $(active_window))" is_active_window "$1"
+}
+
+# The window manager's topmost window: the last of its stacking list (bottom to top), as a decimal id.
+topmost_window() {
+  local last
+  last=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | awk -F'# ' '{print $2}' | tr ',' '\n' | tail -n 1)
+  [ -n "$last" ] && printf '%d\n' "$last" || echo none
+}
+is_topmost_window() { [ "$(topmost_window)" = "$1" ]; }
+
+# wait_in_front ID WHAT [SECONDS]: waits until the window manager stacks the window above all others.
+wait_in_front() {
+  wait_until "${3:-10}" "$2 is not in front (the topmost window is $(topmost_window))" is_topmost_window "$1"
+  log "ok: $2 is in front"
+}
+
+window_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# wait_window_gone ID WHAT [SECONDS]
+wait_window_gone() {
+  local id=$1 what=$2 seconds=${3:-$ALM_WAIT_SECONDS} tries
+  for tries in $(seq 1 $((seconds * 4))); do
+    window_visible "$id" || { log "ok: $what has closed"; return 0; }
+    sleep "$ALM_POLL_SECONDS"
+  done
+  fail "$what still open after ${seconds}s"
+}
+
+# A window's picture on the screen as a checksum, and the number of its colours.
+window_picture_sum() { timeout 20 import -window root -crop "$(window_crop_geometry "$1")" rgb:- 2>/dev/null | md5sum; }
+window_colour_count() {
+  timeout 20 import -window root -crop "$(window_crop_geometry "$1")" +repage -format '%k' info: 2>/dev/null || echo 0
+}
+window_crop_geometry() {
+  xdotool getwindowgeometry --shell "$1" |
+    awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+
+# A painted window has more than one colour on the screen, and the same picture twice in a row.
+window_painted() {
+  local before
+  [ "$(window_colour_count "$1")" -gt 1 ] || return 1
+  before=$(window_picture_sum "$1")
+  sleep "$ALM_POLL_SECONDS"
+  [ "$(window_picture_sum "$1")" = "$before" ]
+}
+
+# wait_painted ID WHAT [SECONDS]: waits until the window shows a finished picture.
+wait_painted() {
+  wait_until "${3:-10}" "$2 shows no finished picture" window_painted "$1"
 }
 
 wait_main_window() { wait_window "$ALM_MAIN_TITLE" "${1:-$ALM_WAIT_SECONDS}" "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT"; }
@@ -128,6 +208,9 @@ click_in_window() {
   xdotool click 1
   log "clicked at $2,$3 in window $1"
 }
+
+# click_rect ID LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
+click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
 # click_control_centre ID LEFT TOP RIGHT BOTTOM: a control given by its pixel rectangle.
 click_control_centre() { click_in_window "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2)); }

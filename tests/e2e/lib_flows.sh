@@ -2,6 +2,10 @@
 # size, clicking controls by their client rectangles, the list chooser, the message window, the
 # stand-in simulator and its log, and file checks. Source after lib.sh.
 
+# Client sizes of the borderless windows; several share the caption "Aerolume 2000", so the size
+# tells them apart.
+ALM_CHOOSER_SIZE=314x292
+ALM_EDITOR_SIZE=612x356
 ALM_PRODUCT_TITLE="Select a Product..."
 # Window titles are matched as regular expressions.
 ALM_STANDIN_TITLE="Flight Simulator 2000 \\(stand-in\\)"
@@ -40,11 +44,24 @@ CHOOSER_LINE_GRIP=6
 
 # --- Windows by size
 
+# The visible windows of Windows programs: Wine names their class after the program's file. The
+# window manager's own frames around them have no such class.
+wine_windows() { xdotool search --onlyvisible --class '\.exe$' 2>/dev/null || true; }
+
 # Visible top-level windows of any title whose size is WIDTHxHEIGHT.
 windows_sized() {
   local id
-  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+  for id in $(wine_windows); do
     [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+  done
+  return 0
+}
+
+# The first visible top-level window of that size.
+first_window_sized() {
+  local id
+  for id in $(wine_windows); do
+    [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
   done
   return 0
 }
@@ -53,24 +70,12 @@ windows_sized() {
 wait_window_sized() {
   local size=$1 seconds=${2:-$ALM_WAIT_SECONDS} tries id
   for tries in $(seq 1 $((seconds * 4))); do
-    id=$(windows_sized "$size" | head -n 1)
+    id=$(first_window_sized "$size")
     [ -n "$id" ] && { echo "$id"; return 0; }
     program_running || [ -z "$ALM_PROGRAM_PID" ] || fail "alm.exe ended before showing a $size window"
     sleep 0.25
   done
   fail "no window of $size after ${seconds}s"
-}
-
-window_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-# wait_window_gone ID WHAT [SECONDS]
-wait_window_gone() {
-  local id=$1 what=$2 seconds=${3:-$ALM_WAIT_SECONDS} tries
-  for tries in $(seq 1 $((seconds * 4))); do
-    window_visible "$id" || { log "ok: $what has closed"; return 0; }
-    sleep 0.25
-  done
-  fail "$what still open after ${seconds}s"
 }
 
 # moment_window_gone ID WHAT [SECONDS]: waits closely until the window is gone and prints that moment
@@ -102,9 +107,6 @@ window_shot() {  # id name
 
 # --- Pointer and keyboard
 
-# click_rect ID LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
-click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
-
 # click_rect_timed ID LEFT TOP WIDTH HEIGHT: as click_rect; prints the moment of the click (seconds
 # since the epoch), taken just before the button goes down.
 click_rect_timed() {
@@ -121,16 +123,14 @@ click_rect_timed() {
 seconds_until_line() { awk -v a="$1" -v b="$(log_line_time "$2")" 'BEGIN { printf "%.2f", b - a }'; }
 
 # type_into ID LEFT TOP WIDTH HEIGHT TEXT: clicks into a text box, empties it and types the text.
+# The keys go where the window manager has put the keyboard, so the window must be the active one.
 type_into() {
   local id=$1 text=$6
   click_rect "$id" "$2" "$3" "$4" "$5"
-  sleep 0.3
+  wait_active "$id" "the window typed into"
   xdotool key --clearmodifiers ctrl+a
-  sleep 0.2
   xdotool key --clearmodifiers BackSpace
-  sleep 0.2
   xdotool type --delay 40 --clearmodifiers "$text"
-  sleep 0.3
   log "typed '$text'"
 }
 
@@ -153,7 +153,6 @@ click_chooser_line() {
 # choose_line CHOOSER INDEX: clicks the line and OK; the chooser closes.
 choose_line() {
   click_chooser_line "$1" "$2"
-  sleep 0.3
   click_rect "$1" "${CHOOSER_OK[@]}"
   wait_window_gone "$1" "the list chooser" 10
 }
@@ -173,7 +172,7 @@ choose_flight_and_weather() {
 answer_message() {
   local message
   message=$(wait_window_sized "$ALM_MESSAGE_SIZE" "${1:-15}")
-  sleep 0.5
+  wait_painted "$message" "the message window"
   window_shot "$message" "$ALM_TEST_NAME-message"
   click_rect "$message" "${MESSAGE_OK[@]}"
   wait_window_gone "$message" "the message window" 10

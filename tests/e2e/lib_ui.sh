@@ -1,6 +1,9 @@
 # Helpers for the end-to-end tests that look at the program's windows: picture crops of controls,
 # pointer moves, the other windows of the program and Wine's screen resolution. Source after lib.sh.
 
+ALM_SETTINGS_SIZE=640x480
+# The first-run window at 96 dots per inch; it is not scaled.
+ALM_FIRST_RUN_SIZE=341x88
 # Colour differences below this still count as the same picture (screen depth, rounding).
 ALM_PICTURE_FUZZ=${ALM_PICTURE_FUZZ:-6%}
 # Pixels allowed to differ beyond the fuzz, for a stray pixel of the pointer or an edge.
@@ -9,12 +12,6 @@ ALM_DPI_KEY='HKCU\Control Panel\Desktop'
 
 ALM_IMAGES_DIR="$ALM_PROGRAM_DIR/Images"
 ALM_CROPS_DIR="$ALM_TEST_DIR/crops"
-
-# --- Places
-
-window_origin() {  # id: prints "X Y", the window's top left corner on the screen
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'
-}
 
 # --- Pointer
 
@@ -29,9 +26,6 @@ move_pointer() {
 
 # move_pointer_into ID LEFT TOP WIDTH HEIGHT: onto the centre of a rectangle.
 move_pointer_into() { move_pointer "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
-
-# click_rect ID LEFT TOP WIDTH HEIGHT: a click on the centre of a control, after moving there.
-click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
 # --- Pictures
 
@@ -84,19 +78,6 @@ wait_picture() {
 
 # --- Windows
 
-# wait_window_gone ID [SECONDS]
-wait_window_gone() {
-  local id=$1 seconds=${2:-$ALM_WAIT_SECONDS}
-  for _ in $(seq 1 $((seconds * 4))); do
-    if ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$id"; then
-      log "window $id has gone"
-      return 0
-    fi
-    sleep 0.25
-  done
-  fail "window $id is still visible after ${seconds}s"
-}
-
 # wait_other_window TITLE WIDTHxHEIGHT NOT_ID [SECONDS]: like wait_window, for a window of the same
 # title and size as one already shown (the settings window beside the main window).
 wait_other_window() {
@@ -119,17 +100,16 @@ wait_other_window() {
 # first-run window and the splash show only briefly).
 startup_window_sizes() {
   local id size seen=" "
-  for _ in $(seq 1 $((ALM_WAIT_SECONDS * 10))); do
-    for id in $(windows_titled "$ALM_MAIN_TITLE"); do
-      size=$(window_size "$id")
+  for _ in $(seq 1 $((ALM_WAIT_SECONDS * 50))); do
+    while read -r id size; do
       case $seen in *" $size "*) ;; *) seen="$seen$size " ;; esac
       if [ "$size" = "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ]; then
         tr -s ' ' '\n' <<<"$seen" | sed '/^$/d'
         return 0
       fi
-    done
+    done < <(visible_window_sizes "$ALM_MAIN_TITLE")
     program_running || fail "alm.exe ended during start-up"
-    sleep 0.05
+    sleep 0.01
   done
   fail "no main window after ${ALM_WAIT_SECONDS}s (windows seen:$seen)"
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every tests/e2e/test_*.sh against the program under Wine on a private Xvfb display. Each
-# test gets its own copy of the program folder and of the demo simulator, and Wine is emptied
-# between tests. Prints "N passed, N failed" last; exits non-zero when a test failed.
+# Runs every tests/e2e/test_*.sh against the program under Wine on a private Xvfb display with a
+# window manager (openbox), as on a desktop. Each test gets its own copy of the program folder and
+# of the demo simulator, and Wine is emptied between tests. Prints "N passed, N failed" last; exits non-zero when a test failed.
 # Usage: tests/e2e/run.sh [test name pattern]
 set -uo pipefail
 ALM_E2E_DIR=$(cd "$(dirname "$0")" && pwd)

@@ -34,10 +34,9 @@ main_windows_shown() {
   echo "$count"
 }
 
-# answer_message_box ID: Return on the box's default button, OK.
+# answer_message_box ID: Return on the box's default button, OK, once the box has the keyboard.
 answer_message_box() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
+  wait_active "$1" "the message box"
   xdotool key --clearmodifiers Return
   log "pressed Return in message box $1"
 }
@@ -52,7 +51,7 @@ screenshot "$ALM_TEST_NAME-box"
 screenshot_window "$box" "$ALM_TEST_NAME-box-only"
 expect_eq "$(main_windows_shown)" 0 "main windows while the box shows"
 answer_message_box "$box"
-wait_window_gone "$box" 10
+wait_window_gone "$box" "the message box" 10
 wait_main_window >/dev/null
 check_partial_backup
 expect_eq "$(ini_value "$ALM_SETTINGS" MAIN PathVerified)" 1 "PathVerified"

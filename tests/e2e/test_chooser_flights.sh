@@ -8,12 +8,16 @@ source "$(dirname "$0")/lib_flows.sh"
 PILOTS="$ALM_SIM_DIR/Pilots"
 HANDOVER_FLIGHT="$PILOTS/Aerolume.FLT"
 
+list_inked() { [ "$(inked_pixels "$1" "${CHOOSER_LIST[@]}")" -gt 0 ]; }
+wait_list_shown() { wait_until 10 "the chooser's list shows nothing" list_inked "$1"; }
+label_inked() { [ "$(colour_count "$1" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")" -gt 0 ]; }
+
 # fly_flight_line MAIN LINE EXPECTED-FILE: chooses a line, flies and checks the hand-over file. The
 # stand-in, started by the first fly, reloads; the next step waits for that.
 fly_flight_line() {
   local main=$1 line=$2 expected=$3 chooser before
   chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
-  sleep 0.5
+  wait_list_shown "$chooser"
   window_shot "$chooser" "$ALM_TEST_NAME-line$line"
   choose_line "$chooser" "$line"
   before=$(log_line_count)
@@ -32,22 +36,18 @@ flight_label_ink=$(colour_count "$main" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")
 expect_eq "$flight_label_ink" 0 "cyan pixels of the flight label while it shows its prompt"
 
 chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
-sleep 0.5
+wait_list_shown "$chooser"
 window_shot "$chooser" "$ALM_TEST_NAME-flights"
-lines=$(inked_pixels "$chooser" "${CHOOSER_LIST[@]}")
-[ "$lines" -gt 0 ] || fail "the chooser's list shows nothing"
 
 # OK is disabled until a line is clicked: the chooser stays.
 click_rect "$chooser" "${CHOOSER_OK[@]}"
 expect_window_stays "$chooser" "the chooser after OK without a line" 2
 
 choose_line "$chooser" 0
-sleep 0.5
+wait_until 10 "the flight label shows no chosen name" label_inked "$main"
+log "ok: the flight label shows a name"
 screenshot "$ALM_TEST_NAME-chosen"
 window_shot "$main" "$ALM_TEST_NAME-main-chosen"
-flight_label_ink=$(colour_count "$main" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")
-[ "$flight_label_ink" -gt 0 ] || fail "the flight label shows no chosen name"
-log "ok: the flight label shows a name ($flight_label_ink cyan pixels)"
 
 # Fly needs a weather file as well.
 chooser=$(open_chooser "$main" "${MAIN_SELECT_WEATHER[@]}")

@@ -74,7 +74,7 @@ log "ok: the first-run window is shown"
 screenshot "$ALM_TEST_NAME-first-run"
 main=$(wait_main_window 60)
 [ -z "$(first_run_windows)" ] || fail "the first-run window is still shown beside the main window"
-sleep 1
+wait_painted "$main" "the main window"
 screenshot "$ALM_TEST_NAME-main"
 expect_first_run_done
 exit_program "$main"

@@ -2,18 +2,20 @@
 # Fly with a chosen flight and weather: with no simulator running, the program copies both to the
 # hand-over files and starts the stand-in fs2000.exe, which starts with that flight; Fly again while
 # it runs brings it to the front and sends Ctrl+; two seconds later. When the simulator was running
-# before the program started, Fly first shows message (0,2) and then sends Alt+F, F.
+# before the program started, Fly first shows message (0,2) and then sends Alt+F, F. Either way the
+# stand-in's window ends up in front of the program's.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_flows.sh"
+source "$(dirname "$0")/lib_ui.sh"
 
 PILOTS="$ALM_SIM_DIR/Pilots"
-# The wait before the key strokes, with room for a slow machine on either side.
-# In this X server without a window manager the stand-in's window is not raised on the screen when the
-# program makes it the foreground window; that the key strokes reach it shows that it was made so.
+# The wait before the key strokes, with room for a slow machine on either side: from the click on
+# Fly, and from the moment message (0,2) has gone from the screen (the program's wait starts as it
+# is hidden).
 RELOAD_DELAY=(1.8 4.5)
-# Wine, with no window manager to answer, waits 2 s for a hidden window's withdrawal before its X
-# window goes; the program's own wait starts as the message is hidden, so it is measured from there.
-CLOSED_DELAY=(1.4 3.5)
+CLOSED_DELAY=(1.6 3.5)
+# While message (0,2) is open, the stand-in must receive nothing for at least the program's wait.
+QUIET_SECONDS=2
 
 exit_program() {
   click_rect "$1" "${MAIN_EXIT[@]}"
@@ -32,7 +34,7 @@ start_with_the_program() {
   wait_log_line '^[-0-9: .]+ started SITUATION=Pilots\\Aerolume$' 10 >/dev/null
   expect_same_file "$PILOTS/Aerolume.FLT" "$PILOTS/A.flt" "the hand-over flight"
   expect_same_file "$PILOTS/Aerolume.WX" "$PILOTS/A.wx" "the hand-over weather"
-  sleep 1
+  wait_painted "$standin" "the stand-in's window"
   window_shot "$standin" "$ALM_TEST_NAME-standin"
   screenshot "$ALM_TEST_NAME-started"
 
@@ -42,8 +44,9 @@ start_with_the_program() {
   delay=$(seconds_until_line "$clicked" "$line")
   expect_between "$delay" "${RELOAD_DELAY[@]}" "seconds from the click to Ctrl+;"
   wait_log_line 'reloaded SITUATION=Pilots\\Aerolume' 5 "$before" >/dev/null
-  expect_eq "$(log_texts_after "$before" | sed '/^flight /d' | tr '\n' '|')" \
-    "key Ctrl+;|reloaded SITUATION=Pilots\\Aerolume|" "what the stand-in received"
+  expect_eq "$(log_texts_after "$before" | tr '\n' '|')" "key Ctrl+;|reloaded SITUATION=Pilots\\Aerolume|" \
+    "what the stand-in received"
+  wait_in_front "$standin" "the stand-in's window"
   screenshot "$ALM_TEST_NAME-reloaded"
   window_visible "$standin" || fail "the stand-in's window is gone"
   exit_program "$main"
@@ -51,11 +54,11 @@ start_with_the_program() {
 }
 
 running_before_the_program() {
-  local main message before closed line delay
+  local main standin message before closed line delay
   log "--- the simulator runs before the program"
   prepare_program_and_sim
   start_standin
-  wait_standin_window 30 >/dev/null
+  standin=$(wait_standin_window 30)
   wait_log_line 'started SITUATION=Flights\\Demo' 10 >/dev/null
   start_program
   main=$(wait_main_window 60)
@@ -63,10 +66,10 @@ running_before_the_program() {
   before=$(log_line_count)
   click_rect "$main" "${MAIN_FLY[@]}"
   message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
-  sleep 0.5
+  wait_picture "$message" "${MESSAGE_OK[@]}" popok_e.bmp "message (0,2)'s OK"
   screenshot "$ALM_TEST_NAME-select-message"
-  # The keys wait for the message to be answered.
-  sleep 2
+  # The keys wait for the message to be answered: nothing may come meanwhile.
+  sleep "$QUIET_SECONDS"
   expect_eq "$(log_texts_after "$before")" "" "what the stand-in received before the message was answered"
   click_rect "$message" "${MESSAGE_OK[@]}"
   closed=$(moment_window_gone "$message" "message (0,2)" 10)
@@ -75,6 +78,7 @@ running_before_the_program() {
   expect_between "$delay" "${CLOSED_DELAY[@]}" "seconds from the message's closing to Alt+F"
   wait_log_line 'key F$' 5 "$before" >/dev/null
   expect_eq "$(log_texts_after "$before" | tr '\n' '|')" "key Alt+F|key F|" "what the stand-in received"
+  wait_in_front "$standin" "the stand-in's window"
   expect_same_file "$PILOTS/Aerolume.FLT" "$PILOTS/b.FLT" "the hand-over flight"
   expect_same_file "$PILOTS/Aerolume.WX" "$PILOTS/b.WX" "the hand-over weather"
   screenshot "$ALM_TEST_NAME-selected"

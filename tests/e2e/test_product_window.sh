@@ -11,6 +11,7 @@ PRODUCT_OK=(153 76 62 25)
 SPLASH_VERSION_LABEL=(16 265 281 12)
 WHITE="#FFFFFF"
 SPLASH_WATCH="$ALM_TEST_DIR/splash-watch"
+SPLASH_SHOTS=5
 
 # Flight Simulator 2000 is "0" with a line break.
 expect_sim_cfg() {  # what
@@ -19,38 +20,49 @@ expect_sim_cfg() {  # what
   expect_same_file "$ALM_PROGRAM_DIR/sim.cfg" "$ALM_TEST_DIR/sim.cfg.expected" "$1"
 }
 
-# Watches for the splash in the background and takes its picture the moment it shows; the splash is
-# up only while start-up runs, so the test cannot wait for it in turn.
+# Watches for the splash in the background and takes pictures of it for as long as it shows; the
+# splash is up only while start-up runs, so the test cannot wait for it in turn. Under a window
+# manager the first picture may come before the splash has been painted.
 watch_for_splash() {  # shot name
-  local id tries
+  local id size shots=0
   rm -f "$SPLASH_WATCH"
-  for tries in $(seq 1 1200); do
-    for id in $(xdotool search --onlyvisible --name "^$ALM_MAIN_TITLE\$" 2>/dev/null); do
-      [ "$(window_size "$id" 2>/dev/null)" = "$ALM_SPLASH_SIZE" ] || continue
-      echo "$id" >"$SPLASH_WATCH"
-      if timeout 10 import -window "$id" "$ALM_E2E_SHOTS/$1.png" 2>/dev/null; then
-        echo "$id shot" >"$SPLASH_WATCH"
-      fi
+  for _ in $(seq 1 3000); do
+    while read -r id size; do
+      [ "$size" = "$ALM_SPLASH_SIZE" ] || continue
+      echo "seen $id" >>"$SPLASH_WATCH"
+      while window_visible "$id" && [ "$shots" -lt "$SPLASH_SHOTS" ]; do
+        shots=$((shots + 1))
+        timeout 10 import -window "$id" "$ALM_E2E_SHOTS/$1-$shots.png" 2>/dev/null &&
+          echo "shot $ALM_E2E_SHOTS/$1-$shots.png" >>"$SPLASH_WATCH"
+      done
       return 0
-    done
-    sleep 0.02
+    done < <(visible_window_sizes "$ALM_MAIN_TITLE")
+    sleep 0.01
   done
 }
 
-# The splash was seen; when its picture was caught, the version label holds white text.
-check_splash() {  # shot name
-  local pixels
-  [ -f "$SPLASH_WATCH" ] || fail "no splash window ($ALM_SPLASH_SIZE) was seen during start-up"
+version_label_white_pixels() {  # picture
+  convert "$1" -crop "${SPLASH_VERSION_LABEL[2]}x${SPLASH_VERSION_LABEL[3]}+${SPLASH_VERSION_LABEL[0]}+${SPLASH_VERSION_LABEL[1]}" \
+    +repage txt:- | grep -c -i "$WHITE" || true
+}
+
+# The splash was seen; once painted (a picture of more than one colour), its version label holds
+# white text.
+check_splash() {
+  local shot pixels painted=0
+  grep -q '^seen' "$SPLASH_WATCH" 2>/dev/null || fail "no splash window ($ALM_SPLASH_SIZE) was seen during start-up"
   log "ok: the splash showed"
-  if ! grep -q shot "$SPLASH_WATCH"; then
-    log "the splash closed before its picture could be taken"
-    return 0
-  fi
-  log "screenshot $ALM_E2E_SHOTS/$1.png"
-  pixels=$(convert "$ALM_E2E_SHOTS/$1.png" -crop "${SPLASH_VERSION_LABEL[2]}x${SPLASH_VERSION_LABEL[3]}+${SPLASH_VERSION_LABEL[0]}+${SPLASH_VERSION_LABEL[1]}" \
-    +repage txt:- | grep -c -i "$WHITE" || true)
-  [ "$pixels" -gt 10 ] || fail "the splash's version label shows no white text ($pixels white pixels)"
-  log "ok: the splash's version label has text ($pixels white pixels)"
+  for shot in $(awk '$1 == "shot" {print $2}' "$SPLASH_WATCH"); do
+    [ "$(convert "$shot" -format '%k' info:)" -gt 1 ] || continue
+    painted=$((painted + 1))
+    pixels=$(version_label_white_pixels "$shot")
+    if [ "$pixels" -gt 10 ]; then
+      log "ok: the splash's version label has text ($pixels white pixels in $shot)"
+      return 0
+    fi
+  done
+  [ "$painted" = 0 ] || fail "the splash's version label shows no white text in $painted painted pictures"
+  log "the splash closed before a painted picture of it could be taken"
 }
 
 prepare_program_and_sim
@@ -59,16 +71,18 @@ rm -f "$ALM_PROGRAM_DIR/sim.cfg"
 start_program
 # The first start unpacks the program's pictures first.
 product=$(wait_window "$ALM_PRODUCT_TITLE" 60)
-sleep 0.5
+wait_painted "$product" "the product window"
 window_shot "$product" "$ALM_TEST_NAME-product"
 click_framed "$product" "${PRODUCT_CLIENT[@]}" "${PRODUCT_OK[@]}"
 # The question is a plain message box: the only window of that caption at this point.
 question=$(wait_window "$ALM_MAIN_TITLE" 15)
-sleep 0.5
+wait_painted "$question" "the question"
 screenshot "$ALM_TEST_NAME-question"
 [ ! -e "$ALM_PROGRAM_DIR/sim.cfg" ] || fail "sim.cfg written before the question was answered"
 log "ok: no sim.cfg while the question is open"
 
+# Return answers the box that has the keyboard.
+wait_active "$question" "the question"
 watch_for_splash "$ALM_TEST_NAME-splash" &
 watcher=$!
 xdotool key --clearmodifiers Return
@@ -77,7 +91,7 @@ main=$(wait_main_window)
 wait "$watcher" || true
 expect_sim_cfg "sim.cfg"
 window_visible "$product" && fail "the product window is still open"
-check_splash "$ALM_TEST_NAME-splash"
+check_splash
 screenshot "$ALM_TEST_NAME-main"
 click_rect "$main" "${MAIN_EXIT[@]}"
 wait_program_exit
@@ -87,7 +101,7 @@ wait_main_without_product() {
   local tries
   for tries in $(seq 1 240); do
     [ -z "$(windows_titled "$ALM_PRODUCT_TITLE")" ] || fail "the product window showed on the second start"
-    main=$(windows_sized "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" | head -n 1)
+    main=$(first_window_sized "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT")
     [ -n "$main" ] && return 0
     program_running || fail "alm.exe ended on the second start"
     sleep 0.25

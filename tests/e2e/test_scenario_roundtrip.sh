@@ -13,20 +13,34 @@ DESCRIPTION_IN_FLIGHT="Over the ridge. at dawn"
 SCENARIO="$ALM_PROGRAM_DIR/Scenarios/$NAME.scn"
 PICTURE="$ALM_PROGRAM_DIR/Images/splash.bmp"
 FIRST_SCENARIO_LINE=(9 101 200 12)
+# Below the main window on the 768-line screen.
+STANDIN_OUT_OF_THE_WAY=660
 
 # The region's picture, as a checksum, to tell whether it changed.
 region_sum() { region_colours "$@" | md5sum | cut -c1-32; }
+region_differs() {  # sum id left top width height
+  local before=$1
+  shift
+  [ "$(region_sum "$@")" != "$before" ]
+}
+list_empty() { [ "$(inked_pixels "$1" "${MAIN_SCENARIO_LIST_INSIDE[@]}")" = 0 ]; }
+scenario_gone() { [ ! -f "$SCENARIO" ]; }
+window_below() {  # id y
+  local x y
+  read -r x y < <(window_origin "$1")
+  [ "$y" -ge "$2" ]
+}
 
 pick_picture() {  # editor
   local dialog
   click_rect "$1" "${EDITOR_PICTURE[@]}"
   dialog=$(wait_window "$ALM_PICTURE_DIALOG_TITLE" 15)
-  sleep 1
+  wait_painted "$dialog" "the picture dialog"
   screenshot "$ALM_TEST_NAME-picture-dialog"
   # The file name box has the keyboard when the dialog opens.
+  wait_active "$dialog" "the picture dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 30 --clearmodifiers "$(alm_winpath "$PICTURE")"
-  sleep 0.3
   xdotool key --clearmodifiers Return
   wait_window_gone "$dialog" "the picture dialog" 15
 }
@@ -49,7 +63,7 @@ make_scenario() {  # main
   local editor chooser message
   click_rect "$1" "${MAIN_NEW[@]}"
   editor=$(wait_window_sized "$ALM_EDITOR_SIZE" 15)
-  sleep 1
+  wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-new"
   type_into "$editor" "${EDITOR_NAME[@]}" "$NAME"
   type_into "$editor" "${EDITOR_DESCRIPTION[@]}" "$DESCRIPTION"
@@ -58,7 +72,7 @@ make_scenario() {  # main
   choose_line "$chooser" 0
   chooser=$(open_chooser "$editor" "${EDITOR_WEATHER[@]}")
   choose_line "$chooser" 0
-  sleep 0.5
+  wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-filled"
   click_rect "$editor" "${EDITOR_OK[@]}"
   answer_message
@@ -69,9 +83,8 @@ preview_and_fly() {  # main; prints the stand-in's window
   local info_before standin
   info_before=$(region_sum "$1" "${MAIN_SCENARIO_INFO[@]}")
   click_rect "$1" "${FIRST_SCENARIO_LINE[@]}"
-  sleep 1
-  [ "$(region_sum "$1" "${MAIN_SCENARIO_INFO[@]}")" != "$info_before" ] ||
-    fail "the description box did not change when the scenario was clicked"
+  wait_until 10 "the description box did not change when the scenario was clicked" \
+    region_differs "$info_before" "$1" "${MAIN_SCENARIO_INFO[@]}"
   log "ok: the description box shows the scenario"
   window_shot "$1" "$ALM_TEST_NAME-selected"
   click_rect "$1" "${MAIN_FLY[@]}"
@@ -82,7 +95,7 @@ preview_and_fly() {  # main; prints the stand-in's window
   # Written as Pilots\Aerolume.flt and .wx: on Windows the same files as Aerolume.FLT and .WX.
   expect_same_file "$(file_any_case "$PILOTS" Aerolume.FLT)" "$ALM_TEST_DIR/expected-flight" "the hand-over flight"
   expect_same_file "$(file_any_case "$PILOTS" Aerolume.WX)" "$PILOTS/A.wx" "the hand-over weather"
-  sleep 1
+  wait_painted "$standin" "the stand-in's window"
   window_shot "$standin" "$ALM_TEST_NAME-standin"
   echo "$standin"
 }
@@ -92,7 +105,7 @@ modify_and_cancel() {  # main
   before=$(folder_fingerprint "$PILOTS")
   click_rect "$1" "${MAIN_MODIFY[@]}"
   editor=$(wait_window_sized "$ALM_EDITOR_SIZE" 15)
-  sleep 1
+  wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-modify"
   expect_same_file "$PILOTS/$NAME.FLT" "$ALM_TEST_DIR/part-flight" "the flight copy while modifying"
   expect_same_file "$PILOTS/$NAME.WX" "$ALM_TEST_DIR/part-weather" "the weather copy while modifying"
@@ -108,22 +121,18 @@ modify_and_cancel() {  # main
 delete_scenario() {  # main
   local message
   click_rect "$1" "${FIRST_SCENARIO_LINE[@]}"
-  sleep 0.5
+  wait_active "$1" "the main window"
   xdotool key --clearmodifiers d
   message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
-  sleep 0.5
+  wait_painted "$message" "the question"
   screenshot "$ALM_TEST_NAME-delete-question"
   [ -f "$SCENARIO" ] || fail "the scenario file went before the question was answered"
   click_rect "$message" "${MESSAGE_OK[@]}"
   wait_window_gone "$message" "the question" 10
-  for _ in $(seq 1 20); do
-    [ -f "$SCENARIO" ] || break
-    sleep 0.25
-  done
-  [ ! -f "$SCENARIO" ] || fail "the scenario file is still there"
+  wait_until 5 "the scenario file is still there" scenario_gone
   log "ok: the scenario file is gone"
-  sleep 0.5
-  expect_eq "$(inked_pixels "$1" "${MAIN_SCENARIO_LIST_INSIDE[@]}")" 0 "pixels of text in the scenario list"
+  wait_until 10 "the scenario list still shows text" list_empty "$1"
+  log "ok: the scenario list is empty"
   window_shot "$1" "$ALM_TEST_NAME-deleted"
 }
 
@@ -136,8 +145,8 @@ check_scenario_file
 log "ok: the scenario list shows an entry"
 standin=$(preview_and_fly "$main")
 # The stand-in's window stands over the main window's list; it is moved out of the way.
-xdotool windowmove "$standin" 0 660
-sleep 1
+xdotool windowmove "$standin" 0 "$STANDIN_OUT_OF_THE_WAY"
+wait_until 10 "the stand-in's window did not move" window_below "$standin" "$STANDIN_OUT_OF_THE_WAY"
 modify_and_cancel "$main"
 delete_scenario "$main"
 click_rect "$main" "${MAIN_EXIT[@]}"

@@ -126,7 +126,7 @@ message=$(wait_window "$ALM_MAIN_TITLE" 20 "$ALM_MESSAGE_SIZE")
 screenshot_window "$message" "$ALM_TEST_NAME-message3"
 check_textures
 click_rect "$message" "${MESSAGE_OK[@]}"
-wait_window_gone "$message" 10
-wait_window_gone "$form5" 10
+wait_window_gone "$message" "message 3" 10
+wait_window_gone "$form5" "the settings window" 10
 wait_ini "$ALM_SETTINGS" MAIN Cloud3d 2
 wait_ini "$ALM_SETTINGS" MAIN CloudReg 3

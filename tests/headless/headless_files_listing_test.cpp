@@ -44,7 +44,7 @@ TEST_F(HeadlessListing, PatternsMatchWithoutRegardToCase) {
       {"C:\\FS2000\\Missing\\*.flt", {}},
       {"C:\\FS2000\\Pilots\\", {}},
       {"C:\\FS2000\\Pil*\\*.flt", {}},
-      {"C:\\FS2000\\Pilots\\..\\*", {}},
+      {"C:\\FS2000\\Pilots\\..\\*", {"Pilots"}},
   };
   for (const Case& c : cases) EXPECT_EQ(names(c.pattern), c.expected) << c.pattern;
 }

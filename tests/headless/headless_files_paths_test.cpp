@@ -64,7 +64,7 @@ TEST_F(HeadlessPaths, WritingNeedsAnExistingFolder) {
 TEST_F(HeadlessPaths, RefusedPathsFailCleanly) {
   ASSERT_TRUE(platform().files().putFile("C:\\Data\\ok.txt", "ok"));
   for (const char* path : {"", "C", "C:Data\\ok.txt", "1:\\Data\\ok.txt", "\\\\server\\share\\ok.txt",
-                           "Data\\ok.txt", "C:\\Data\\..\\Data\\ok.txt", "C:\\Data\\a<b.txt", "C:\\Data\\a>b.txt",
+                           "Data\\ok.txt", "C:\\Data\\a<b.txt", "C:\\Data\\a>b.txt",
                            "C:\\Data\\a:b.txt", "C:\\Data\\a\"b.txt", "C:\\Data\\a|b.txt", "C:\\Data\\a?b.txt",
                            "C:\\Data\\a*b.txt", "C:\\Data\\CON", "C:\\Data\\nul.txt", "C:\\Data\\Com1.flt",
                            "C:\\Data\\LPT9", "C:\\AUX\\ok.txt", "C:\\Data\\prn .txt", "C:\\Data\\tab\t.txt"}) {

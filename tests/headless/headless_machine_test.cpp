@@ -20,7 +20,10 @@ TEST_F(HeadlessMachine, KeysGoToTheWindowInFront) {
   platform().bringToForeground(sim);
   platform().restoreWindow(sim);
   platform().sendKeys("^;");
-  const std::vector<SentKeys> expected = {{"%F", 0}, {"^;", sim}};
+  constexpr int kF = 'F';
+  constexpr int kSemicolonKey = 0xBA;
+  const std::vector<SentKeys> expected = {{"%F", 0, {{kF, false, false, true}}},
+                                          {"^;", sim, {{kSemicolonKey, false, true, false}}}};
   EXPECT_EQ(platform().records().keys, expected);
   EXPECT_EQ(platform().records().foregroundCalls, std::vector<platform::WindowHandle>{sim});
   EXPECT_EQ(platform().records().restoreCalls, std::vector<platform::WindowHandle>{sim});

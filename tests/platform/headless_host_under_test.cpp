@@ -1,0 +1,54 @@
+// The headless host under the platform cases: a machine on a temporary folder.
+#include <string>
+
+#include "host_under_test.h"
+#include "platform/headless/headless_keys.h"
+#include "platform/headless/headless_platform.h"
+#include "support/headless_fixture.h"
+
+namespace alm::platform_cases {
+namespace {
+
+constexpr char kCasesFolder[] = "C:\\Cases";
+
+class HeadlessHostUnderTest final : public HostUnderTest {
+ public:
+  HeadlessHostUnderTest() : platform_(folder_.path()) {}
+
+  platform::Platform& platform() override { return platform_; }
+
+  std::string freshFolder() override {
+    const std::string folder = std::string(kCasesFolder) + "\\" + std::to_string(++folders_) + "\\work";
+    return platform_.files().makeFolder(folder) ? folder : std::string();
+  }
+  bool makeFolder(const std::string& path) override { return platform_.files().makeFolder(path); }
+  bool setHidden(const std::string& path) override { return platform_.setAttributes(path, true, false); }
+  bool setSystem(const std::string& path) override { return platform_.setAttributes(path, false, true); }
+  bool setReadOnly(const std::string& path) override { return platform_.files().setReadOnly(path, true); }
+  bool isReadOnly(const std::string& path) override { return platform_.files().isReadOnly(path); }
+
+  bool setMachineRegistryText(RegistryView view, const std::string& key, const std::string& value,
+                              const std::string& text) override {
+    const auto where = view == RegistryView::Bits32 ? headless::RegistryView::Bits32 : headless::RegistryView::Bits64;
+    platform_.setRegistryText(key, value, text, where);
+    return true;
+  }
+  // The tests' machine is a 64-bit Windows, as most are.
+  bool hasTwoRegistryViews() override { return true; }
+
+  std::vector<platform::KeyStroke> keyStrokes(const std::string& keys) override {
+    platform_.sendKeys(keys);
+    return platform_.records().keys.back().strokes;
+  }
+
+ private:
+  testing::TemporaryFolder folder_;
+  headless::HeadlessPlatform platform_;
+  int folders_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<HostUnderTest> MakeHostUnderTest() { return std::make_unique<HeadlessHostUnderTest>(); }
+
+}  // namespace alm::platform_cases

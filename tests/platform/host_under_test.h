@@ -1,0 +1,62 @@
+// One host of the platform interface under the shared platform cases: the headless host natively,
+// the Win32 host under Windows (or Wine). Each gives its platform and sets up its machine by its own
+// means, as a user or an installer would have left it before the program ran.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key_strokes.h"
+#include "platform/platform.h"
+#include "platform_cases.h"
+
+namespace alm::platform_cases {
+
+// The registry's two views on 64-bit Windows; a 32-bit Windows has the one view only.
+enum class RegistryView { Bits32, Bits64 };
+
+class HostUnderTest {
+ public:
+  virtual ~HostUnderTest() = default;
+
+  virtual platform::Platform& platform() = 0;
+
+  // --- Files
+  // A new, empty folder for one case, as a full Windows path without a trailing backslash. Its own
+  // name is always "work", so that a case can climb out of it with ".." and come back.
+  virtual std::string freshFolder() = 0;
+  virtual bool makeFolder(const std::string& path) = 0;
+  virtual bool setHidden(const std::string& path) = 0;
+  virtual bool setSystem(const std::string& path) = 0;
+  virtual bool setReadOnly(const std::string& path) = 0;
+  virtual bool isReadOnly(const std::string& path) = 0;
+
+  // --- Registry, HKEY_LOCAL_MACHINE
+  virtual bool setMachineRegistryText(RegistryView view, const std::string& key, const std::string& value,
+                                      const std::string& text) = 0;
+  // Whether the two views are apart: 64-bit Windows, where the 32-bit program reads the 32-bit one.
+  virtual bool hasTwoRegistryViews() = 0;
+
+  // --- Key strokes: what the host plays for a key-stroke text of Platform::sendKeys.
+  virtual std::vector<platform::KeyStroke> keyStrokes(const std::string& keys) = 0;
+
+  // Whether this host is Wine and departs from Windows in that way (platform_cases.h).
+  virtual bool departs(WineDeparture) { return false; }
+
+  // --- Windows' own INI reads, where the host is Windows: GetPrivateProfileStringA with the
+  // default and buffer the program's INI helpers use, and GetPrivateProfileIntA with default 0.
+  virtual std::optional<std::string> windowsProfileString(const std::string&, const std::string&,
+                                                          const std::string&) {
+    return std::nullopt;
+  }
+  virtual std::optional<int> windowsProfileInt(const std::string&, const std::string&, const std::string&) {
+    return std::nullopt;
+  }
+};
+
+// The host of this build.
+std::unique_ptr<HostUnderTest> MakeHostUnderTest();
+
+}  // namespace alm::platform_cases
