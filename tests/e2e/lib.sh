@@ -10,9 +10,15 @@ ALM_WAIT_SECONDS=${ALM_WAIT_SECONDS:-30}
 ALM_MAIN_TITLE="Aerolume 2000"
 ALM_MAIN_WIDTH=640
 ALM_MAIN_HEIGHT=480
-# Client sizes of borderless windows that share the main window's caption.
+# The program's windows at 96 dots per inch, in pixels: the borderless windows by their client
+# size, which tells apart the several that share the caption "Aerolume 2000".
+ALM_SETTINGS_SIZE=640x480
+ALM_CHOOSER_SIZE=314x292
+ALM_EDITOR_SIZE=612x356
 ALM_MESSAGE_SIZE=300x150
 ALM_SPLASH_SIZE=320x290
+# The first-run window with its border, 5115 by 1320 twips; it is never scaled.
+ALM_FIRST_RUN_SIZE=341x88
 ALM_PROGRAM_PID=
 
 # The test's own copies: the program folder and the simulator folder.

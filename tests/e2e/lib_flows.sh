@@ -2,10 +2,6 @@
 # size, clicking controls by their client rectangles, the list chooser, the message window, the
 # stand-in simulator and its log, and file checks. Source after lib.sh.
 
-# Client sizes of the borderless windows; several share the caption "Aerolume 2000", so the size
-# tells them apart.
-ALM_CHOOSER_SIZE=314x292
-ALM_EDITOR_SIZE=612x356
 ALM_PRODUCT_TITLE="Select a Product..."
 # Window titles are matched as regular expressions.
 ALM_STANDIN_TITLE="Flight Simulator 2000 \\(stand-in\\)"

@@ -1,9 +1,6 @@
 # Helpers for the end-to-end tests that look at the program's windows: picture crops of controls,
 # pointer moves, the other windows of the program and Wine's screen resolution. Source after lib.sh.
 
-ALM_SETTINGS_SIZE=640x480
-# The first-run window at 96 dots per inch; it is not scaled.
-ALM_FIRST_RUN_SIZE=341x88
 # Colour differences below this still count as the same picture (screen depth, rounding).
 ALM_PICTURE_FUZZ=${ALM_PICTURE_FUZZ:-6%}
 # Pixels allowed to differ beyond the fuzz, for a stray pixel of the pointer or an edge.

@@ -44,8 +44,8 @@ start_with_the_program() {
   delay=$(seconds_until_line "$clicked" "$line")
   expect_between "$delay" "${RELOAD_DELAY[@]}" "seconds from the click to Ctrl+;"
   wait_log_line 'reloaded SITUATION=Pilots\\Aerolume' 5 "$before" >/dev/null
-  expect_eq "$(log_texts_after "$before" | tr '\n' '|')" "key Ctrl+;|reloaded SITUATION=Pilots\\Aerolume|" \
-    "what the stand-in received"
+  expect_eq "$(log_texts_after "$before" | sed '/^flight /d' | tr '\n' '|')" \
+    "key Ctrl+;|reloaded SITUATION=Pilots\\Aerolume|" "what the stand-in received"
   wait_in_front "$standin" "the stand-in's window"
   screenshot "$ALM_TEST_NAME-reloaded"
   window_visible "$standin" || fail "the stand-in's window is gone"

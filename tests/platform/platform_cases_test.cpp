@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ini_files.h"
+#include "common/ini_files.h"
 #include "platform_cases.h"
 #include "host_under_test.h"
 
@@ -186,8 +186,8 @@ TEST_P(IniCases, AsOnWindows) {
     EXPECT_EQ(*windows, c.number) << "Windows' own profile read: the table is wrong";
   }
   if (!c.programDeparts.empty()) GTEST_SKIP() << c.programDeparts;
-  EXPECT_EQ(core::ReadIniString(platform(), section, key, file()), c.string);
-  EXPECT_EQ(core::ReadIniInt(platform(), section, key, file()), c.number);
+  EXPECT_EQ(common::ReadIniString(platform(), section, key, file()), c.string);
+  EXPECT_EQ(common::ReadIniInt(platform(), section, key, file()), c.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, IniCases, ::testing::ValuesIn(kIniCases), CaseName<IniCase>);
@@ -204,7 +204,7 @@ TEST_F(IniLimits, ALongValueIsCutToTheBuffer) {
   if (auto windows = host().windowsProfileString(file, "MAIN", "key")) {
     EXPECT_EQ(*windows, expected);
   }
-  EXPECT_EQ(core::ReadIniString(platform(), "MAIN", "key", file), expected);
+  EXPECT_EQ(common::ReadIniString(platform(), "MAIN", "key", file), expected);
 }
 
 TEST_F(IniLimits, AMissingFileReadsAsNothing) {
@@ -216,8 +216,8 @@ TEST_F(IniLimits, AMissingFileReadsAsNothing) {
   if (auto windows = host().windowsProfileInt(file, "MAIN", "key")) {
     EXPECT_EQ(*windows, 0);
   }
-  EXPECT_EQ(core::ReadIniString(platform(), "MAIN", "key", file), "");
-  EXPECT_EQ(core::ReadIniInt(platform(), "MAIN", "key", file), 0);
+  EXPECT_EQ(common::ReadIniString(platform(), "MAIN", "key", file), "");
+  EXPECT_EQ(common::ReadIniInt(platform(), "MAIN", "key", file), 0);
 }
 
 // --- Key strokes

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/text_rules.h"
+#include "common/text_rules.h"
 #include "host_under_test.h"
 #include "platform_cases.h"
 #include "platform/win32/win32_platform.h"
@@ -154,7 +154,7 @@ class Win32HostUnderTest final : public HostUnderTest {
                                                   kProfileBufferSize, file.c_str());
     if (length == 0) return std::string();
     std::replace(buffer.begin(), buffer.end(), '\0', ' ');
-    return core::TrimBlanks(buffer);
+    return common::TrimBlanks(buffer);
   }
   std::optional<int> windowsProfileInt(const std::string& file, const std::string& section,
                                        const std::string& key) override {
