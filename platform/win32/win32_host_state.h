@@ -37,6 +37,7 @@ struct StretchCache {
 struct ControlWindow {
   ui::Control* control = nullptr;
   HWND hwnd = nullptr;  // none for labels and images: the surface under them draws them
+  std::vector<HWND> parts;  // a NoBorder's four strips, each a window of its own
   ListMirror list;
   StretchCache stretched;
 };
@@ -44,6 +45,7 @@ struct ControlWindow {
 struct FormWindow {
   ui::Form* form = nullptr;
   HWND hwnd = nullptr;
+  HWND toolTips = nullptr;  // the form's tool tip window, once a control asks for a tip
   std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> controls;
 };
 

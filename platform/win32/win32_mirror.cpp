@@ -40,6 +40,7 @@ void PlaceChildrenOf(HostState& s, const ui::PictureBox& box) {
   for (ui::Control* c : box.form().controls()) {
     if (c->container() != &box) continue;
     ControlWindow* inner = FindControlWindow(s, *c);
+    if (inner && c->kind() == ControlKind::Frame) MirrorFrame(s, *inner, Change::Geometry);
     if (!inner || !inner->hwnd) continue;
     PlaceChild(*inner);
     if (c->kind() == ControlKind::PictureBox) PlaceChildrenOf(s, static_cast<const ui::PictureBox&>(*c));
@@ -58,6 +59,14 @@ void MirrorGeometry(HostState& s, ControlWindow& cw) {
   }
 }
 
+// A text box's selection; the caret after a new text stands where the control layer puts it.
+void MirrorSelection(ControlWindow& cw) {
+  if (!cw.hwnd || cw.control->kind() != ControlKind::TextBox) return;
+  const auto& box = static_cast<const ui::TextBox&>(*cw.control);
+  SendMessageA(cw.hwnd, EM_SETSEL, static_cast<WPARAM>(box.selStart()),
+               static_cast<LPARAM>(box.selStart() + box.selLength()));
+}
+
 void MirrorText(HostState& s, ControlWindow& cw) {
   const ui::Control& c = *cw.control;
   if (!cw.hwnd) {
@@ -67,7 +76,9 @@ void MirrorText(HostState& s, ControlWindow& cw) {
   if (c.kind() == ControlKind::TextBox) {
     // The user's own typing comes back here as the same text; sending it again would move the caret.
     const std::string& text = static_cast<const ui::TextBox&>(c).text();
-    if (WindowText(cw.hwnd) != text) SetWindowTextA(cw.hwnd, text.c_str());
+    if (WindowText(cw.hwnd) == text) return;
+    SetWindowTextA(cw.hwnd, text.c_str());
+    MirrorSelection(cw);
     return;
   }
   if (const std::string* caption = CaptionOf(c)) SetWindowTextA(cw.hwnd, caption->c_str());
@@ -154,6 +165,10 @@ void InvalidateDrawn(HostState& s, const ui::Control& control) {
 }
 
 void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
+  if (cw.control->kind() == ControlKind::Frame) {
+    MirrorFrame(s, cw, what);
+    return;
+  }
   switch (what) {
     case Change::Geometry: MirrorGeometry(s, cw); break;
     case Change::Visible: MirrorVisible(s, cw); break;
@@ -164,12 +179,19 @@ void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
     case Change::Picture: MirrorPicture(s, cw); break;
     case Change::Style: MirrorStyle(s, cw); break;
     case Change::ZOrder: MirrorZOrder(s, cw); break;
+    case Change::Selection: MirrorSelection(cw); break;
     case Change::Caption:
-    case Change::Minimized: break;  // forms only
+    case Change::Minimized:
+    case Change::Pointer: break;  // forms only
   }
 }
 
 void MirrorAll(HostState& s, ControlWindow& cw) {
+  if (cw.control->kind() == ControlKind::Frame) {
+    MirrorFrame(s, cw, Change::Geometry);
+    MirrorFrame(s, cw, Change::Visible);
+    return;
+  }
   if (!cw.hwnd) return;
   MirrorStyle(s, cw);
   MirrorGeometry(s, cw);
