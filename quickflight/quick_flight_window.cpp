@@ -143,8 +143,9 @@ T& Alm4::make(std::string_view name) {
   }
   T& control = add<T>(std::string(name), container);
   if (control.kind() != KindOf(d.type)) throw std::logic_error("the design of " + std::string(name) + " is of another kind");
-  PlaceByDesign(control, d);
+  // The look first: a picture box fills its drawing with its back colour as it takes its size.
   ApplyLook(control, d);
+  PlaceByDesign(control, d);
   ApplyKindDesign(control, d);
   return control;
 }

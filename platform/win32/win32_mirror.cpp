@@ -25,14 +25,35 @@ int ComboDropHeight(HWND combo) {
   return item > 0 ? static_cast<int>(item) * kComboDropRows + 2 : 0;
 }
 
+int WindowHeight(HWND hwnd) {
+  RECT r;
+  return GetWindowRect(hwnd, &r) ? r.bottom - r.top : 0;
+}
+
+// A drop-down list's field takes its height from the font; the field is made as high as the
+// control, so that what lies over its edges (NoBorder) meets them on every system. Systems differ
+// in what the field height they report includes, so each step corrects the value last set by the
+// height that really resulted.
+void FitComboField(HWND combo, int height) {
+  constexpr int kSteps = 3;
+  LRESULT field = SendMessageA(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  for (int step = 0; step < kSteps && field != CB_ERR; ++step) {
+    const int off = height - WindowHeight(combo);
+    if (off == 0 || field + off <= 0) return;
+    field += off;
+    SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+  }
+}
+
 void PlaceChild(ControlWindow& cw) {
   const ui::Control& c = *cw.control;
   const gfx::PixelRect r = c.pixelRect();
   const POINT origin = SurfaceOrigin(c.container());
-  int height = r.height;
-  if (c.kind() == ControlKind::ComboBox) height += ComboDropHeight(cw.hwnd);
+  const bool combo = c.kind() == ControlKind::ComboBox;
+  const int height = r.height + (combo ? ComboDropHeight(cw.hwnd) : 0);
   SetWindowPos(cw.hwnd, nullptr, r.left - origin.x, r.top - origin.y, r.width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  if (combo) FitComboField(cw.hwnd, r.height);
 }
 
 // A picture box's scale or place moves what lies inside it.
