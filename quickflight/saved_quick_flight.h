@@ -8,13 +8,13 @@
 namespace alm::quickflight {
 
 struct SavedQuickFlight {
-  std::string aircraftType;  // "Lt Aircraft" or "Hvy Aircraft"
-  std::string aircraftName;  // the simulator aircraft's title
-  std::string season;        // "Spring", "Summer", "Fall" or "Winter"
-  std::string time;          // "Dawn", "Mid-day", "Dusk" or "Night"
-  std::string altitude;      // feet, "00000"
-  std::string heading;       // whole degrees, "000"
-  std::string airspeed;      // knots, "00000"
+  std::string aircraftType = {};  // "Lt Aircraft" or "Hvy Aircraft"
+  std::string aircraftName = {};  // the simulator aircraft's title
+  std::string season = {};        // "Spring", "Summer", "Fall" or "Winter"
+  std::string time = {};          // "Dawn", "Mid-day", "Dusk" or "Night"
+  std::string altitude = {};      // feet, "00000"
+  std::string heading = {};       // whole degrees, "000"
+  std::string airspeed = {};      // knots, "00000"
 };
 
 }  // namespace alm::quickflight
