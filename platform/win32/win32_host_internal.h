@@ -79,6 +79,14 @@ bool KeyDiscarded(HWND hwnd, ui::Control& control, UINT msg, WPARAM& wp);
 bool TabMoved(HostState& s, HWND hwnd, ui::Control& control, UINT msg, WPARAM wp);
 HWND FocusTarget(HostState& s, ui::Form& form, HWND formWindow);
 void FocusArrived(ui::Control& control);
+
+// --- Selection made when a text box gets the focus (win32_text_focus.cpp).
+// The focus handlers of a native control, noting the selection they make.
+void NativeFocusArrived(HostState& s, HWND hwnd, ui::Control& control);
+// A left button press or release on a native control, with the default handling: a click that
+// brought the focus keeps what the focus handler selected, where the control would put the caret.
+LRESULT ClickFocusMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+void MirrorSelection(ControlWindow& cw);
 void FocusLeft(HostState& s, ui::Control& control, HWND next);
 
 // --- Notifications from native controls (win32_commands.cpp).

@@ -80,14 +80,6 @@ void MirrorGeometry(HostState& s, ControlWindow& cw) {
   }
 }
 
-// A text box's selection; the caret after a new text stands where the control layer puts it.
-void MirrorSelection(ControlWindow& cw) {
-  if (!cw.hwnd || cw.control->kind() != ControlKind::TextBox) return;
-  const auto& box = static_cast<const ui::TextBox&>(*cw.control);
-  SendMessageA(cw.hwnd, EM_SETSEL, static_cast<WPARAM>(box.selStart()),
-               static_cast<LPARAM>(box.selStart() + box.selLength()));
-}
-
 void MirrorText(HostState& s, ControlWindow& cw) {
   const ui::Control& c = *cw.control;
   if (!cw.hwnd) {
@@ -181,6 +173,14 @@ void MirrorZOrder(HostState& s, ControlWindow& cw) {
 
 }  // namespace
 
+// A text box's selection; the caret after a new text stands where the control layer puts it.
+void MirrorSelection(ControlWindow& cw) {
+  if (!cw.hwnd || cw.control->kind() != ControlKind::TextBox) return;
+  const auto& box = static_cast<const ui::TextBox&>(*cw.control);
+  SendMessageA(cw.hwnd, EM_SETSEL, static_cast<WPARAM>(box.selStart()),
+               static_cast<LPARAM>(box.selStart() + box.selLength()));
+}
+
 void InvalidateDrawn(HostState& s, const ui::Control& control) {
   if (HWND surface = SurfaceWindow(s, control)) InvalidateRect(surface, nullptr, FALSE);
 }
@@ -200,7 +200,10 @@ void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
     case Change::Picture: MirrorPicture(s, cw); break;
     case Change::Style: MirrorStyle(s, cw); break;
     case Change::ZOrder: MirrorZOrder(s, cw); break;
-    case Change::Selection: MirrorSelection(cw); break;
+    case Change::Selection:
+      if (cw.hwnd && cw.hwnd == s.focusArriving) cw.selectedOnFocus = true;
+      MirrorSelection(cw);
+      break;
     case Change::Caption:
     case Change::Minimized:
     case Change::Pointer: break;  // forms only

@@ -136,7 +136,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_SETFOCUS: {
       const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-      FocusArrived(control);
+      NativeFocusArrived(s, hwnd, control);
       return r;
     }
     case WM_KILLFOCUS: {
@@ -152,6 +152,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     default: break;
   }
   if (IsMouseMessage(msg)) ControlMouse(control, msg, wp, lp);
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) return ClickFocusMessage(s, hwnd, msg, wp, lp);
   return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
