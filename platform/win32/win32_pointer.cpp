@@ -15,11 +15,12 @@ LPCSTR CursorName(ui::MousePointer pointer) {
   return nullptr;
 }
 
-bool PointerOver(HWND formWindow) {
+// The window of the form under the mouse, if any.
+HWND WindowUnderPointer(HWND formWindow) {
   POINT at;
-  if (!GetCursorPos(&at)) return false;
+  if (!GetCursorPos(&at)) return nullptr;
   HWND under = WindowFromPoint(at);
-  return under && (under == formWindow || IsChild(formWindow, under));
+  return under && (under == formWindow || IsChild(formWindow, under)) ? under : nullptr;
 }
 
 }  // namespace
@@ -31,10 +32,12 @@ bool SetFormPointer(const ui::Form& form) {
   return true;
 }
 
-// Windows asks again only when the mouse moves; a long task that changes the pointer shows it now.
+// Windows asks again only when the mouse moves; a long task that changes the pointer shows it now,
+// as the window under the mouse would choose it.
 void ApplyFormPointer(HostState&, FormWindow& fw) {
-  if (!PointerOver(fw.hwnd)) return;
-  if (!SetFormPointer(*fw.form)) SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  HWND under = WindowUnderPointer(fw.hwnd);
+  if (!under) return;
+  SendMessageA(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
 }  // namespace alm::win32
