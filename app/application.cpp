@@ -5,6 +5,8 @@
 #include "app/splash.h"
 #include "common/message_window.h"
 #include "quickflight/aircraft_choice.h"
+#include "quickflight/quick_flight_window.h"
+#include "quickflight/readiness.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_editor.h"
@@ -18,6 +20,7 @@ Application::Application(platform::Platform& platform)
       form1_(*this),
       form2_(*this),
       form3_(*this),
+      alm4_(*this),
       form4_(*this),
       splash_(*this),
       tempDisplay_(*this),
@@ -32,6 +35,8 @@ scenarios::Form2& Application::form2() { return form2_.get(); }
 scenarios::Form3& Application::form3() { return form3_.get(); }
 bool Application::form3Loaded() const { return form3_.loaded(); }
 void Application::unloadForm3() { form3_.unload(); }
+quickflight::Alm4& Application::alm4() { return alm4_.get(); }
+bool Application::alm4Loaded() const { return alm4_.loaded(); }
 Form4& Application::form4() { return form4_.get(); }
 void Application::unloadForm4() { form4_.unload(); }
 Splash& Application::splash() { return splash_.get(); }
@@ -52,15 +57,29 @@ void Application::unloadWindowsForExit() {
   form1_.unload();
   form2_.unload();
   form3_.unload();
+  alm4_.unload();
   form5_.unload();
 }
 
-void Application::showQuickFlight() {}
+// Modeless, owned by the main window, centred on it when first shown.
+void Application::showQuickFlight() { alm4().show(&form1()); }
 
 void Application::deliverQuickFlightAircraft(const std::string& title) {
-  quickflight::DeliverAircraft(*this, title);
+  if (alm4_.loaded()) {
+    quickflight::DeliverAircraft(*this, alm4_.get(), title);
+  } else {
+    quickFlight.quickFlightAircraft = title;
+  }
 }
 
-void Application::markQuickFlightAircraftChosen() { quickflight::MarkAircraftChosen(*this); }
+// A painter runs only while its window is loaded.
+void Application::markQuickFlightAircraftChosen() {
+  constexpr quickflight::ReadinessFlag kAircraft = &quickflight::ReadinessFlags::aircraft;
+  if (alm4_.loaded()) {
+    quickflight::ApplyReadinessRule(*this, alm4_.get(), kAircraft);
+  } else {
+    quickflight::SetReadinessFlag(*this, kAircraft);
+  }
+}
 
 }  // namespace alm::app

@@ -19,6 +19,9 @@ class Form1;
 class Form2;
 class Form3;
 }
+namespace alm::quickflight {
+class Alm4;
+}
 
 namespace alm::app {
 
@@ -38,6 +41,8 @@ class Application final : public quickflight::QuickFlightContext {
   scenarios::Form3& form3() override;
   bool form3Loaded() const;
   void unloadForm3() override;
+  quickflight::Alm4& alm4();
+  bool alm4Loaded() const;
   Form4& form4();
   void unloadForm4();
   Splash& splash();
@@ -59,6 +64,7 @@ class Application final : public quickflight::QuickFlightContext {
   ui::FormSlot<scenarios::Form1, Application> form1_;
   ui::FormSlot<scenarios::Form2, Application> form2_;
   ui::FormSlot<scenarios::Form3, Application> form3_;
+  ui::FormSlot<quickflight::Alm4, Application> alm4_;
   ui::FormSlot<Form4, Application> form4_;
   ui::FormSlot<Splash, Application> splash_;
   ui::FormSlot<TempDisplay, Application> tempDisplay_;

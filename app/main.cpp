@@ -8,6 +8,8 @@
 #include "app/splash.h"
 #include "common/ini_files.h"
 #include "quickflight/database_loader.h"
+#include "quickflight/quick_flight_settings.h"
+#include "quickflight/quick_flight_window.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/simulator_handover.h"
@@ -67,12 +69,22 @@ void RedirectStartingSituation(Application& app) {
   if (simulator::SaveSituation(app)) simulator::RedirectSituation(app);
 }
 
-// Loading runs each window's load handler once; a window loaded earlier stays as it is.
+// Loading runs each window's load handler once; a window loaded earlier stays as it is. The
+// quick-flight window loads after the saved quick-flight choices, which its load reads.
+// TODO: the scenario editor (Form3) belongs between Form2 and alm4 once start-up loads it.
 void LoadWindows(Application& app) {
   app.form1();
   app.form2();
+  app.alm4();
   app.form5();
   app.form6();
+}
+
+// The quick flight's saved choices, then its databases.
+void LoadQuickFlightData(Application& app) {
+  quickflight::LoadQuickFlightSettings(app);
+  quickflight::LoadAirportDatabase(app.platform(), app.programFolder(), app.databases);
+  quickflight::LoadVorDatabase(app.platform(), app.programFolder(), app.databases);
 }
 
 }  // namespace
@@ -87,8 +99,7 @@ void Main(Application& app) {
   app.quickFlight.markerX = kMarkerOffMap;
   app.quickFlight.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(scenarios::kSimulatorWindowClass) != 0;
-  quickflight::LoadAirportDatabase(app.platform(), app.programFolder(), app.databases);
-  quickflight::LoadVorDatabase(app.platform(), app.programFolder(), app.databases);
+  LoadQuickFlightData(app);
   LoadWindows(app);
   simulator::ListAircraft(app.platform(), app.form2().List1, app.simulator.simFolder + "\\aircraft");
   simulator::CopyAircraftTitles(app.form2().List1, app.aircraft);

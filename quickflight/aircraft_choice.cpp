@@ -2,18 +2,20 @@
 
 #include "common/button_families.h"
 #include "quickflight/quick_flight_context.h"
+#include "quickflight/quick_flight_window.h"
+#include "scenarios/list_chooser.h"
 
 namespace alm::quickflight {
 
-void DeliverAircraft(QuickFlightContext& program, const std::string& title) {
-  program.quickFlight.quickFlightAircraft = title;
+void SelectAircraft(QuickFlightContext& program, Alm4&) {
+  if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[common::alm4_buttons::selacft])) return;
+  scenarios::OpenChooserForAircraft(program, kAircraftListMode);
 }
 
-void MarkAircraftChosen(QuickFlightContext& program) {
-  program.quickFlight.readiness.aircraft = 1;
-  if (program.quickFlight.readiness.allSet()) {
-    common::SetButtonState(program.buttons.alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
-  }
+void DeliverAircraft(QuickFlightContext& program, Alm4& window, const std::string& title) {
+  program.quickFlight.quickFlightAircraft = title;
+  window.acftLABEL.setEnabled(true);
+  window.acftLABEL.setCaption(title);
 }
 
 }  // namespace alm::quickflight

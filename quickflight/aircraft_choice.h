@@ -1,15 +1,20 @@
-// The quick flight's aircraft, which the user picks in the list chooser.
+// The quick flight's aircraft: the window's aircraft button opens the list chooser on the installed
+// aircraft's titles, and the chooser's OK delivers the chosen title back.
 #pragma once
 
 #include <string>
 
 namespace alm::quickflight {
 
+class Alm4;
 class QuickFlightContext;
 
-// The chooser's delivery in mode "Aircraft": the title becomes the quick flight's aircraft.
-void DeliverAircraft(QuickFlightContext& program, const std::string& title);
-// Counts the aircraft as chosen and enables the quick-flight window's OK once every choice is made.
-void MarkAircraftChosen(QuickFlightContext& program);
+inline constexpr char kAircraftListMode[] = "Aircraft";
+
+// selacftPIC click: the chooser in mode "Aircraft", once Set has enabled the button.
+void SelectAircraft(QuickFlightContext& program, Alm4& window);
+// The chooser's delivery in mode "Aircraft": the title becomes the quick flight's aircraft and
+// the window's aircraft label shows it.
+void DeliverAircraft(QuickFlightContext& program, Alm4& window, const std::string& title);
 
 }  // namespace alm::quickflight

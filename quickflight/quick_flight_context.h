@@ -1,10 +1,18 @@
-// What the quick flight reaches: everything below it, and its own state.
+// What the quick flight reaches: everything below it, and its own state, gathered by the module
+// that owns each part.
 #pragma once
 
 #include "quickflight/database_state.h"
+#include "quickflight/airport_map_state.h"
+#include "quickflight/airport_search_state.h"
+#include "quickflight/airspeed_dial_state.h"
+#include "quickflight/altitude_bar_state.h"
+#include "quickflight/compass_state.h"
+#include "quickflight/map_interaction_state.h"
 #include "quickflight/map_vor_table.h"
 #include "quickflight/navigation.h"
 #include "quickflight/quick_flight_state.h"
+#include "quickflight/saved_quick_flight.h"
 #include "scenarios/scenarios_context.h"
 
 namespace alm::quickflight {
@@ -13,10 +21,19 @@ class QuickFlightContext : public scenarios::ScenariosContext {
  public:
   using ScenariosContext::ScenariosContext;
 
-  QuickFlightState quickFlight;  // the choices that other windows set
-  MapVorState mapVors;           // the stations on the airport map
-  DatabaseState databases;       // the airport and VOR tables
-  NavigationState navigation;    // the chosen airport's magnetic variation
+  DatabaseState databases;            // the airport and VOR tables (database_loader)
+  NavigationState navigation;         // the chosen airport's magnetic variation (navigation)
+  QuickFlightState quickFlight;       // the readiness flags, the aircraft and the map's marker
+  SavedQuickFlight savedQuickFlight;  // the choices of an earlier run (quick_flight_settings)
+  ChosenAirport airport;              // the airport search and Set (airport_search)
+  ChosenRunway runway;
+  AirportSearchState search;
+  MapState map;                 // the map's range and bounds (airport_map)
+  MapVorState mapVors;          // the stations on the map and the one picked
+  MapPickState pick;            // the start position and the bearing pointer (map_interaction)
+  AltitudeBarState altitudeBar;  // the instruments (altitude_bar, airspeed_dial, compass)
+  AirspeedDialState airspeedDial;
+  CompassState compass;
 };
 
 }  // namespace alm::quickflight

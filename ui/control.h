@@ -27,7 +27,7 @@ enum class ControlKind {
   CommandButton,
   Image,
   Timer,
-  Frame,  // a control of the program's own made of other controls
+  Frame,  // NoBorder, the control of the program's own, made of four strips (ui/no_border.h)
 };
 
 enum class Alignment { Left, Right, Center };

@@ -39,7 +39,29 @@ TextBox::TextBox(Form& form, std::string name, PictureBox* container)
 
 void TextBox::setText(const std::string& text) {
   if (text == text_) return;
+  userEdit(text, static_cast<int>(text.size()), 0);
+}
+
+void TextBox::storeSelection(int start, int length) {
+  const int size = static_cast<int>(text_.size());
+  selStart_ = std::clamp(start, 0, size);
+  selLength_ = std::clamp(length, 0, size - selStart_);
+}
+
+std::string TextBox::selectedText() const {
+  return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+}
+
+void TextBox::setSelection(int start, int length) {
+  storeSelection(start, length);
+  notify(Change::Selection);
+}
+
+void TextBox::userEdit(const std::string& text, int selStart, int selLength) {
+  const bool changed = text != text_;
   text_ = text;
+  storeSelection(selStart, selLength);
+  if (!changed) return;
   notify(Change::Text);
   raiseChange();
 }
@@ -53,16 +75,20 @@ void TextBox::typeCharacter(int keyCode, int keyAscii) {
   if (raiseKeyDown(KeyEvent{keyCode, 0}) == 0) return;
   const int ascii = raiseKeyPress(KeyPressEvent{keyAscii});
   if (ascii == 0) return;
-  std::string next = text_;
-  if (ascii == 8) {
-    if (!next.empty()) next.pop_back();
-  } else if (ascii == kKeyReturn) {
-    if (!multiLine_) return;
-    next += "\r\n";
-  } else {
-    next += static_cast<char>(ascii);
+  if (ascii == kKeyReturn && !multiLine_) return;
+  // The selection goes; without one, Backspace takes the character before the caret.
+  auto from = static_cast<std::size_t>(selStart_);
+  const std::size_t to = from + static_cast<std::size_t>(selLength_);
+  if (selLength_ == 0 && ascii == kKeyBackspace && from > 0) --from;
+  std::string next = text_.substr(0, from);
+  if (ascii == kKeyReturn) {
+    next.append("\r\n");
+  } else if (ascii != kKeyBackspace) {
+    next.push_back(static_cast<char>(ascii));
   }
-  setText(next);
+  const std::size_t caret = next.size();
+  next.append(text_, to, std::string::npos);
+  userEdit(next, static_cast<int>(caret), 0);
 }
 
 ListControl::ListControl(Form& form, std::string name, ControlKind kind, PictureBox* container)

@@ -31,18 +31,33 @@ class TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, PictureBox* container);
   const std::string& text() const { return text_; }
-  void setText(const std::string& text);  // raises Change when it differs
+  // Raises Change when it differs; the caret then stands behind the new text.
+  void setText(const std::string& text);
   bool multiLine() const { return multiLine_; }
   void setMultiLine(bool m) { multiLine_ = m; }
   bool border() const { return border_; }
   void setBorder(bool b) { border_ = b; }
   Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment a);
+
+  // The selected characters (none: the caret at selStart); typing replaces them.
+  int selStart() const { return selStart_; }
+  int selLength() const { return selLength_; }
+  std::string selectedText() const;
+  // Clamped to the text, as the platform clamps it.
+  void setSelection(int start, int length);
+  // What the user's own editing left: the text and the selection together, then Change.
+  void userEdit(const std::string& text, int selStart, int selLength);
+
   // Typing as the keyboard delivers it: key down, key press, then the text when not discarded.
   void typeCharacter(int keyCode, int keyAscii);
 
  private:
+  void storeSelection(int start, int length);
+
   std::string text_;
+  int selStart_ = 0;
+  int selLength_ = 0;
   bool multiLine_ = false;
   bool border_ = true;
   Alignment alignment_ = Alignment::Left;

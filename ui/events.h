@@ -24,5 +24,6 @@ struct KeyPressEvent {
 };
 
 constexpr int kKeyReturn = 13;
+constexpr int kKeyBackspace = 8;
 
 }  // namespace alm::ui

@@ -54,6 +54,12 @@ void Form::setCaption(std::string c) {
   ui_.host().formChanged(*this, Change::Caption);
 }
 
+void Form::setMousePointer(MousePointer p) {
+  if (p == mousePointer_) return;
+  mousePointer_ = p;
+  ui_.host().formChanged(*this, Change::Pointer);
+}
+
 void Form::load() {
   if (loaded_) return;
   loaded_ = true;

@@ -17,6 +17,9 @@ class UiContext;
 
 enum class BorderStyle { None, FixedSingle, FixedToolWindow };
 enum class StartPosition { Manual, CenterScreen, CenterOwner };
+// The pointer shown over the form and its controls: each control's own, the arrow everywhere, or
+// the hourglass of a long task.
+enum class MousePointer { Default, Arrow, Hourglass };
 
 class Form {
  public:
@@ -68,6 +71,8 @@ class Form {
   gfx::Color backColor() const { return backColor_; }
   void setBackColor(gfx::Color c) { backColor_ = c; }
   Form* owner() const { return owner_; }
+  MousePointer mousePointer() const { return mousePointer_; }
+  void setMousePointer(MousePointer p);
 
   // Life cycle. Load runs the load handler once; unload hides, runs the unload handler and lets the
   // host drop the native window (the owner of the object then discards it).
@@ -113,6 +118,7 @@ class Form {
   ScaleMode scaleMode_ = ScaleMode::Twip;
   gfx::Color backColor_ = gfx::kLightGrey;
   Form* owner_ = nullptr;
+  MousePointer mousePointer_ = MousePointer::Default;
   bool loaded_ = false;
   bool visible_ = false;
   bool modal_ = false;

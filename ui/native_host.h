@@ -20,6 +20,8 @@ enum class Change {
   ZOrder,
   Caption,    // form caption
   Minimized,  // the form was minimised
+  Selection,  // a text box's selected part
+  Pointer,    // the form's mouse pointer
 };
 
 class NativeHost {

@@ -10,6 +10,7 @@
 #include "gfx/text.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/no_border.h"
 #include "ui/picture_box.h"
 #include "ui/ui_context.h"
 
@@ -313,6 +314,17 @@ void PaintCommandButton(const Painter& p) {
   DrawCaptionText(p, (p.width() - p.textWidth(caption)) / 2, (p.height() - p.lineHeight()) / 2, caption);
 }
 
+// Only the four strips: what lies inside the frame shows through.
+void PaintNoBorder(const Painter& p) {
+  const auto& frame = static_cast<const ui::NoBorder&>(p.control);
+  const PixelRect outer = frame.pixelRect();
+  for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
+    const PixelRect strip = frame.stripPixelRect(i);
+    FillRect(p.canvas, strip.left - outer.left, strip.top - outer.top, strip.width, strip.height,
+             ToPixel(ui::NoBorder::kStripColor));
+  }
+}
+
 void PaintNothing(const Painter&) {}
 
 using PaintFunction = void (*)(const Painter&);
@@ -333,7 +345,7 @@ constexpr std::array<KindPainter, 11> kPainters = {{
     {ControlKind::CommandButton, PaintCommandButton},
     {ControlKind::Image, PaintImage},
     {ControlKind::Timer, PaintNothing},
-    {ControlKind::Frame, PaintNothing},  // made of other controls, which draw themselves
+    {ControlKind::Frame, PaintNoBorder},
 }};
 
 PaintFunction PainterFor(ControlKind kind) {

@@ -14,7 +14,13 @@ void ListSelected(HWND hwnd, ui::Control& c) {
   static_cast<ui::ListControl&>(c).setListIndex(Selection(hwnd, query));
 }
 
-void TextEdited(HWND hwnd, ui::Control& c) { static_cast<ui::TextBox&>(c).setText(WindowText(hwnd)); }
+// The text and where the user left the caret or selection, together.
+void TextEdited(HWND hwnd, ui::Control& c) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  static_cast<ui::TextBox&>(c).userEdit(WindowText(hwnd), static_cast<int>(start), static_cast<int>(end - start));
+}
 
 void ButtonClicked(HWND, ui::Control& c) {
   switch (c.kind()) {

@@ -71,10 +71,13 @@ const NativeKind* NativeKindOf(ControlKind kind) {
 
 using SetWindowThemeFunction = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
 
-bool WantsPlainLook(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton; }
+bool WantsPlainLook(ControlKind kind) {
+  return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton || kind == ControlKind::ComboBox;
+}
 
-// Visual styles draw check and option captions in the theme's colour, ignoring WM_CTLCOLORSTATIC;
-// the program's light captions on dark pictures need the classic look. uxtheme is absent before XP.
+// Visual styles draw check and option captions and a drop-down list's field in the theme's
+// colours, ignoring WM_CTLCOLOR*; the program's light texts on black need the classic look.
+// uxtheme is absent before XP.
 void UsePlainLook(HWND hwnd) {
   HMODULE uxtheme = GetModuleHandleA("uxtheme.dll");
   if (!uxtheme) uxtheme = LoadLibraryA("uxtheme.dll");
@@ -105,6 +108,7 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
   auto cw = std::make_unique<ControlWindow>();
   cw->control = &c;
   if (const NativeKind* k = NativeKindOf(c.kind()); k && parent) cw->hwnd = CreateNative(s, *k, c, parent);
+  if (c.kind() == ControlKind::Frame && parent) CreateFrameParts(s, *cw, parent);
   ControlWindow& ref = *cw;
   fw.controls[&c] = std::move(cw);
   if (ref.hwnd) s.controlByHwnd[ref.hwnd] = &ref;
@@ -117,6 +121,7 @@ void CreateControlWindows(HostState& s, FormWindow& fw) {
   const std::vector<ui::Control*> controls = fw.form->controls();
   for (ui::Control* c : controls) EnsureControlWindow(s, fw, *c);
   for (ui::Control* c : controls) MirrorAll(s, *fw.controls[c]);
+  AddToolTips(s, fw);
 }
 
 }  // namespace alm::win32

@@ -51,6 +51,7 @@ void Win32Host::formChanged(ui::Form& form, ui::Change what) {
     case ui::Change::Geometry: ApplyFormGeometry(state_, *fw); break;
     case ui::Change::Caption: SetWindowTextA(fw->hwnd, form.caption().c_str()); break;
     case ui::Change::Minimized: ShowWindow(fw->hwnd, SW_MINIMIZE); break;
+    case ui::Change::Pointer: ApplyFormPointer(state_, *fw); break;
     default: break;
   }
 }

@@ -33,6 +33,19 @@ void ReportUserMove(HostState& s, HWND hwnd);
 // --- Child windows (win32_control_windows.cpp).
 void CreateControlWindows(HostState& s, FormWindow& fw);
 
+// --- NoBorder's strips (win32_frames.cpp).
+void CreateFrameParts(HostState& s, ControlWindow& cw, HWND parent);
+void MirrorFrame(HostState& s, ControlWindow& cw, ui::Change what);
+
+// --- Tool tips (win32_tooltips.cpp).
+void AddToolTips(HostState& s, FormWindow& fw);
+
+// --- The form's mouse pointer (win32_pointer.cpp).
+// WM_SETCURSOR over a form's window: true when the form's own pointer was set.
+bool SetFormPointer(const ui::Form& form);
+// The form's pointer shows at once when the mouse is over one of its windows.
+void ApplyFormPointer(HostState& s, FormWindow& fw);
+
 // --- Mirroring ui::Change (win32_mirror.cpp).
 void MirrorAll(HostState& s, ControlWindow& cw);
 void MirrorChange(HostState& s, ControlWindow& cw, ui::Change what);
@@ -51,6 +64,7 @@ HWND CreateAnchorWindow(HostState& s);
 void SubclassNativeControl(HostState& s, HWND hwnd);
 extern const char kFormClass[];
 extern const char kPictureClass[];
+extern const char kStripClass[];
 
 // --- Painting (win32_paint.cpp).
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box);
@@ -65,6 +79,14 @@ bool KeyDiscarded(HWND hwnd, ui::Control& control, UINT msg, WPARAM& wp);
 bool TabMoved(HostState& s, HWND hwnd, ui::Control& control, UINT msg, WPARAM wp);
 HWND FocusTarget(HostState& s, ui::Form& form, HWND formWindow);
 void FocusArrived(ui::Control& control);
+
+// --- Selection made when a text box gets the focus (win32_text_focus.cpp).
+// The focus handlers of a native control, noting the selection they make.
+void NativeFocusArrived(HostState& s, HWND hwnd, ui::Control& control);
+// A left button press or release on a native control, with the default handling: a click that
+// brought the focus keeps what the focus handler selected, where the control would put the caret.
+LRESULT ClickFocusMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+void MirrorSelection(ControlWindow& cw);
 void FocusLeft(HostState& s, ui::Control& control, HWND next);
 
 // --- Notifications from native controls (win32_commands.cpp).

@@ -37,6 +37,10 @@ struct StretchCache {
 struct ControlWindow {
   ui::Control* control = nullptr;
   HWND hwnd = nullptr;  // none for labels and images: the surface under them draws them
+  std::vector<HWND> parts;  // a NoBorder's four strips, each a window of its own
+  // A text box whose focus handler selected text, and whether a left click brought that focus.
+  bool selectedOnFocus = false;
+  bool clickFocused = false;
   ListMirror list;
   StretchCache stretched;
 };
@@ -44,6 +48,7 @@ struct ControlWindow {
 struct FormWindow {
   ui::Form* form = nullptr;
   HWND hwnd = nullptr;
+  HWND toolTips = nullptr;  // the form's tool tip window, once a control asks for a tip
   std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> controls;
 };
 
@@ -75,6 +80,7 @@ struct HostState {
   bool workPosted = false;
   int ownMoves = 0;  // SetWindowPos calls in progress whose WM_MOVE must not be reported back
   HWND lastActive = nullptr;
+  HWND focusArriving = nullptr;  // the native control whose focus handlers are running
   MouseTrack mouse;
   GdiCache gdi;
 };

@@ -25,14 +25,35 @@ int ComboDropHeight(HWND combo) {
   return item > 0 ? static_cast<int>(item) * kComboDropRows + 2 : 0;
 }
 
+int WindowHeight(HWND hwnd) {
+  RECT r;
+  return GetWindowRect(hwnd, &r) ? r.bottom - r.top : 0;
+}
+
+// A drop-down list's field takes its height from the font; the field is made as high as the
+// control, so that what lies over its edges (NoBorder) meets them on every system. Systems differ
+// in what the field height they report includes, so each step corrects the value last set by the
+// height that really resulted.
+void FitComboField(HWND combo, int height) {
+  constexpr int kSteps = 3;
+  LRESULT field = SendMessageA(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  for (int step = 0; step < kSteps && field != CB_ERR; ++step) {
+    const int off = height - WindowHeight(combo);
+    if (off == 0 || field + off <= 0) return;
+    field += off;
+    SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+  }
+}
+
 void PlaceChild(ControlWindow& cw) {
   const ui::Control& c = *cw.control;
   const gfx::PixelRect r = c.pixelRect();
   const POINT origin = SurfaceOrigin(c.container());
-  int height = r.height;
-  if (c.kind() == ControlKind::ComboBox) height += ComboDropHeight(cw.hwnd);
+  const bool combo = c.kind() == ControlKind::ComboBox;
+  const int height = r.height + (combo ? ComboDropHeight(cw.hwnd) : 0);
   SetWindowPos(cw.hwnd, nullptr, r.left - origin.x, r.top - origin.y, r.width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  if (combo) FitComboField(cw.hwnd, r.height);
 }
 
 // A picture box's scale or place moves what lies inside it.
@@ -40,6 +61,7 @@ void PlaceChildrenOf(HostState& s, const ui::PictureBox& box) {
   for (ui::Control* c : box.form().controls()) {
     if (c->container() != &box) continue;
     ControlWindow* inner = FindControlWindow(s, *c);
+    if (inner && c->kind() == ControlKind::Frame) MirrorFrame(s, *inner, Change::Geometry);
     if (!inner || !inner->hwnd) continue;
     PlaceChild(*inner);
     if (c->kind() == ControlKind::PictureBox) PlaceChildrenOf(s, static_cast<const ui::PictureBox&>(*c));
@@ -67,7 +89,9 @@ void MirrorText(HostState& s, ControlWindow& cw) {
   if (c.kind() == ControlKind::TextBox) {
     // The user's own typing comes back here as the same text; sending it again would move the caret.
     const std::string& text = static_cast<const ui::TextBox&>(c).text();
-    if (WindowText(cw.hwnd) != text) SetWindowTextA(cw.hwnd, text.c_str());
+    if (WindowText(cw.hwnd) == text) return;
+    SetWindowTextA(cw.hwnd, text.c_str());
+    MirrorSelection(cw);
     return;
   }
   if (const std::string* caption = CaptionOf(c)) SetWindowTextA(cw.hwnd, caption->c_str());
@@ -149,11 +173,23 @@ void MirrorZOrder(HostState& s, ControlWindow& cw) {
 
 }  // namespace
 
+// A text box's selection; the caret after a new text stands where the control layer puts it.
+void MirrorSelection(ControlWindow& cw) {
+  if (!cw.hwnd || cw.control->kind() != ControlKind::TextBox) return;
+  const auto& box = static_cast<const ui::TextBox&>(*cw.control);
+  SendMessageA(cw.hwnd, EM_SETSEL, static_cast<WPARAM>(box.selStart()),
+               static_cast<LPARAM>(box.selStart() + box.selLength()));
+}
+
 void InvalidateDrawn(HostState& s, const ui::Control& control) {
   if (HWND surface = SurfaceWindow(s, control)) InvalidateRect(surface, nullptr, FALSE);
 }
 
 void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
+  if (cw.control->kind() == ControlKind::Frame) {
+    MirrorFrame(s, cw, what);
+    return;
+  }
   switch (what) {
     case Change::Geometry: MirrorGeometry(s, cw); break;
     case Change::Visible: MirrorVisible(s, cw); break;
@@ -164,12 +200,22 @@ void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
     case Change::Picture: MirrorPicture(s, cw); break;
     case Change::Style: MirrorStyle(s, cw); break;
     case Change::ZOrder: MirrorZOrder(s, cw); break;
+    case Change::Selection:
+      if (cw.hwnd && cw.hwnd == s.focusArriving) cw.selectedOnFocus = true;
+      MirrorSelection(cw);
+      break;
     case Change::Caption:
-    case Change::Minimized: break;  // forms only
+    case Change::Minimized:
+    case Change::Pointer: break;  // forms only
   }
 }
 
 void MirrorAll(HostState& s, ControlWindow& cw) {
+  if (cw.control->kind() == ControlKind::Frame) {
+    MirrorFrame(s, cw, Change::Geometry);
+    MirrorFrame(s, cw, Change::Visible);
+    return;
+  }
   if (!cw.hwnd) return;
   MirrorStyle(s, cw);
   MirrorGeometry(s, cw);

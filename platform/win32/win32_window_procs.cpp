@@ -11,6 +11,7 @@ namespace alm::win32 {
 
 const char kFormClass[] = "AlmForm";
 const char kPictureClass[] = "AlmPicture";
+const char kStripClass[] = "AlmStrip";
 
 namespace {
 
@@ -47,6 +48,11 @@ bool SurfaceMessage(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box
   }
   if (IsControlColor(msg)) return ControlColors(s, reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result);
   if (IsMouseMessage(msg)) return SurfaceMouse(s, hwnd, form, box, msg, wp, lp);
+  // Asked by the window under the pointer and, through the default handling, by its children.
+  if (msg == WM_SETCURSOR && SetFormPointer(form)) {
+    result = TRUE;
+    return true;
+  }
   return false;
 }
 
@@ -130,7 +136,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_SETFOCUS: {
       const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-      FocusArrived(control);
+      NativeFocusArrived(s, hwnd, control);
       return r;
     }
     case WM_KILLFOCUS: {
@@ -146,6 +152,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     default: break;
   }
   if (IsMouseMessage(msg)) ControlMouse(control, msg, wp, lp);
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) return ClickFocusMessage(s, hwnd, msg, wp, lp);
   return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
@@ -175,12 +182,25 @@ void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc) {
   RegisterClassExA(&wc);
 }
 
+// A NoBorder strip only shows its black class background; it handles nothing itself.
+void RegisterStripClass(HINSTANCE instance) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = kStripClass;
+  RegisterClassExA(&wc);
+}
+
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
   RegisterHostClass(instance, kFormClass, HostWindowProc<FormMessage>);
   RegisterHostClass(instance, kPictureClass, HostWindowProc<PictureMessage>);
   RegisterHostClass(instance, kAnchorClass, HostWindowProc<AnchorMessage>);
+  RegisterStripClass(instance);
 }
 
 HWND CreateAnchorWindow(HostState& s) {

@@ -10,6 +10,7 @@
 #include "support/headless_fixture.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/no_border.h"
 #include "ui/picture_box.h"
 
 namespace alm::ui {
@@ -157,6 +158,19 @@ TEST_F(FormRenderer, ListsHighlightTheSelectedItem) {
   };
   EXPECT_EQ(navy(before), 0);
   EXPECT_GT(navy(after), 100);
+}
+
+// Over a red box, the frame's strips are black and its inside shows the box.
+TEST_F(FormRenderer, ANoBorderDrawsOnlyItsFourStrips) {
+  auto& frame = form_.add<NoBorder>("NoBorder1", nullptr);
+  frame.setBounds(Twips(10), Twips(10), Twips(40), Twips(40));
+  const gfx::Bitmap shot = headless::RenderForm(form_);
+  constexpr gfx::Pixel kBlack{0, 0, 0, 255};
+  for (const auto& [x, y] : {std::pair{10, 10}, {11, 30}, {48, 30}, {49, 49}, {30, 10}, {30, 49}}) {
+    EXPECT_EQ(shot.at(x, y), kBlack) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{12, 12}, {30, 30}, {47, 47}}) EXPECT_EQ(shot.at(x, y), kRed) << x << "," << y;
+  EXPECT_EQ(shot.at(50, 30), kFormBack);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The airport map's geometry: its range, its four bounds around the chosen airport, and the icon
+// pictures of the aircraft type it last saw. The stations it drew are in map_vor_table.h.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace alm::quickflight {
+
+inline constexpr std::size_t kAircraftIconCount = 8;
+
+struct MapState {
+  float mapRange = 0;  // nautical miles: 5, 10, 20, 40, 80 or 160 from the window's load on
+  // All 0 until the first airport is set; recomputed by Set and by each zoom.
+  float mapNorthLat = 0;
+  float mapSouthLat = 0;
+  float mapWestLon = 0;
+  float mapEastLon = 0;
+  // Full file names of the icon pictures by heading sector; empty until the first map reset.
+  std::array<std::string, kAircraftIconCount> aircraftIconFiles{};
+};
+
+}  // namespace alm::quickflight

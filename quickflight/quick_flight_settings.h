@@ -1,0 +1,18 @@
+// Section QUICK FLT of the settings file: the quick flight's choices as the OK saves them and as
+// start-up reads them back into SavedQuickFlight.
+#pragma once
+
+namespace alm::quickflight {
+
+class Alm4;
+class QuickFlightContext;
+
+inline constexpr char kQuickFlightSection[] = "QUICK FLT";
+
+// Reads the seven keys, in the order Time, Season, AircraftType, AircraftName, Altitude, Heading,
+// Airspeed; a missing key reads as the empty text.
+void LoadQuickFlightSettings(QuickFlightContext& program);
+// Writes the window's choices and the instruments' values in the same order.
+void SaveQuickFlightSettings(QuickFlightContext& program, Alm4& window);
+
+}  // namespace alm::quickflight

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The quick-flight window as a new user first sees it, opened from the main window: its
+# background, its buttons in their first pictures, the lists black with their borders hidden by
+# the NoBorder frames, the black map with "NO AIRPORT SELECTED", the dials not yet shown; a button
+# under the pointer, a drag by the background, and Cancel, after which Quick Flight shows the
+# window again where it was left.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_ui.sh"
+
+QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
+QUICK_FLIGHT_SIZE=640x480
+MAIN_QUICK_FLIGHT=(47 431 120 42)
+LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
+LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
+# A spot of the background that no control covers, between the altitude bar and the dials.
+BACKGROUND_SPOT=(494 60)
+DRAG_BY=(-60 -40)
+# A pixel counts as black below this share of full brightness (screen depth, rounding).
+BLACK_LIMIT=0.06
+
+# rect NAME: the control's client rectangle, "left top width height", from the window's own table.
+rect() {
+  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
+    fail "no control $1 in the window's layout"
+}
+
+# brightest FILE [GEOMETRY]: the brightest channel value of the picture (or a part of it), 0 to 1.
+brightest() {
+  local crop=()
+  [ -n "${2:-}" ] && crop=(-crop "$2" +repage)
+  convert "$1" "${crop[@]}" -format '%[fx:maxima]' info:
+}
+
+is_black() { awk -v v="$1" -v limit="$BLACK_LIMIT" 'BEGIN {exit !(v < limit)}'; }
+
+# expect_black FILE GEOMETRY WHAT
+expect_black() {
+  local value
+  value=$(brightest "$1" "$2")
+  is_black "$value" || fail "$3 is not black (brightest $value)"
+  log "ok: $3 is black"
+}
+
+check_first_pictures() {
+  local line name picture
+  for line in "ZoomInPIC zoom_in_d" "ZoomOutPIC zoom_out_d" "SetPIC set_d" "CancelPIC x_e" "HelpPIC help_e" \
+    "OkPIC ok_d" "selacftPIC selacft_d"; do
+    read -r name picture <<<"$line"
+    # shellcheck disable=SC2046
+    wait_picture "$quick" $(rect "$name") "$picture.bmp" "$name at start"
+  done
+}
+
+# The four strips of each list's frame hide the list's sunken border.
+check_list_frames() {
+  local name left top width height crop
+  for name in aptCOMBO rwyCOMBO acftCOMBO timeCOMBO seasonCOMBO; do
+    read -r left top width height <<<"$(rect "$name")"
+    crop="$ALM_CROPS_DIR/$name.png"
+    crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
+    expect_black "$crop" "${width}x2+0+0" "the top of $name"
+    expect_black "$crop" "${width}x2+0+$((height - 2))" "the bottom of $name"
+    expect_black "$crop" "2x${height}+0+0" "the left of $name"
+    expect_black "$crop" "2x${height}+$((width - 2))+0" "the right of $name"
+    expect_black "$crop" "1x$((height - 6))+2+3" "the inside of $name, before its text"
+  done
+}
+
+check_map() {
+  local left top width height crop caption
+  read -r left top width height <<<"$(rect aptmap)"
+  crop="$ALM_CROPS_DIR/aptmap.png"
+  crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
+  expect_black "$crop" "$((width - 8))x150+4+4" "the map above its caption"
+  expect_black "$crop" "$((width - 8))x150+4+$((height - 154))" "the map below its caption"
+  read -r left top width height <<<"$(rect Label1)"
+  caption=$(brightest "$ALM_CROPS_DIR/aptmap.png" "${width}x${height}+4+168")
+  is_black "$caption" && fail "the map shows no caption"
+  log "ok: the map shows its caption (brightest $caption)"
+}
+
+# Hidden, the dials leave the background picture's black recesses showing.
+check_dials_hidden() {
+  local name left top width height
+  for name in asi hdg; do
+    read -r left top width height <<<"$(rect "$name")"
+    crop_window "$quick" "$left" "$top" "$width" "$height" "$ALM_CROPS_DIR/$name.png"
+    convert "$ALM_IMAGES_DIR/almBG.bmp" -crop "${width}x${height}+$left+$top" +repage "$ALM_CROPS_DIR/$name-bg.png"
+    [ "$(picture_difference "$ALM_CROPS_DIR/$name.png" "$ALM_CROPS_DIR/$name-bg.png")" -le "$ALM_PICTURE_SLACK" ] ||
+      fail "$name does not show the background"
+    log "ok: $name is not shown"
+  done
+}
+
+check_hover() {
+  local cancel
+  cancel=$(rect CancelPIC)
+  # shellcheck disable=SC2086
+  move_pointer_into "$quick" $cancel
+  # shellcheck disable=SC2086
+  wait_picture "$quick" $cancel x_s.bmp "Cancel under the pointer"
+  move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
+  # shellcheck disable=SC2086
+  wait_picture "$quick" $cancel x_e.bmp "Cancel after the pointer left"
+}
+
+# drag_window ID X Y DX DY: holds the left button on a spot and moves the pointer by (DX, DY).
+drag_window() {
+  local id=$1 x=$2 y=$3 dx=$4 dy=$5 sx sy step
+  read -r sx sy < <(window_origin "$id")
+  xdotool mousemove "$((sx + x))" "$((sy + y))" mousedown 1
+  for step in 1 2 3 4; do
+    sleep 0.1
+    xdotool mousemove "$((sx + x + dx * step / 4))" "$((sy + y + dy * step / 4))"
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+check_drag_and_cancel() {
+  local before after expected
+  before=$(window_origin "$quick")
+  drag_window "$quick" "${BACKGROUND_SPOT[@]}" "${DRAG_BY[@]}"
+  after=$(window_origin "$quick")
+  read -r bx by <<<"$before"
+  expected="$((bx + DRAG_BY[0])) $((by + DRAG_BY[1]))"
+  expect_eq "$after" "$expected" "the window's place after a drag by its background"
+  # shellcheck disable=SC2046
+  click_rect "$quick" $(rect CancelPIC)
+  wait_window_gone "$quick" 10
+  click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+  quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+  expect_eq "$(window_origin "$quick")" "$expected" "the window's place when it is shown again"
+}
+
+[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
+"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
+prepare_program_and_sim
+start_program
+main=$(wait_main_window)
+click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
+check_first_pictures
+screenshot_window "$quick" "$ALM_TEST_NAME-first"
+check_list_frames
+check_map
+check_dials_hidden
+check_hover
+check_drag_and_cancel
+screenshot "$ALM_TEST_NAME-screen"
