@@ -85,7 +85,7 @@ std::string FormatZeros(double value, std::string_view pattern) {
   const bool zero = digits.find_first_not_of('0') == std::string::npos;
   std::string text = (value < 0 && !zero) ? "-" : "";
   text += WithLeadingZeros(digits.substr(0, digits.size() - p.decimals), p.integerDigits);
-  if (p.decimals > 0) text += "." + digits.substr(digits.size() - p.decimals);
+  if (p.decimals > 0) text.append(1, '.').append(digits, digits.size() - p.decimals);
   return text;
 }
 
@@ -109,7 +109,8 @@ std::string PositionText(float angle, char positiveLetter, char negativeLetter) 
 
 std::string AltitudeText(int feet) {
   const double magnitude = std::fabs(static_cast<double>(feet));
-  return (feet < 0 ? "-" : "+") + FormatZeros(magnitude, "000000.00");
+  std::string text(1, feet < 0 ? '-' : '+');
+  return text += FormatZeros(magnitude, "000000.00");
 }
 
 double WrittenHeading(int heading, float magVariation) {
