@@ -7,6 +7,7 @@
 #include "gfx/bmp_writer.h"
 #include "gfx/canvas.h"
 #include "scenarios/scenario_editor.h"
+#include "scenarios/scenario_file.h"
 #include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
@@ -44,7 +45,7 @@ void ShowInFrame(Form3& editor, const gfx::Bitmap& source) {
 void SaveFramedPicture(ScenariosContext& program, Form3& editor) {
   if (editor.Picture2.image().empty()) return;
   const auto bytes = gfx::EncodeBmp24(editor.Picture2.image());
-  program.platform().writeFile(SavedPicturePath(program), bytes);
+  WriteBytes(program, SavedPicturePath(program), bytes);
 }
 
 void Frame(ScenariosContext& program, const std::optional<gfx::Bitmap>& source) {
