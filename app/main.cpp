@@ -9,6 +9,7 @@
 #include "common/ini_files.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
+#include "scenarios/set_aside.h"
 #include "scenarios/simulator_handover.h"
 #include "simulator/aircraft_titles.h"
 #include "simulator/locate_simulator.h"
@@ -70,6 +71,7 @@ void RedirectStartingSituation(Application& app) {
 void LoadWindows(Application& app) {
   app.form1();
   app.form2();
+  app.form3();
   app.form5();
   app.form6();
 }
@@ -77,6 +79,8 @@ void LoadWindows(Application& app) {
 }  // namespace
 
 void Main(Application& app) {
+  // Before anything looks at Pilots: the user's files that a killed run left aside go back first.
+  scenarios::PutBackFilesLeftAside(app);
   PrepareFirstRun(app);
   ChooseProduct(app);
   ShowSplash(app);
