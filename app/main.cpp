@@ -63,7 +63,7 @@ void LocateSimulator(Application& app) {
 }
 
 void RedirectStartingSituation(Application& app) {
-  simulator::RepairSituation(app);
+  if (!simulator::RepairSituation(app)) return;
   if (simulator::SaveSituation(app)) simulator::RedirectSituation(app);
 }
 
