@@ -106,7 +106,7 @@ TEST_F(ScenarioEditor, AnEmptyNameSavesAsAerolume) {
 }
 
 TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
-  for (const char* name : {"..\\..\\Windows\\evil", "C:evil", "a/b", "NUL", "com1.txt", "what?", "dots.."}) {
+  for (const char* name : {"..\\..\\Windows\\evil", "C:evil", "a/b", "NUL", "com1.txt", "what?", "CON .x"}) {
     fillNewScenario(name, "Kept");
     platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
     platform().click(editor().ok3PIC);
@@ -118,6 +118,16 @@ TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
     platform().click(editor().cancel3PIC);
   }
   EXPECT_FALSE(exists("C:\\Windows\\evil.scn"));
+}
+
+TEST_F(ScenarioEditor, ANameEndingInAFullStopOrBlankIsSavedAsWindowsKeepsIt) {
+  for (const char* name : {"Trip.", "Trip "}) {
+    fillNewScenario(name, "Kept");
+    answerMessage();
+    platform().click(editor().ok3PIC);
+    EXPECT_TRUE(exists(std::string("C:\\Aerolume\\Scenarios\\") + name + ".scn")) << name;
+  }
+  EXPECT_EQ(main().scnLIST.items(), (std::vector<std::string>{"Trip ", "Trip."}));
 }
 
 TEST_F(ScenarioEditor, ModifyThenCancelLeavesPilotsAsItWas) {
