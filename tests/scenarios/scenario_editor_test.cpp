@@ -189,6 +189,25 @@ TEST_F(ScenarioEditor, APictureIsStretchedToTheFrame) {
   EXPECT_EQ(dialog.fileName, "Bitmap File");
 }
 
+// The frame's contents shrink with the screen's scale factor while the frame keeps its pixels: at
+// 120 dots per inch a frame not scaled by the factor would give 280 x 210 again.
+TEST_F(ScenarioEditor, At120DotsPerInchThePictureIsFramedAt224By168) {
+  restart();
+  platform().setScreenDpi(120);
+  ASSERT_TRUE(runMain());
+  put("C:\\Pictures\\wide.bmp", Bmp(640, 480, {200, 10, 10, 255}));
+  platform().click(main().newscnPIC);
+  platform().answerFileDialog("C:\\Pictures\\wide.bmp");
+  platform().click(editor().selpicPIC);
+  const std::string file = text("C:\\Aerolume\\Images\\Temp-Saved.bmp");
+  auto saved = gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->width(), 224);
+  EXPECT_EQ(saved->height(), 168);
+  EXPECT_EQ(saved->at(223, 167), (gfx::Pixel{200, 10, 10, 255}));
+  EXPECT_EQ(editor().Picture1.pixelWidth(), 280) << "the frame itself keeps its size";
+}
+
 TEST_F(ScenarioEditor, AFileThatIsNoPictureKeepsThePreviousOne) {
   put("C:\\Pictures\\notes.txt", "not a picture");
   platform().click(main().newscnPIC);
