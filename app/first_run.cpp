@@ -20,6 +20,12 @@ bool WriteMarker(Application& app) {
   return app.platform().writeFile(PackagePath(app), {bytes, text.size()});
 }
 
+// Only the length tells the package from the marker.
+bool IsPackage(Application& app, const std::string& path) {
+  auto length = app.platform().fileLength(path);
+  return length && *length > kPackageMinimumLength;
+}
+
 }  // namespace
 
 TempDisplay::TempDisplay(Application& app)
@@ -29,6 +35,7 @@ TempDisplay::TempDisplay(Application& app)
       app_(app) {
   setCaption("Aerolume 2000");
   setBorderStyle(ui::BorderStyle::FixedSingle);
+  setControlBox(false);
   setShowInTaskbar(true);
   setStartPosition(ui::StartPosition::CenterScreen);
   setWidth(5115);
@@ -37,7 +44,8 @@ TempDisplay::TempDisplay(Application& app)
   Label1.setCaption("Preparing Aerolume for first time operation. One moment please...");
   Timer1.setInterval(kTickMillis);
   Timer1.onTimer = [this] { tick(); };
-  // The window has no close box: it closes when the package has finished.
+  // The window has no close box; a close from the keyboard is ignored too: it closes when the
+  // package has finished.
   onCloseRequest = [] {};
 }
 
@@ -52,11 +60,15 @@ void TempDisplay::tick() {
 }
 
 void PrepareFirstRun(Application& app) {
-  auto length = app.platform().fileLength(PackagePath(app));
-  if (!length || *length <= kPackageMinimumLength) return;
-  // A program file left behind by an interrupted first run is replaced; if even that fails, start-up
-  // goes on without the package rather than stop.
-  if (!app.platform().renameFile(PackagePath(app), ProgramPath(app), true)) return;
+  if (IsPackage(app, PackagePath(app))) {
+    // A program file left behind by an interrupted first run is replaced; if even that fails,
+    // start-up goes on without the package rather than stop.
+    if (!app.platform().renameFile(PackagePath(app), ProgramPath(app), true)) return;
+  } else if (!IsPackage(app, ProgramPath(app))) {
+    return;
+  }
+  // Either the package just renamed, or one a first run left renamed when it was cut off before the
+  // package had finished (its file goes only once it has): it runs again to the end.
   app.platform().startHidden(ProgramPath(app), "/auto");
   app.tempDisplay().showModal();
 }

@@ -12,6 +12,7 @@
 #include "quickflight/quick_flight_window.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
+#include "scenarios/set_aside.h"
 #include "scenarios/simulator_handover.h"
 #include "simulator/aircraft_titles.h"
 #include "simulator/locate_simulator.h"
@@ -65,16 +66,16 @@ void LocateSimulator(Application& app) {
 }
 
 void RedirectStartingSituation(Application& app) {
-  simulator::RepairSituation(app);
+  if (!simulator::RepairSituation(app)) return;
   if (simulator::SaveSituation(app)) simulator::RedirectSituation(app);
 }
 
 // Loading runs each window's load handler once; a window loaded earlier stays as it is. The
 // quick-flight window loads after the saved quick-flight choices, which its load reads.
-// TODO: the scenario editor (Form3) belongs between Form2 and alm4 once start-up loads it.
 void LoadWindows(Application& app) {
   app.form1();
   app.form2();
+  app.form3();
   app.alm4();
   app.form5();
   app.form6();
@@ -90,6 +91,8 @@ void LoadQuickFlightData(Application& app) {
 }  // namespace
 
 void Main(Application& app) {
+  // Before anything looks at Pilots: the user's files that a killed run left aside go back first.
+  scenarios::PutBackFilesLeftAside(app);
   PrepareFirstRun(app);
   ChooseProduct(app);
   ShowSplash(app);

@@ -49,7 +49,7 @@ ButtonFamilies::ButtonFamilies(const std::string& programFolder)
       form2Buttons(kForm2, programFolder),
       form3Buttons(kForm3, programFolder),
       form5Buttons(kForm5, programFolder),
-      form6Buttons(kForm6, programFolder),
+      form6Buttons(kForm6, programFolder, MissingPicture::ShowNone),
       alm4Buttons(kAlm4, programFolder) {}
 
 }  // namespace alm::common

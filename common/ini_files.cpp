@@ -1,8 +1,10 @@
 #include "common/ini_files.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
+#include "common/atomic_write.h"
 #include "common/ini_text.h"
 #include "common/text_rules.h"
 #include "platform/platform.h"
@@ -11,15 +13,30 @@ namespace alm::common {
 namespace {
 
 constexpr std::size_t kMaxReadCharacters = 254;
-constexpr char kTempSuffix[] = ".~new";
 
+// Nothing when the file is missing, cannot be read or is too large for the memory there is.
 std::optional<std::string> ReadText(platform::Platform& platform, const std::string& file) {
-  auto bytes = platform.readFile(file);
-  if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
+  try {
+    auto bytes = platform.readFile(file);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
-// The value as the platform's profile read hands it over: cut to the buffer, zero characters as blanks.
+// The value as the platform's profile read stores it: the key's value without a quote pair, looked up
+// in the file's text.
+std::optional<std::string> ProfileValue(platform::Platform& platform, const std::string& section,
+                                        const std::string& key, const std::string& file) {
+  auto text = ReadText(platform, file);
+  if (!text) return std::nullopt;
+  auto value = FindIniValue(*text, section, key);
+  if (!value) return std::nullopt;
+  return WithoutQuotePair(*value);
+}
+
+// The value as the profile read hands it over: cut to the buffer, zero characters as blanks.
 std::string AsBufferRead(std::string value) {
   if (value.size() > kMaxReadCharacters) value.resize(kMaxReadCharacters);
   std::replace(value.begin(), value.end(), '\0', ' ');
@@ -30,17 +47,13 @@ std::string AsBufferRead(std::string value) {
 
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                           const std::string& file) {
-  auto text = ReadText(platform, file);
-  if (!text) return {};
-  auto value = FindIniValue(*text, section, key);
+  auto value = ProfileValue(platform, section, key, file);
   return value ? AsBufferRead(*value) : std::string();
 }
 
 int ReadIniInt(platform::Platform& platform, const std::string& section, const std::string& key,
                const std::string& file) {
-  auto text = ReadText(platform, file);
-  if (!text) return 0;
-  auto value = FindIniValue(*text, section, key);
+  auto value = ProfileValue(platform, section, key, file);
   return value ? ParseLeadingInt(*value) : 0;
 }
 
@@ -60,18 +73,13 @@ bool WriteIniPlain(platform::Platform& platform, const std::string& section, con
     if (!text) return false;
     old = std::move(*text);
   }
-  const std::string updated = SetIniValue(old, section, key, value);
-  const std::string temp = file + kTempSuffix;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(updated.data());
-  if (!platform.writeFile(temp, {data, updated.size()})) {
-    platform.deleteFile(temp);
+  try {
+    const std::string updated = SetIniValue(old, section, key, value);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(updated.data());
+    return WriteFileAtomically(platform, file, {data, updated.size()});
+  } catch (const std::bad_alloc&) {
     return false;
   }
-  if (!platform.renameFile(temp, file, true)) {
-    platform.deleteFile(temp);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace alm::common

@@ -10,6 +10,7 @@ class Platform;
 namespace alm::common {
 
 // At most 254 characters, blanks around them removed; empty when the file, section or key is missing.
+// As with the Windows profile functions, a pair of quotes around the whole value is not part of it.
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                           const std::string& file);
 // The decimal number at the start of the value; 0 when missing or not a number.
@@ -20,7 +21,8 @@ int ReadIniInt(platform::Platform& platform, const std::string& section, const s
 short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                      std::string& value, const std::string& file);
 // The plain write, which keeps commas (the path keys). The file is replaced in one step, so a failed
-// or interrupted write leaves the old file as it was. Returns whether the file was written.
+// or interrupted write leaves the old file as it was; a file that is there but cannot be read, or is
+// read-only, is left alone. Returns whether the file was written.
 bool WriteIniPlain(platform::Platform& platform, const std::string& section, const std::string& key,
                    const std::string& value, const std::string& file);
 

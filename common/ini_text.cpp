@@ -157,6 +157,11 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   return out;
 }
 
+std::string WithoutQuotePair(std::string_view value) {
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+  return std::string(quoted ? value.substr(1, value.size() - 2) : value);
+}
+
 int ParseLeadingInt(std::string_view value) {
   value = Trim(value);
   bool negative = false;

@@ -18,6 +18,10 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
+// A value as the Windows profile read hands it over: a pair of equal quotes (" or ') around the
+// whole value is removed.
+std::string WithoutQuotePair(std::string_view value);
+
 // The decimal number at the start of a value; 0 when it does not begin with one.
 int ParseLeadingInt(std::string_view value);
 

@@ -1,5 +1,7 @@
 #include "common/message_window.h"
 
+#include <memory>
+
 #include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/picture_files.h"
@@ -78,7 +80,10 @@ void Form6::onLoadWindow() {
 
 void Form6::onActivateWindow() {
   const short kind = program_.messages.messageKind;
-  LoadPictureIntoBox(program_.platform(), Msg_BG, program_.programPath(BackgroundFor(kind)));
+  // Without its picture the window shows none, never the previous message's.
+  if (!LoadPictureIntoBox(program_.platform(), Msg_BG, program_.programPath(BackgroundFor(kind)))) {
+    Msg_BG.setPicture(std::shared_ptr<const gfx::Bitmap>());
+  }
   MsgCancelPIC.setVisible(kind == kMessageQuestion || kind == kMessageFolderQuestion);
   program_.messages.messageAnswer = 0;
   Msg_BG.refresh();

@@ -1,5 +1,7 @@
 #include "common/picture_buttons.h"
 
+#include <memory>
+
 #include "common/picture_files.h"
 #include "common/program_context.h"
 #include "ui/form.h"
@@ -14,11 +16,17 @@ ui::PictureBox* ButtonControl(ui::Form& form, const ButtonSpec& spec) {
 }
 
 // The path is recorded before the read, so a picture that cannot be read is not tried again until
-// the state has asked for another one; the button keeps what it showed.
-void LoadButtonPicture(ProgramContext& program, PictureButtonRecord& record, ui::PictureBox* box, const std::string& path) {
+// the state has asked for another one; the button keeps what it showed, or shows none.
+void LoadButtonPicture(ProgramContext& program, const ButtonFamily& family, PictureButtonRecord& record,
+                       ui::PictureBox* box, const std::string& path) {
   record.picturePath = path;
   if (!box) return;
-  if (LoadPictureIntoBox(program.platform(), *box, path)) box->refresh();
+  if (LoadPictureIntoBox(program.platform(), *box, path)) {
+    box->refresh();
+  } else if (family.missingPicture() == MissingPicture::ShowNone) {
+    box->setPicture(std::shared_ptr<const gfx::Bitmap>());
+    box->refresh();
+  }
 }
 
 const std::string* NeededPicture(const ButtonFamily& family, std::size_t i) {
@@ -34,8 +42,8 @@ const std::string* NeededPicture(const ButtonFamily& family, std::size_t i) {
 
 }  // namespace
 
-ButtonFamily::ButtonFamily(std::span<const ButtonSpec> specs, const std::string& programFolder)
-    : specs_(specs), records_(specs.size()) {
+ButtonFamily::ButtonFamily(std::span<const ButtonSpec> specs, const std::string& programFolder, MissingPicture missing)
+    : specs_(specs), missing_(missing), records_(specs.size()) {
   const std::string images = programFolder + "\\Images\\";
   paths_.reserve(specs.size());
   for (const ButtonSpec& s : specs) {
@@ -54,14 +62,14 @@ void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t butto
   PictureButtonRecord& r = family[button];
   SetButtonState(r, state);
   r.hoverLatch = 0;
-  LoadButtonPicture(program, r, ButtonControl(form, family.spec(button)),
+  LoadButtonPicture(program, family, r, ButtonControl(form, family.spec(button)),
                     program.programPath("Images\\" + std::string(firstPicture)));
 }
 
 void PaintButtons(ProgramContext& program, ButtonFamily& family, ui::Form& form) {
   for (std::size_t i = 0; i < family.size(); ++i) {
     const std::string* needed = NeededPicture(family, i);
-    if (needed) LoadButtonPicture(program, family[i], ButtonControl(form, family.spec(i)), *needed);
+    if (needed) LoadButtonPicture(program, family, family[i], ButtonControl(form, family.spec(i)), *needed);
   }
 }
 

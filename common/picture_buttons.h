@@ -36,11 +36,17 @@ struct ButtonSpec {
   bool hasDisabledPicture = true;
 };
 
+// What a button shows when the picture its state asks for cannot be read: the picture it showed
+// last, or none at all (the message window, which must not show OK looking disabled).
+enum class MissingPicture { KeepLastShown, ShowNone };
+
 // A window's buttons in painting order. The records live for the whole run, also while the window is
 // unloaded.
 class ButtonFamily {
  public:
-  ButtonFamily(std::span<const ButtonSpec> specs, const std::string& programFolder);
+  ButtonFamily(std::span<const ButtonSpec> specs, const std::string& programFolder,
+               MissingPicture missing = MissingPicture::KeepLastShown);
+  MissingPicture missingPicture() const { return missing_; }
 
   std::size_t size() const { return records_.size(); }
   PictureButtonRecord& operator[](std::size_t i) { return records_[i]; }
@@ -58,6 +64,7 @@ class ButtonFamily {
     std::string hover;
   };
   std::span<const ButtonSpec> specs_;
+  MissingPicture missing_;
   std::vector<PictureButtonRecord> records_;
   std::vector<Paths> paths_;
 };

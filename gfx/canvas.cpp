@@ -255,16 +255,33 @@ class Plane {
   std::vector<Sample> samples_;
 };
 
-Plane ToPlane(const Bitmap& bitmap) {
-  Plane plane(bitmap.width(), bitmap.height());
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      const Pixel p = bitmap.at(x, y);
-      const float a = p.a / static_cast<float>(kOpaque);
-      plane.at(x, y) = {p.r * a, p.g * a, p.b * a, static_cast<float>(p.a)};
+Sample ToSample(const Pixel& p) {
+  const float a = p.a / static_cast<float>(kOpaque);
+  return {p.r * a, p.g * a, p.b * a, static_cast<float>(p.a)};
+}
+
+// The first pass reads the picture's own pixels as it goes, so no copy of the whole picture at 16
+// bytes a pixel is ever made; only the pass's result, one side already at its final size, is.
+Plane ResampleBitmapRows(const Bitmap& in, const Kernel& kernel) {
+  const int width = static_cast<int>(kernel.size());
+  Plane out(width, in.height());
+  for (int y = 0; y < in.height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (const Tap& t : kernel[static_cast<std::size_t>(x)]) out.at(x, y).add(ToSample(in.at(t.index, y)), t.weight);
     }
   }
-  return plane;
+  return out;
+}
+
+Plane ResampleBitmapColumns(const Bitmap& in, const Kernel& kernel) {
+  const int height = static_cast<int>(kernel.size());
+  Plane out(in.width(), height);
+  for (int y = 0; y < height; ++y) {
+    for (const Tap& t : kernel[static_cast<std::size_t>(y)]) {
+      for (int x = 0; x < in.width(); ++x) out.at(x, y).add(ToSample(in.at(x, t.index)), t.weight);
+    }
+  }
+  return out;
 }
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
@@ -374,8 +391,14 @@ void CopyRect(const Bitmap& source, int srcLeft, int srcTop, int width, int heig
 Bitmap Stretch(const Bitmap& source, int width, int height) {
   if (width <= 0 || height <= 0) return Bitmap{};
   if (source.empty()) return Bitmap(width, height, Pixel{0, 0, 0, 0});
-  const Plane rows = ResampleRows(ToPlane(source), source.height(), KernelFor(source.width(), width));
-  const Plane out = ResampleColumns(rows, width, KernelFor(source.height(), height));
+  const Kernel across = KernelFor(source.width(), width);
+  const Kernel down = KernelFor(source.height(), height);
+  // The pass that leaves the smaller plane between the two goes first: a tall, thin picture is
+  // shrunk down its columns before its rows are widened.
+  const bool rowsFirst = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(source.height()) <=
+                         static_cast<std::uint64_t>(source.width()) * static_cast<std::uint64_t>(height);
+  const Plane out = rowsFirst ? ResampleColumns(ResampleBitmapRows(source, across), width, down)
+                              : ResampleRows(ResampleBitmapColumns(source, down), height, across);
   Bitmap result(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) result.set(x, y, FromSample(out.at(x, y)));

@@ -3,14 +3,12 @@
 #include "gfx/bmp_reader.h"
 #include "gfx/byte_reader.h"
 #include "gfx/gif_reader.h"
-#include "gfx/jpeg_decode.h"
 
 namespace alm::gfx {
 
 std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes) {
   if (StartsWith(bytes, "BM")) return DecodeBmp(bytes);
   if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return DecodeGif(bytes);
-  if (StartsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
   return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
-// Reading a picture file of any format the program reads (BMP, GIF, JPEG), told by its signature.
+// Reading a picture file of the formats the program's pictures come in (BMP and GIF), told by its
+// signature.
 // A damaged or unknown file gives no picture; it never crashes or reads past its bytes.
 #pragma once
 
@@ -10,7 +11,8 @@
 
 namespace alm::gfx {
 
-// Recognises the format by its signature (BMP "BM", GIF "GIF87a"/"GIF89a", JPEG FF D8 FF).
+// Recognises the format by its signature (BMP "BM", GIF "GIF87a"/"GIF89a"); anything else, and a
+// picture larger than kMaxPixels or than its file can hold, gives no picture.
 std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes);
 
 }  // namespace alm::gfx

@@ -57,6 +57,13 @@ class Platform {
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
   // Renames a file; with replace, a file already at the target is replaced in one step.
   virtual bool renameFile(const std::string& from, const std::string& to, bool replace) = 0;
+  // Creates or replaces the whole file as writeFile does, and returns only once the bytes are on the
+  // disk: the new file of a replace must be whole before it takes the old one's place.
+  virtual bool writeFileFlushed(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Puts source in target's place in one step (both in one folder; a missing target makes it a plain
+  // rename). The file that results keeps the hidden, system and archive attributes that target had.
+  // A read-only target, or a folder, is left alone and the call fails.
+  virtual bool replaceFile(const std::string& source, const std::string& target) = 0;
   virtual bool deleteFile(const std::string& path) = 0;
   // The entries matching a pattern such as "C:\FS2000\Pilots\*.flt", without "." and "..".
   virtual std::vector<FolderEntry> listFolder(const std::string& pattern) = 0;

@@ -15,6 +15,7 @@
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_preview.h"
 #include "scenarios/scenarios_context.h"
+#include "scenarios/set_aside.h"
 #include "simulator/settings_window.h"
 #include "simulator/situation_redirect.h"
 
@@ -177,6 +178,8 @@ void Form1::clickFly() {
 // The mode is set before anything touches the editor: touching it loads it, and its load reads the
 // mode. The flags are cleared last, since setting the texts counts as editing them.
 void Form1::newScenario() {
+  // A new scenario ends an editing in progress: the copies it unpacked go, the user's files return.
+  RemoveExtractedCopies(program_);
   program_.editor.scenarioEditMode = EditorMode::New;
   Form3& editor = program_.form3();
   editor.Label1.setCaption(kFlightPrompt);
@@ -195,7 +198,11 @@ void Form1::newScenario() {
 void Form1::modifyScenario() {
   program_.editor.scenarioEditMode = EditorMode::Mod;
   program_.editor.doneFlags.setAll(1);
-  OpenScenarioForEditing(program_);
+  if (!OpenScenarioForEditing(program_)) {
+    // Whatever the editor held belongs to another scenario; OK must not save it under any name.
+    program_.unloadForm3();
+    return;
+  }
   Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();

@@ -10,11 +10,10 @@
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_names.h"
 #include "scenarios/scenarios_context.h"
+#include "scenarios/set_aside.h"
 
 namespace alm::scenarios {
 namespace {
-
-constexpr char kSetAsideSuffix[] = ".aerolume-kept";
 
 std::string PilotsPath(const ScenariosContext& program, const std::string& name) {
   return program.simulator.simFolder + "\\Pilots\\" + name;
@@ -24,21 +23,16 @@ std::string TempPicturePath(const ScenariosContext& program) { return program.pr
 std::string SavedPicturePath(const ScenariosContext& program) { return program.programPath("Images\\Temp-Saved.bmp"); }
 std::string DescriptionWorkFile(const ScenariosContext& program) { return program.programPath("temp.bin"); }
 
-// A user's own file of the copy's name goes aside; returns where it went, or empty.
-std::string SetAside(ScenariosContext& program, const std::string& path) {
-  if (!program.platform().fileExists(path)) return {};
-  const std::string kept = path + kSetAsideSuffix;
-  return program.platform().renameFile(path, kept, true) ? kept : std::string();
-}
-
-// When the copy cannot be replaced, the user's file stays safe under its set-aside name.
-void PutBack(ScenariosContext& program, const std::string& copy, const std::string& kept) {
-  if (!kept.empty()) program.platform().renameFile(kept, copy, true);
-}
-
-bool Extract(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> part, std::string& kept) {
-  kept = SetAside(program, path);
-  return WriteBytes(program, path, part);
+// The flight and weather copies, and the picture; on a failure the copies already written go again
+// and the user's files are back in place.
+bool ExtractParts(ScenariosContext& program, const std::string& item, const ScenarioParts& parts) {
+  if (WriteExtractedCopy(program, PilotsPath(program, item + ".FLT"), parts.flight) &&
+      WriteExtractedCopy(program, PilotsPath(program, item + ".WX"), parts.weather) &&
+      WriteBytes(program, TempPicturePath(program), parts.picture)) {
+    return true;
+  }
+  RemoveExtractedCopies(program);
+  return false;
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -83,21 +77,15 @@ void RemoveWorkFiles(ScenariosContext& program) {
 
 }  // namespace
 
-void OpenScenarioForEditing(ScenariosContext& program) {
+bool OpenScenarioForEditing(ScenariosContext& program) {
+  RemoveExtractedCopies(program);
   const std::string item = program.form1().scnLIST.text();
   ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
     common::ShowMessage(program, common::kMessageWarning, 6);
-    return;
+    return false;
   }
-  if (!read.scenario) return;
-  const ScenarioParts& parts = read.scenario->parts;
-  ExtractedCopies& copies = program.editor.extracted;
-  copies.flight = PilotsPath(program, item + ".FLT");
-  copies.weather = PilotsPath(program, item + ".WX");
-  if (!Extract(program, copies.flight, parts.flight, copies.keptFlight)) return;
-  if (!Extract(program, copies.weather, parts.weather, copies.keptWeather)) return;
-  if (!WriteBytes(program, TempPicturePath(program), parts.picture)) return;
+  if (!read.scenario || !ExtractParts(program, item, read.scenario->parts)) return false;
 
   program.currentFile = item + ".FLT";
   program.editor.scenarioWeatherFile = item + ".WX";
@@ -111,6 +99,7 @@ void OpenScenarioForEditing(ScenariosContext& program) {
   program.editor.scenarioName = item;
   editor.Text2.setText(program.editor.scenarioName);
   editor.Text1.setText(program.form1().scninfoLABEL.caption());
+  return true;
 }
 
 bool SaveScenario(ScenariosContext& program, short flag) {
@@ -131,16 +120,6 @@ bool SaveScenario(ScenariosContext& program, short flag) {
   RemoveWorkFiles(program);
   if (flag == kSaveModified) RemoveExtractedCopies(program);
   return true;
-}
-
-void RemoveExtractedCopies(ScenariosContext& program) {
-  ExtractedCopies& copies = program.editor.extracted;
-  for (const auto& [copy, kept] : {std::pair{copies.flight, copies.keptFlight}, std::pair{copies.weather, copies.keptWeather}}) {
-    if (copy.empty()) continue;
-    program.platform().deleteFile(copy);
-    PutBack(program, copy, kept);
-  }
-  copies = ExtractedCopies{};
 }
 
 }  // namespace alm::scenarios

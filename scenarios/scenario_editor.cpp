@@ -10,6 +10,7 @@
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenarios_context.h"
+#include "scenarios/set_aside.h"
 
 namespace alm::scenarios {
 namespace {
@@ -127,7 +128,11 @@ Form3::Form3(ScenariosContext& program)
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  onUnload = [this] { program_.editor.scenarioEditorOpen = false; };
+  // However the editing ends (OK, Cancel, the program's exit), the user's files are back in Pilots.
+  onUnload = [this] {
+    program_.editor.scenarioEditorOpen = false;
+    RemoveExtractedCopies(program_);
+  };
   wireHandlers();
 }
 

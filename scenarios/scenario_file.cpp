@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "common/atomic_write.h"
+
 #include "scenarios/scenarios_context.h"
 
 namespace alm::scenarios {
@@ -28,7 +30,7 @@ ScenarioRead ReadScenarioFile(ScenariosContext& program, const std::string& file
 }
 
 bool WriteBytes(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> bytes) {
-  return program.platform().writeFile(path, bytes);
+  return common::WriteFileAtomically(program.platform(), path, bytes);
 }
 
 }  // namespace alm::scenarios

@@ -29,6 +29,7 @@ std::string ScenarioPath(const ScenariosContext& program, const std::string& fil
 // A missing file, one shorter than its header or with offsets out of order is unreadable.
 ScenarioRead ReadScenarioFile(ScenariosContext& program, const std::string& fileName);
 
+// Writes the whole file in one replace: a full disk or a crash leaves the old file or the new one.
 bool WriteBytes(ScenariosContext& program, const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace alm::scenarios

@@ -5,8 +5,10 @@
 
 namespace alm::scenarios {
 
-// A plain file name: not empty, no folder, drive or "..", none of the characters Windows refuses in
-// names, not a device name such as CON or LPT1, and not ending in a blank or a full stop.
+// Whether the name followed by ".scn" is a legal Windows file name: not empty, none of the characters
+// Windows refuses in names (so no folder or drive either), and no reserved device name in any of its
+// forms (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9 and the superscript-digit ones, also before
+// an extension or blanks, in any case).
 bool IsValidScenarioName(std::string_view name);
 
 }  // namespace alm::scenarios

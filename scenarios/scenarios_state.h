@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace alm::scenarios {
 
@@ -37,13 +38,11 @@ struct EditorDoneFlags {
   void setAll(short v) { description = name = flight = weather = v; }
 };
 
-// The two copies that opening a scenario for editing wrote into Pilots, and the user's own files of
-// those names that were set aside for the time of the editing.
-struct ExtractedCopies {
-  std::string flight;  // full paths; empty when nothing was extracted
-  std::string weather;
-  std::string keptFlight;
-  std::string keptWeather;
+// A copy that opening a scenario for editing wrote into Pilots, and where the user's own file of
+// that name waits for the time of the editing.
+struct ExtractedCopy {
+  std::string path;   // full path
+  std::string aside;  // full path of the user's file set aside; empty when there was none
 };
 
 // The editor's mode: "New" for a new scenario, "Mod" for the one selected in the main window.
@@ -56,7 +55,7 @@ struct EditorState {
   std::string scenarioName;
   std::string scenarioWeatherFile;
   std::string scenarioPicturePath;
-  ExtractedCopies extracted;
+  std::vector<ExtractedCopy> extracted;  // in the order they were written
 };
 
 }  // namespace alm::scenarios

@@ -18,7 +18,7 @@ std::string ReadTitle(platform::Platform& platform, const std::string& cfg) {
   auto bytes = platform.readFile(cfg);
   if (!bytes) return {};
   const std::string text(bytes->begin(), bytes->end());
-  std::string title = common::FindIniValue(text, "fltsim.0", "title").value_or(kTitleDefault);
+  std::string title = common::WithoutQuotePair(common::FindIniValue(text, "fltsim.0", "title").value_or(kTitleDefault));
   if (title.size() > kMaxTitleCharacters) title.resize(kMaxTitleCharacters);
   return common::TrimBlanks(title);
 }

@@ -9,6 +9,9 @@ bool BackUpDefaultClouds(platform::Platform& platform, const std::string& simFol
   for (const std::string& texture : CloudTextureCatalogue()) {
     const std::string from = SimulatorTexturePath(simFolder, texture);
     const std::string to = CloudSetPath(programFolder, texture + "_" + std::to_string(kBackupSet));
+    // A backup already there was made by an earlier try, from the simulator's own texture; the
+    // texture may since have been replaced by one of the program's sets.
+    if (platform.fileExists(to)) continue;
     if (!platform.copyFile(from, to)) return false;
   }
   return true;

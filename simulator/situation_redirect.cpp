@@ -17,8 +17,10 @@ constexpr char kSituation[] = "SITUATION";
 constexpr char kFs2000Config[] = "FS2000.cfg";
 constexpr char kCfs2Config[] = "cfs2.cfg";
 
+bool IsTheRedirect(const std::string& situation) { return common::ToLower(situation) == common::ToLower(kAerolumeSituation); }
+
 bool IsRedirected(SimulatorContext& program, const std::string& configFile) {
-  return common::ToLower(common::ReadIniString(program.platform(), kPrefs, kSituation, configFile)) == common::ToLower(kAerolumeSituation);
+  return IsTheRedirect(common::ReadIniString(program.platform(), kPrefs, kSituation, configFile));
 }
 
 // After a change of product, the saved copy belongs to whichever configuration file in the old folder
@@ -39,32 +41,42 @@ std::string SimConfigFile(const SimulatorContext& program) {
   return program.simulator.simFolder + "\\" + (program.product.useCfs2 ? kCfs2Config : kFs2000Config);
 }
 
-void RepairSituation(SimulatorContext& program) {
+// A copy that holds the redirect itself (left so by an older version) is no value of the user's and
+// counts as empty.
+bool RepairSituation(SimulatorContext& program) {
   const std::string saved = common::ReadIniString(program.platform(), kMain, kSituation, program.settingsFile());
-  if (saved.empty()) return;
+  if (saved.empty() || IsTheRedirect(saved)) return true;
   const std::string target = program.startup.productChosenAnew ? RepairTargetAfterNewProduct(program) : SimConfigFile(program);
-  if (target.empty()) return;
+  if (target.empty()) return true;
   program.currentFile = target;
-  common::WriteIniPlain(program.platform(), kPrefs, kSituation, saved, target);
+  return common::WriteIniPlain(program.platform(), kPrefs, kSituation, saved, target);
 }
 
+// A simulator that still names the program's flight (it had no start of its own when a run ended
+// without restoring) keeps an empty copy: the exit then gives it no start rather than ours.
 bool SaveSituation(SimulatorContext& program) {
   program.currentFile = SimConfigFile(program);
-  program.redirect.savedSituation = common::ReadIniString(program.platform(), kPrefs, kSituation, program.currentFile);
+  std::string own = common::ReadIniString(program.platform(), kPrefs, kSituation, program.currentFile);
+  if (IsTheRedirect(own)) own.clear();
+  program.redirect.savedSituation = own;
   return common::WriteIniPlain(program.platform(), kMain, kSituation, program.redirect.savedSituation, program.settingsFile());
 }
 
 void RedirectSituation(SimulatorContext& program) {
-  common::WriteIniPlain(program.platform(), kPrefs, kSituation, kAerolumeSituation, program.currentFile);
-  program.redirect.redirectedFile = program.currentFile;
+  if (common::WriteIniPlain(program.platform(), kPrefs, kSituation, kAerolumeSituation, program.currentFile)) {
+    program.redirect.redirectedFile = program.currentFile;
+  }
 }
 
+// The copy is emptied only once the simulator has its own value back.
 void ExitProgram(SimulatorContext& program) {
   if (!program.redirect.redirectedFile.empty()) {
     program.currentFile = program.redirect.redirectedFile;
     program.redirect.savedSituation = common::ReadIniString(program.platform(), kMain, kSituation, program.settingsFile());
-    common::WriteIniPlain(program.platform(), kPrefs, kSituation, program.redirect.savedSituation, program.redirect.redirectedFile);
-    common::WriteIniPlain(program.platform(), kMain, kSituation, "", program.settingsFile());
+    if (common::WriteIniPlain(program.platform(), kPrefs, kSituation, program.redirect.savedSituation,
+                              program.redirect.redirectedFile)) {
+      common::WriteIniPlain(program.platform(), kMain, kSituation, "", program.settingsFile());
+    }
   }
   program.unloadWindowsForExit();
   program.platform().endProgram();

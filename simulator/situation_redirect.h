@@ -15,10 +15,13 @@ inline constexpr char kAerolumeSituation[] = "Pilots\\Aerolume";
 std::string SimConfigFile(const SimulatorContext& program);
 
 // The three start-up steps, in order: repair, save, redirect.
-void RepairSituation(SimulatorContext& program);
+// Returns false when a copy was there to write back and the write failed: then neither the save nor
+// the redirect may follow, or the copy would be overwritten with the redirect.
+bool RepairSituation(SimulatorContext& program);
 // Returns whether the copy reached the settings file; without it the redirect is not made, since the
 // exit could not give the simulator its own value back.
 bool SaveSituation(SimulatorContext& program);
+// The file is remembered as redirected only when the write succeeded.
 void RedirectSituation(SimulatorContext& program);
 
 // The orderly end: restores the redirected file, closes the windows and ends the program.

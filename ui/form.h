@@ -64,6 +64,9 @@ class Form {
   void setCaption(std::string c);
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle s) { borderStyle_ = s; }
+  // Whether the caption carries the system menu with its close box.
+  bool controlBox() const { return controlBox_; }
+  void setControlBox(bool c) { controlBox_ = c; }
   bool showInTaskbar() const { return showInTaskbar_; }
   void setShowInTaskbar(bool s) { showInTaskbar_ = s; }
   StartPosition startPosition() const { return startPosition_; }
@@ -113,6 +116,7 @@ class Form {
   double top_ = 0;
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::None;
+  bool controlBox_ = true;
   bool showInTaskbar_ = false;
   StartPosition startPosition_ = StartPosition::CenterScreen;
   ScaleMode scaleMode_ = ScaleMode::Twip;

@@ -107,8 +107,10 @@ gfx::Bitmap& PictureBox::mutableImage() {
   return image_;
 }
 
-void PictureBox::setPicture(const gfx::Bitmap& picture) {
-  picture_ = std::make_shared<const gfx::Bitmap>(picture);
+void PictureBox::setPicture(const gfx::Bitmap& picture) { setPicture(std::make_shared<const gfx::Bitmap>(picture)); }
+
+void PictureBox::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
+  picture_ = std::move(picture);
   cls();
 }
 

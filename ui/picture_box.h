@@ -43,6 +43,8 @@ class PictureBox : public Control {
   const gfx::Bitmap& image() const { return image_; }
   gfx::Bitmap& mutableImage();
   void setPicture(const gfx::Bitmap& picture);
+  // The same, sharing a picture that other boxes hold too instead of copying it.
+  void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
   const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
   // Makes what is drawn the box's picture.

@@ -216,6 +216,28 @@ bool HeadlessFiles::renameFile(const std::string& from, const std::string& to, b
   return true;
 }
 
+bool HeadlessFiles::replaceFile(const std::string& source, const std::string& target) {
+  const auto from = resolveFile(source);
+  const auto parsed = ParseWindowsPath(target);
+  if (!from || !parsed || parsed->components.empty()) return false;
+  const fs::path folder = ResolveParsed(root_, ParentOf(*parsed));
+  if (!IsFolder(folder)) return false;
+  const fs::path existing = Lookup(folder, parsed->components.back());
+  const bool replacing = Exists(existing);
+  if (replacing && (IsFolder(existing) || LacksWritePermission(existing))) return false;
+  std::optional<Attributes> kept;
+  if (auto it = attributes_.find(existing); replacing && it != attributes_.end()) kept = it->second;
+  if (!replacing) kept = attributes_.contains(*from) ? std::optional(attributes_.at(*from)) : std::nullopt;
+  // One rename, which replaces the old file in one step, as the file system's own rename does.
+  std::error_code ec;
+  fs::rename(*from, existing, ec);
+  if (ec) return false;
+  attributes_.erase(*from);
+  attributes_.erase(existing);
+  if (kept) attributes_[existing] = *kept;
+  return true;
+}
+
 bool HeadlessFiles::deleteFile(const std::string& path) {
   const auto real = resolveFile(path);
   if (!real || LacksWritePermission(*real)) return false;

@@ -33,6 +33,9 @@ class HeadlessFiles {
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes);
   bool copyFile(const std::string& from, const std::string& to);
   bool renameFile(const std::string& from, const std::string& to, bool replace);
+  // The new file takes the old one's place and its hidden and system attributes; a read-only target
+  // stays as it is.
+  bool replaceFile(const std::string& source, const std::string& target);
   bool deleteFile(const std::string& path);
   // Sorted by name without regard to case, as NTFS lists a folder.
   std::vector<platform::FolderEntry> listFolder(const std::string& pattern) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/headless_paths.h"
@@ -42,6 +43,8 @@ void HeadlessPlatform::onModal(const std::string& formName, HeadlessScript::Moda
 
 std::optional<std::vector<std::uint8_t>> HeadlessPlatform::readFile(const std::string& path) {
   records_.fileReads.push_back(path);
+  if (unreadable(path)) return std::nullopt;
+  if (readOutOfMemory && readOutOfMemory(path) && files_.fileExists(path)) throw std::bad_alloc();
   return files_.readFile(path);
 }
 
@@ -62,13 +65,23 @@ bool HeadlessPlatform::overwriteFileStart(const std::string& path, std::span<con
 }
 
 bool HeadlessPlatform::copyFile(const std::string& from, const std::string& to) {
-  if (refused(to)) return false;
+  if (refused(to) || unreadable(from)) return false;
   return files_.copyFile(from, to);
 }
 
 bool HeadlessPlatform::renameFile(const std::string& from, const std::string& to, bool replace) {
   if (refused(to)) return false;
   return files_.renameFile(from, to, replace);
+}
+
+// The virtual disk has no cache to flush: what is written is there.
+bool HeadlessPlatform::writeFileFlushed(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return writeFile(path, bytes);
+}
+
+bool HeadlessPlatform::replaceFile(const std::string& source, const std::string& target) {
+  if (refused(target)) return false;
+  return files_.replaceFile(source, target);
 }
 
 std::vector<platform::FolderEntry> HeadlessPlatform::listFolder(const std::string& pattern) {

@@ -71,6 +71,12 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // A disk that refuses to write or replace this file (full, or the file held by another program);
   // unset, none is refused.
   std::function<bool(const std::string& path)> refuseWrite;
+  // A disk on which this existing file cannot be read (held open by another program, or without
+  // read permission): it is there, but reading or copying it fails. Unset, every file reads.
+  std::function<bool(const std::string& path)> refuseRead;
+  // Reading this file runs out of memory: the buffer for its bytes cannot be had, and readFile
+  // throws std::bad_alloc as the real platform's does. Unset, memory never runs out.
+  std::function<bool(const std::string& path)> readOutOfMemory;
 
   // --- The scripted user.
   void answerMessageBox(platform::MessageBoxAnswer answer) { script_.answerMessageBox(answer); }
@@ -137,6 +143,8 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
   bool renameFile(const std::string& from, const std::string& to, bool replace) override;
+  bool writeFileFlushed(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  bool replaceFile(const std::string& source, const std::string& target) override;
   bool deleteFile(const std::string& path) override { return files_.deleteFile(path); }
   std::vector<platform::FolderEntry> listFolder(const std::string& pattern) override;
   std::optional<std::string> readMachineRegistryText(const std::string& key, const std::string& value) override;
@@ -199,6 +207,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void requireRunning() const;
   bool blockedByModal(const ui::Form& form) const;
   bool refused(const std::string& path) const { return refuseWrite && refuseWrite(path); }
+  bool unreadable(const std::string& path) const { return refuseRead && refuseRead(path); }
   void clickAction(ui::Control& control);
 
   HeadlessFiles files_;

@@ -1,5 +1,6 @@
-// Win32Platform, files: existence, length, whole-file and byte-range reads, writes, copy, rename,
-// delete and folder listing, with CreateFileA/ReadFile/WriteFile and the Find*FileA calls.
+// Win32Platform, files: existence, length, whole-file and byte-range reads, writes (also flushed),
+// copy, rename, replace keeping attributes, delete and folder listing, with CreateFileA/ReadFile/
+// WriteFile, MoveFileExA, the file attribute calls and the Find*FileA calls.
 #include <algorithm>
 #include <limits>
 
@@ -170,6 +171,36 @@ bool Win32Platform::copyFile(const std::string& from, const std::string& to) {
 bool Win32Platform::renameFile(const std::string& from, const std::string& to, bool replace) {
   const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
   return MoveFileExA(from.c_str(), to.c_str(), flags) != 0;
+}
+
+bool Win32Platform::writeFileFlushed(const std::string& path, std::span<const std::uint8_t> bytes) {
+  ScopedFile file(OpenForWriting(path, CREATE_ALWAYS));
+  return file.valid() && WriteAll(file.get(), bytes) && FlushFileBuffers(file.get()) != 0;
+}
+
+// MoveFileEx replaces a read-only file under Wine, where Windows refuses; the attribute is tested first
+// so that both leave it alone. Windows refuses to replace hidden and system files in some calls, and
+// a rename gives the result the new file's attributes: the target is made plain for the one step and
+// its hidden, system and archive attributes are put on the result.
+bool Win32Platform::replaceFile(const std::string& source, const std::string& target) {
+  constexpr DWORD kGuarded = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  constexpr DWORD kKept = kGuarded | FILE_ATTRIBUTE_ARCHIVE;
+  const DWORD old = GetFileAttributesA(target.c_str());
+  if (old == kInvalidAttributes) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+  }
+  if (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const bool guarded = (old & kGuarded) != 0;
+  if (guarded && !SetFileAttributesA(target.c_str(), old & ~kGuarded)) return false;
+  if (!MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (guarded) SetFileAttributesA(target.c_str(), old);
+    return false;
+  }
+  const DWORD now = GetFileAttributesA(target.c_str());
+  const DWORD result = ((now == kInvalidAttributes ? 0 : now) & ~kKept) | (old & kKept);
+  SetFileAttributesA(target.c_str(), result == 0 ? FILE_ATTRIBUTE_NORMAL : result);
+  return true;
 }
 
 bool Win32Platform::deleteFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }

@@ -16,7 +16,7 @@ WindowStyle StyleFor(const ui::Form& form) {
   WindowStyle ws{WS_CLIPCHILDREN, 0};
   switch (form.borderStyle()) {
     case ui::BorderStyle::None: ws.style |= WS_POPUP; break;
-    case ui::BorderStyle::FixedSingle: ws.style |= WS_CAPTION | WS_SYSMENU; break;
+    case ui::BorderStyle::FixedSingle: ws.style |= WS_CAPTION | (form.controlBox() ? WS_SYSMENU : 0); break;
     case ui::BorderStyle::FixedToolWindow:
       ws.style |= WS_CAPTION | WS_SYSMENU;
       ws.exStyle |= WS_EX_TOOLWINDOW;

@@ -25,6 +25,8 @@ class Win32Platform final : public platform::Platform {
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
   bool renameFile(const std::string& from, const std::string& to, bool replace) override;
+  bool writeFileFlushed(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  bool replaceFile(const std::string& source, const std::string& target) override;
   bool deleteFile(const std::string& path) override;
   std::vector<platform::FolderEntry> listFolder(const std::string& pattern) override;
 

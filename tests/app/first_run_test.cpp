@@ -81,6 +81,36 @@ TEST_F(FirstRun, AProgramFileLeftBehindIsReplaced) {
   EXPECT_EQ(text(kPackage), "Do not delete this file.\r\n");
 }
 
+// The first run is cut off (power, a kill) while the package's program runs: its file is there under
+// the program's name and the package is gone. The next start runs it again and finishes.
+TEST_F(FirstRun, AFirstRunCutOffIsRedoneAtTheNextStart) {
+  put(kPackage, std::string(1000001, 'P'));
+  platform().onModal("TempDisplay", [this](ui::Form&) { platform().endProgram(); });
+  EXPECT_FALSE(runMain());
+  ASSERT_FALSE(exists(kPackage));
+  ASSERT_TRUE(exists(kPackageProgram));
+
+  restart();
+  platform().onModal("TempDisplay", [this](ui::Form&) { platform().advanceTime(3000); });
+  ASSERT_TRUE(runMain());
+  ASSERT_EQ(platform().records().hiddenStarts.size(), 2u);
+  EXPECT_EQ(platform().records().hiddenStarts[1].program, kPackageProgram);
+  EXPECT_EQ(platform().records().hiddenStarts[1].argument, "/auto");
+  EXPECT_FALSE(exists(kPackageProgram));
+  EXPECT_EQ(text(kPackage), "Do not delete this file.\r\n");
+}
+
+TEST_F(FirstRun, TheWindowHasNoCloseBox) {
+  put(kPackage, std::string(1000001, 'P'));
+  platform().onModal("TempDisplay", [this](ui::Form& window) {
+    EXPECT_FALSE(window.controlBox());
+    platform().requestClose(window);
+    EXPECT_TRUE(window.isVisible()) << "only the finished package closes it";
+    platform().advanceTime(3000);
+  });
+  ASSERT_TRUE(runMain());
+}
+
 class ProductWindow : public FirstRun {
  protected:
   void SetUp() override {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/message_window.h"
 #include "scenarios/main_window.h"
+#include "scenarios/scenario_editor.h"
 #include "support/program_fixture.h"
 
 namespace alm::app {
@@ -44,6 +47,22 @@ TEST_F(Startup, AFolderThatProvesAsksNothingAndShowsTheMainWindow) {
   EXPECT_FALSE(app().form6().isVisible());
   EXPECT_EQ(app().quickFlight.markerX, -100);
   EXPECT_EQ(app().quickFlight.markerY, -100);
+}
+
+// Each window's load reads its first picture, so the reads tell the order of the loads.
+TEST_F(Startup, TheScenarioEditorIsLoadedHiddenAfterTheMainWindowAndTheChooser) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  ASSERT_TRUE(runMain());
+  EXPECT_TRUE(app().form3Loaded());
+  EXPECT_FALSE(app().form3().isVisible());
+  const auto& reads = platform().records().fileReads;
+  auto firstRead = [&reads](const std::string& picture) {
+    return std::find(reads.begin(), reads.end(), "C:\\Aerolume\\Images\\" + picture) - reads.begin();
+  };
+  EXPECT_LT(firstRead("alm1BG.bmp"), firstRead("selpic_e.bmp")) << "Form1 before Form3";
+  EXPECT_LT(firstRead("popok_d.bmp"), firstRead("selpic_e.bmp")) << "Form2 before Form3";
+  EXPECT_LT(firstRead("selpic_e.bmp"), static_cast<long>(reads.size()));
 }
 
 TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/program_fixture.h"
 
 namespace alm::common {
@@ -72,6 +74,73 @@ TEST_F(IniFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(WriteIniPlain(platform(), "PREFS", "SITUATION", "Pilots\\Aerolume", testing::kSimConfig));
   EXPECT_EQ(text(testing::kSimConfig), before);
   EXPECT_FALSE(exists(std::string(testing::kSimConfig) + ".~new"));
+}
+
+// The Windows profile read drops a pair of quotes around the whole value, and nothing else.
+TEST_F(IniFiles, APairOfQuotesAroundTheValueIsNotPartOfIt) {
+  struct Case {
+    const char* stored;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"\"Quoted One\"", "Quoted One"}, {"'single'", "single"},     {"\"  padded  \"", "padded"},
+      {"\"unclosed", "\"unclosed"},     {"mixed\"", "mixed\""},     {"\"a' ", "\"a'"},
+      {"\"\"", ""},                     {"\"", "\""},               {"in \"the\" middle", "in \"the\" middle"},
+  };
+  for (const Case& c : cases) {
+    put(kSettingsFile, std::string("[MAIN]\r\ntitle=") + c.stored + "\r\nCloud3d=\"3\"\r\n");
+    EXPECT_EQ(read("MAIN", "title"), c.read) << c.stored;
+  }
+  EXPECT_EQ(ReadIniInt(platform(), "MAIN", "Cloud3d", kSettingsFile), 3);
+}
+
+// Each row: a file the write must not replace, and what it leaves behind.
+TEST_F(IniFiles, AFileThatCannotBeReadOrWrittenIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    bool readable;
+    std::function<void(headless::HeadlessPlatform&)> arrange;
+  };
+  const Case cases[] = {
+      {"unreadable", false, [](headless::HeadlessPlatform& p) { p.refuseRead = [](const std::string&) { return true; }; }},
+      {"out of memory", false,
+       [](headless::HeadlessPlatform& p) { p.readOutOfMemory = [](const std::string&) { return true; }; }},
+      {"read-only", true, [](headless::HeadlessPlatform& p) { p.files().setReadOnly(testing::kSimConfig, true); }},
+  };
+  const std::string before = "[PREFS]\r\nSITUATION=Flights\\Demo\r\nOTHER=1\r\n";
+  for (const Case& c : cases) {
+    put(testing::kSimConfig, before);
+    c.arrange(platform());
+    EXPECT_FALSE(WriteIniPlain(platform(), "PREFS", "SITUATION", "Pilots\\Aerolume", testing::kSimConfig)) << c.name;
+    EXPECT_EQ(ReadIniString(platform(), "PREFS", "OTHER", testing::kSimConfig), c.readable ? "1" : "") << c.name;
+    platform().refuseRead = nullptr;
+    platform().readOutOfMemory = nullptr;
+    EXPECT_EQ(text(testing::kSimConfig), before) << c.name;
+    EXPECT_FALSE(exists(std::string(testing::kSimConfig) + ".~new")) << c.name;
+    platform().files().setReadOnly(testing::kSimConfig, false);
+  }
+}
+
+TEST_F(IniFiles, AReadOnlyLeftoverOfAKilledWriteDoesNotBlockLaterWrites) {
+  const std::string stale = std::string(kSettingsFile) + ".~new";
+  put(kSettingsFile, "[MAIN]\r\nFOG=0\r\n");
+  put(stale, "half a file");
+  ASSERT_TRUE(platform().files().setReadOnly(stale, true));
+  EXPECT_TRUE(WriteIniPlain(platform(), "MAIN", "FOG", "1", kSettingsFile));
+  EXPECT_EQ(text(kSettingsFile), "[MAIN]\r\nFOG=1\r\n");
+  EXPECT_TRUE(WriteIniPlain(platform(), "MAIN", "TRAILS", "1", kSettingsFile));
+  EXPECT_EQ(read("MAIN", "TRAILS"), "1");
+}
+
+TEST_F(IniFiles, AHiddenSystemFileStaysHiddenAndSystem) {
+  put(kSettingsFile, "[MAIN]\r\nFOG=0\r\n");
+  ASSERT_TRUE(platform().setAttributes(kSettingsFile, true, true));
+  EXPECT_TRUE(WriteIniPlain(platform(), "MAIN", "FOG", "1", kSettingsFile));
+  const auto entries = platform().listFolder(kSettingsFile);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].isHidden);
+  EXPECT_TRUE(entries[0].isSystem);
+  EXPECT_EQ(read("MAIN", "FOG"), "1");
 }
 
 TEST_F(IniFiles, WriteIntoAMissingFolderFailsQuietly) {

@@ -56,6 +56,23 @@ TEST_F(MessageWindow, AWarningShowsItsPictureTextAndOnlyOk) {
   EXPECT_FALSE(app().form6().isVisible());
 }
 
+TEST_F(MessageWindow, AMissingBackgroundLeavesTheWindowWithoutOneAndItStillAnswers) {
+  show(kMessageInformation, 0, [this](Form6& f) { pressOk(f, platform()); });
+  ASSERT_EQ(seenBackground_, (gfx::Pixel{0, 0, 200, 255}));
+  ASSERT_TRUE(platform().deleteFile(std::string(testing::kProgramFolder) + "\\Images\\msg_warn.bmp"));
+  EXPECT_EQ(show(kMessageWarning, 5, [this](Form6& f) { pressOk(f, platform()); }), 1);
+  EXPECT_EQ(seenBackground_, gfx::ToPixel(app().form6().Msg_BG.backColor())) << "not the information picture";
+  EXPECT_FALSE(app().form6().Msg_BG.picture());
+}
+
+TEST_F(MessageWindow, AMissingEnabledOkPictureLeavesOkWithoutAPictureNotLookingDisabled) {
+  putPicture("popok_d.bmp", gfx::Pixel{90, 90, 90, 255});
+  show(kMessageWarning, 5, [this](Form6& f) {
+    EXPECT_FALSE(f.MsgOKPIC.picture()) << "popok_e.bmp is missing";
+    pressOk(f, platform());
+  });
+}
+
 TEST_F(MessageWindow, QuestionsAnswerByTheButtonPressed) {
   struct Case {
     const char* name;

@@ -192,8 +192,6 @@ struct IniCase {
   std::string_view programDeparts = {};
 };
 
-inline constexpr std::string_view kQuotesKept =
-    "the program's INI read keeps quotes around a value, which Windows' profile read strips";
 inline constexpr std::string_view kDecimalOnly =
     "the program's INI integer read takes decimal digits only; Windows' reads 0x10 as 16";
 
@@ -203,9 +201,8 @@ inline constexpr std::array kIniCases = {
     IniCase{"BlanksAroundKeyAndValue", "[MAIN]\r\n  key  =   two words  \r\n", "MAIN", "key", "two words", 0},
     IniCase{"TabsAroundTheValue", "[MAIN]\r\nkey=\tvalue\t\r\n", "MAIN", "key", "value", 0},
     IniCase{"BlanksInTheSectionLine", "[ MAIN ]\r\nkey=value\r\n", "MAIN", "key", "value", 0},
-    IniCase{"DoubleQuotesAroundTheValue", "[MAIN]\r\nkey=\"quoted value\"\r\n", "MAIN", "key", "quoted value", 0,
-            kQuotesKept},
-    IniCase{"SingleQuotesAroundTheValue", "[MAIN]\r\nkey='quoted'\r\n", "MAIN", "key", "quoted", 0, kQuotesKept},
+    IniCase{"DoubleQuotesAroundTheValue", "[MAIN]\r\nkey=\"quoted value\"\r\n", "MAIN", "key", "quoted value", 0},
+    IniCase{"SingleQuotesAroundTheValue", "[MAIN]\r\nkey='quoted'\r\n", "MAIN", "key", "quoted", 0},
     IniCase{"AnOpeningQuoteAlone", "[MAIN]\r\nkey=\"open\r\n", "MAIN", "key", "\"open", 0},
     IniCase{"QuotesInsideTheValue", "[MAIN]\r\nkey=a \"b\" c\r\n", "MAIN", "key", "a \"b\" c", 0},
     IniCase{"ACommentLineIsNoKey", "[MAIN]\r\n;key=old\r\nkey=new\r\n", "MAIN", "key", "new", 0},

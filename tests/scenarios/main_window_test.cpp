@@ -1,4 +1,5 @@
 #include "scenarios/main_window.h"
+#include "scenarios/scenario_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST_F(MainWindow, CombatFlightSimulatorModeOnlyTellsOfTheMissingFeatures) {
   platform().doubleClick(main().scnLIST, 0);
   ASSERT_EQ(platform().records().messageBoxes.size(), 4u);
   EXPECT_EQ(platform().records().messageBoxes[0].text, "This feature is not yet available for Combat Flight Simulator 2.");
-  EXPECT_FALSE(app().form3Loaded());
+  EXPECT_FALSE(app().form3().isVisible()) << "the editor is loaded at start-up, never shown";
   EXPECT_TRUE(platform().records().sounds.empty());
 }
 

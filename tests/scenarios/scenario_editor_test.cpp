@@ -106,7 +106,7 @@ TEST_F(ScenarioEditor, AnEmptyNameSavesAsAerolume) {
 }
 
 TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
-  for (const char* name : {"..\\..\\Windows\\evil", "C:evil", "a/b", "NUL", "com1.txt", "what?", "dots.."}) {
+  for (const char* name : {"..\\..\\Windows\\evil", "C:evil", "a/b", "NUL", "com1.txt", "what?", "CON .x"}) {
     fillNewScenario(name, "Kept");
     platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
     platform().click(editor().ok3PIC);
@@ -118,6 +118,16 @@ TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
     platform().click(editor().cancel3PIC);
   }
   EXPECT_FALSE(exists("C:\\Windows\\evil.scn"));
+}
+
+TEST_F(ScenarioEditor, ANameEndingInAFullStopOrBlankIsSavedAsWindowsKeepsIt) {
+  for (const char* name : {"Trip.", "Trip "}) {
+    fillNewScenario(name, "Kept");
+    answerMessage();
+    platform().click(editor().ok3PIC);
+    EXPECT_TRUE(exists(std::string("C:\\Aerolume\\Scenarios\\") + name + ".scn")) << name;
+  }
+  EXPECT_EQ(main().scnLIST.items(), (std::vector<std::string>{"Trip ", "Trip."}));
 }
 
 TEST_F(ScenarioEditor, ModifyThenCancelLeavesPilotsAsItWas) {
@@ -177,6 +187,25 @@ TEST_F(ScenarioEditor, APictureIsStretchedToTheFrame) {
   const auto& dialog = platform().records().fileDialogs.back();
   EXPECT_EQ(dialog.title, "Select Bitmap for Scenario");
   EXPECT_EQ(dialog.fileName, "Bitmap File");
+}
+
+// The frame's contents shrink with the screen's scale factor while the frame keeps its pixels: at
+// 120 dots per inch a frame not scaled by the factor would give 280 x 210 again.
+TEST_F(ScenarioEditor, At120DotsPerInchThePictureIsFramedAt224By168) {
+  restart();
+  platform().setScreenDpi(120);
+  ASSERT_TRUE(runMain());
+  put("C:\\Pictures\\wide.bmp", Bmp(640, 480, {200, 10, 10, 255}));
+  platform().click(main().newscnPIC);
+  platform().answerFileDialog("C:\\Pictures\\wide.bmp");
+  platform().click(editor().selpicPIC);
+  const std::string file = text("C:\\Aerolume\\Images\\Temp-Saved.bmp");
+  auto saved = gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->width(), 224);
+  EXPECT_EQ(saved->height(), 168);
+  EXPECT_EQ(saved->at(223, 167), (gfx::Pixel{200, 10, 10, 255}));
+  EXPECT_EQ(editor().Picture1.pixelWidth(), 280) << "the frame itself keeps its size";
 }
 
 TEST_F(ScenarioEditor, AFileThatIsNoPictureKeepsThePreviousOne) {

@@ -359,7 +359,6 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedBackup,
                                            BackupFailure{"FirstThreeDimensionalMissing", "CLD1", "", false, 28},
                                            BackupFailure{"CldcnTakesItsTurnAfterCld", "CLDCN1", "", false, 29},
                                            BackupFailure{"LastTextureMissing", "CLDCN10", "", false, 47},
-                                           BackupFailure{"ReadOnlyBackup", "", "CIRRUS_FEW", false, 1},
                                            BackupFailure{"NoCloudsFolder", "", "", true, 0}),
                          [](const ::testing::TestParamInfo<BackupFailure>& info) {
                            return std::string(info.param.name);
@@ -388,6 +387,28 @@ TEST_F(LocateSimulator, AnIncompleteBackupIsTriedAgainAtEveryStartUntilItSucceed
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(setting("CloudBackUp"), "1");
   EXPECT_EQ(text(BackupPath("CLDCN10")), "CLDCN10");
+}
+
+// Between two starts the user may apply a cloud set, which writes the program's textures over the
+// simulator's own; the retry must keep the good backups the first try made.
+TEST_F(LocateSimulator, ARetryNeverReplacesABackupAnEarlierRunMade) {
+  installSimulator();
+  putSimulatorTextures(kSimFolder, "CUMULUS_FEW");
+  makeCloudsFolder();
+  put(kSettingsFile, std::string("[MAIN]\r\nFltSimPath=") + kSimFolder + "\r\nCloudBackUp=0\r\n");
+  platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
+  ASSERT_TRUE(runMain());
+  ASSERT_TRUE(platform().files().setReadOnly(BackupPath("CIRRUS_FEW"), true)) << "even a read-only one is kept";
+  for (const std::string& t : Textures()) put(std::string(kSimFolder) + "\\Texture\\" + t + ".bmp", "set 1");
+
+  restart();
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(setting("CloudBackUp"), "1");
+  const std::vector<std::string> textures = Textures();
+  constexpr std::size_t kMadeByTheFirstTry = 14;
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    EXPECT_EQ(text(BackupPath(textures[i])), i < kMadeByTheFirstTry ? textures[i] : "set 1") << textures[i];
+  }
 }
 
 TEST_F(LocateSimulator, CombatFlightSimulatorNamesItsOwnFolderWhenTheBackupFails) {

@@ -151,6 +151,62 @@ TEST_F(SituationRedirect, NoRedirectWhenTheCopyCannotBeSaved) {
   EXPECT_EQ(simSituation(), "Flights\\Demo");
 }
 
+// A killed run left the redirect in a configuration file that is now read-only: the repair fails,
+// and nothing may then overwrite the saved copy, at start-up or at exit, until a start can repair.
+TEST_F(SituationRedirect, AFailedRepairNeverCostsTheSavedCopy) {
+  installSimulator("Pilots\\Aerolume");
+  put(kSettingsFile, std::string("[MAIN]\r\nFltSimPath=") + kSimFolder + "\r\nCloudBackUp=1\r\nSITUATION=Flights\\Mine\r\n");
+  ASSERT_TRUE(platform().files().setReadOnly(kSimConfig, true));
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(savedCopy(), "Flights\\Mine");
+  clickExit();
+  EXPECT_EQ(savedCopy(), "Flights\\Mine") << "the exit could not restore, so it keeps the copy";
+  restart();
+  ASSERT_TRUE(platform().files().setReadOnly(kSimConfig, false));
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(savedCopy(), "Flights\\Mine");
+  clickExit();
+  EXPECT_EQ(simSituation(), "Flights\\Mine");
+}
+
+// Each row: a run that ended without restoring the simulator's start, which it had found without its
+// own value. The redirect is never taken for the user's own value.
+TEST_F(SituationRedirect, TheRedirectIsNeverSavedAsTheUsersOwnValue) {
+  struct Case {
+    const char* name;
+    const char* config;
+  };
+  const Case cases[] = {
+      {"no SITUATION", "[PREFS]\r\nSHOW_OPENING_SCREEN=0\r\n"},
+      {"an empty SITUATION", "[PREFS]\r\nSITUATION=\r\n"},
+      {"a copy that already holds the redirect", "[PREFS]\r\nSITUATION=pilots\\aerolume\r\n"},
+  };
+  for (const Case& c : cases) {
+    restart();
+    put(std::string(kSimFolder) + "\\fs2000.exe", "MZ");
+    put(kSimConfig, c.config);
+    pointSettingsAtSimulator();
+    ASSERT_TRUE(runMain()) << c.name;
+    restart();  // killed, or ended by Fly in the other simulator's mode
+    ASSERT_TRUE(runMain()) << c.name;
+    EXPECT_EQ(savedCopy(), "") << c.name;
+    clickExit();
+    EXPECT_EQ(simSituation(), "") << c.name << ": the simulator's start is not left on the program's flight";
+  }
+}
+
+TEST_F(SituationRedirect, ARedirectThatCannotBeWrittenIsNotRemembered) {
+  installSimulator("Flights\\Demo");
+  pointSettingsAtSimulator();
+  platform().refuseWrite = [](const std::string& path) { return path == kSimConfig; };
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(app().redirect.redirectedFile, "");
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+  platform().refuseWrite = nullptr;
+  clickExit();
+  EXPECT_EQ(simSituation(), "Flights\\Demo");
+}
+
 TEST_F(SituationRedirect, ACancelledFolderQuestionTouchesNeitherFile) {
   installSimulator("Pilots\\Aerolume");
   put(kSettingsFile, "[MAIN]\r\nSITUATION=Flights\\Demo\r\n");

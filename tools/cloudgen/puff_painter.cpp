@@ -28,7 +28,8 @@ struct Blob {
   double x, y, radius;
 };
 
-void AddBulges(const PuffLook& look, const Blob& parent, Random& random, std::vector<Blob>& blobs) {
+// The parent is taken by value: it is an element of blobs, which the new bulges may move.
+void AddBulges(const PuffLook& look, const Blob parent, Random& random, std::vector<Blob>& blobs) {
   for (int k = 0; k < look.bulges; ++k) {
     // Angles across the upper half: bulges grow upward and sideways, never below the base.
     const double angle = std::numbers::pi * random.between(1.1, 1.9);

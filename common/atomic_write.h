@@ -1,0 +1,21 @@
+// Writing a whole file so that a full disk, a crash or a power cut leaves either the old file or the
+// new one, never half of one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace alm::platform {
+class Platform;
+}
+
+namespace alm::common {
+
+// The bytes go to a new file beside the target, flushed to the disk, which then takes the target's
+// place in one step and keeps its hidden, system and archive attributes. A temporary file left by a
+// killed run never blocks the write. A read-only target is left alone and the write fails; so does
+// any step, and then the target is as it was.
+bool WriteFileAtomically(platform::Platform& platform, const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace alm::common
