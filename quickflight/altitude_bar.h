@@ -32,6 +32,11 @@ void AltitudeBoxGotFocus(QuickFlightContext& program, Alm4& window);
 void AltitudeBoxKeyDown(QuickFlightContext& program, Alm4& window, ui::KeyEvent& e);
 void ApplyTypedAltitude(QuickFlightContext& program, Alm4& window);
 
+// The bar's scale at a bar height of h pixels: the bar position that shows an altitude, and the
+// altitude at a bar position (30000 feet at the top and above it), before the ground's clamp.
+float AltitudeBarPosition(int altitude, float h);
+int AltitudeAtBarPosition(float y, float h);
+
 // The list-click sequences: acftCOMBO's with the map steps, timeCOMBO's without.
 void ClickAircraftType(QuickFlightContext& program, Alm4& window);
 void ClickTimeOfDay(QuickFlightContext& program, Alm4& window);

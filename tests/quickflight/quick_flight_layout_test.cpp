@@ -43,13 +43,16 @@ TEST_F(QuickFlightLayout, ControlsLieWhereTheDesignPutsThem) {
   const std::pair<const char*, gfx::PixelRect> cases[] = {
       {"ZoomInPIC", {38, 9, 20, 16}},   {"AptTEXT", {71, 9, 141, 19}},    {"aptmap", {11, 40, 376, 376}},
       {"Label1", {15, 208, 367, 36}},  {"Image1", {11, 40, 36, 36}},      {"altpic", {400, 71, 88, 328}},
-      {"altacft", {400, 71, 38, 24}},  {"hdg", {502, 271, 124, 124}},     {"OkPIC", {552, 437, 66, 26}},
+      {"hdg", {502, 271, 124, 124}},     {"OkPIC", {552, 437, 66, 26}},
       {"NoBorder4", {477, 8, 150, 21}}, {"infoTEXT", {9, 425, 378, 18}},
   };
   for (const auto& [name, pixels] : cases) EXPECT_EQ(window().find(name)->pixelRect(), pixels) << name;
   EXPECT_EQ(window().aptmap.scaleWidth(), 376);
   EXPECT_EQ(window().aptmap.scaleHeight(), 376);
   EXPECT_EQ(window().Image1.width(), 36);
+  // The load's typed altitude has already placed the bar's icon; its size is the design's.
+  EXPECT_EQ(window().altacft.pixelRect().width, 38);
+  EXPECT_EQ(window().altacft.pixelRect().height, 24);
   EXPECT_EQ(window().altpic.scaleWidth(), 88);
   EXPECT_EQ(window().asi.scaleHeight(), 124);
 }
