@@ -10,14 +10,17 @@ namespace alm::quickflight {
 class Alm4;
 class QuickFlightContext;
 
-// Shows the dial, loads the picture of the type and the time (which wipes the needle) and
-// refreshes it.
+// Shows the dial once an airport is set, loads the picture of the type and the time (which wipes
+// the needle) and refreshes it.
 void DrawAirspeedDial(QuickFlightContext& program, Alm4& window);
 // The needle from its stored outer end to the middle, and the hub, in the colours of the time.
 void DrawAirspeedNeedle(QuickFlightContext& program, Alm4& window);
 // The current airspeed on the dial (which holds its picture already) and in the box, and the
 // readiness rule with the Airspeed flag.
 void ShowAirspeed(QuickFlightContext& program, Alm4& window);
+
+// The airspeed brought into the range of the aircraft type; another type text leaves it.
+void ClampAirspeedIntoType(QuickFlightContext& program, const Alm4& window);
 
 // asiTEXT: emptied on focus, digit keys only, and the typed-airspeed rule when it loses the focus.
 void AirspeedBoxGotFocus(QuickFlightContext& program, Alm4& window);
