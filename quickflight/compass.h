@@ -3,6 +3,7 @@
 // start position toward the airport that the map pick computes.
 #pragma once
 
+#include "quickflight/instrument_panel.h"
 #include "ui/events.h"
 
 namespace alm::quickflight {
@@ -10,7 +11,18 @@ namespace alm::quickflight {
 class Alm4;
 class QuickFlightContext;
 
-// Shows the dial, loads the card of the type and the time (which wipes both arrows) and refreshes
+// The arrow that both the needle and the bearing pointer are drawn as, on a dial w pixels wide: the
+// tip 38 design pixels along the screen angle, two barbs 28 along the angle -15 and +15, the tail
+// 38 along the opposite angle.
+struct DialArrow {
+  DialPoint tip;
+  DialPoint barb1;
+  DialPoint barb2;
+  DialPoint tail;
+};
+DialArrow ArrowAlong(float screenAngle, double w);
+
+// Shows the dial once an airport is set, loads the card of the type and the time (which wipes both arrows) and refreshes
 // it.
 void DrawCompassDial(QuickFlightContext& program, Alm4& window);
 // The needle from its stored points and its hub, in the colours of the time.
