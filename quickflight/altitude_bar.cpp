@@ -60,7 +60,9 @@ float BarWidth(const Alm4& window) { return static_cast<float>(window.altpic.sca
 // A type text that is neither type keeps the icon last chosen.
 void ChooseBarPictures(QuickFlightContext& program, const Alm4& window) {
   AltitudeBarState& bar = program.altitudeBar;
-  if (const char* icon = PictureFor(kIconPictures, window.acftCOMBO.text())) bar.altIconFile = program.programPath(icon);
+  if (const char* icon = PictureFor(kIconPictures, window.acftCOMBO.text())) {
+    bar.altIconFile = program.programPath(icon);
+  }
   const char* background = PictureFor(kBackgroundPictures, window.timeCOMBO.text());
   bar.altBgFile = program.programPath(background ? background : kDayBackground);
 }
@@ -72,8 +74,8 @@ void ComputeBarScale(QuickFlightContext& program, const Alm4& window) {
   const float s = program.scaling.scaleFactor;
   bar.altBarMaxFeet = kAltBarMaxFeet;
   bar.altFeetPerPixel = static_cast<float>(kAltBarMaxFeet) / BarHeight(window);
-  bar.altGroundY = static_cast<float>(static_cast<double>(kAltBarMaxFeet - program.airport.airportElevation) /
-                                      static_cast<double>(bar.altFeetPerPixel));
+  const double feetBelowTop = static_cast<double>(kAltBarMaxFeet) - program.airport.airportElevation;
+  bar.altGroundY = static_cast<float>(feetBelowTop / static_cast<double>(bar.altFeetPerPixel));
   bar.altBgLeft = RoundHalfEven((static_cast<double>(kBackgroundWidth * s) - BarWidth(window)) / 2);
   bar.altBgTop = RoundHalfEven(static_cast<double>(kBackgroundGroundRow * s) - bar.altGroundY);
 }

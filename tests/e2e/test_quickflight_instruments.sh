@@ -45,8 +45,9 @@ expect_colour() {
   local shown r g b
   shown=$(colour_at "$1" "$2")
   read -r r g b <<<"$shown"
-  awk -v r="$r" -v g="$g" -v b="$b" -v er="$3" -v eg="$4" -v eb="$5" -v s="$COLOUR_SLACK" \
-    'function d(a, e) { return a > e ? a - e : e - a } BEGIN { exit !(d(r, er) <= s && d(g, eg) <= s && d(b, eb) <= s) }' ||
+  awk -v r="$r" -v g="$g" -v b="$b" -v er="$3" -v eg="$4" -v eb="$5" -v s="$COLOUR_SLACK" '
+    function d(a, e) { return a > e ? a - e : e - a }
+    BEGIN { exit !(d(r, er) <= s && d(g, eg) <= s && d(b, eb) <= s) }' ||
     fail "$6: the colour at $1,$2 is '$shown', not '$3 $4 $5'"
   log "ok: $6"
 }
@@ -103,7 +104,8 @@ expect_box_reads() {
   leave_box
   crop_control "$1" "$typed"
   difference=$(picture_difference "$dragged" "$typed")
-  [ "$difference" -le "$ALM_PICTURE_SLACK" ] || fail "$3: the box after the drag differs from typed $2 ($difference pixels)"
+  [ "$difference" -le "$ALM_PICTURE_SLACK" ] ||
+    fail "$3: the box after the drag differs from typed $2 ($difference pixels)"
   log "ok: $3 reads $2"
 }
 

@@ -118,7 +118,9 @@ TEST_F(AltitudeBar, OnlyTheLeftButtonDrags) {
   ui::Image& bg = window().altBG;
   EXPECT_TRUE(pressOnImage(bg, ui::kRightButton, 300, 100 * kTwipsPerPixel));
   EXPECT_TRUE(releaseOnImage(bg, ui::kRightButton, 300, 100 * kTwipsPerPixel));
-  for (int buttons : std::initializer_list<int>{0, ui::kRightButton, ui::kLeftButton | ui::kRightButton, ui::kMiddleButton}) {
+  const std::initializer_list<int> noDrag = {0, ui::kRightButton, ui::kLeftButton | ui::kRightButton,
+                                             ui::kMiddleButton};
+  for (int buttons : noDrag) {
     EXPECT_TRUE(moveOnImage(bg, 300, 100 * kTwipsPerPixel, buttons));
     EXPECT_TRUE(moveOnImage(window().altacft, 300, 100 * kTwipsPerPixel, buttons));
   }
@@ -187,6 +189,20 @@ TEST_F(AltitudeBar, SettingAHigherAirportRaisesTheAltitudeToItsElevation) {
   EXPECT_EQ(box(), "1000 Feet");
   setAirportAsSetDoes(0);
   EXPECT_EQ(altitude(), 1000);
+}
+
+// The ground then lies below the bar's bottom edge, and the icon with it.
+TEST_F(AltitudeBar, AnAirportBelowSeaLevelIsItsOwnFloor) {
+  openWithAirport(-210);
+  EXPECT_EQ(altitude(), 0);
+  ASSERT_TRUE(typeAndLeave(window().altTEXT, ""));
+  EXPECT_EQ(altitude(), -210);
+  EXPECT_EQ(box(), "-210 Feet");
+  ASSERT_TRUE(typeAndLeave(window().altTEXT, "0"));
+  EXPECT_EQ(altitude(), 0);
+  dragBackgroundTo(400);
+  EXPECT_EQ(altitude(), -210);
+  EXPECT_GT(iconTop(), 328 - 19);
 }
 
 // The airspeed is brought into the new type's range and shown on that type's dial.
