@@ -21,13 +21,19 @@ constexpr ListMessages kListBoxMessages{LB_RESETCONTENT, LB_ADDSTRING, LB_SETCUR
 constexpr ListMessages kComboMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL};
 
 // The items from index `from` on, after emptying the control unless it keeps the ones before.
+// They go straight to the control's own procedure: under Wine each message through the common
+// controls' subclassing costs two calls to the Wine server (it keeps its chain in a window
+// property), a quarter of a millisecond each when the machine is busy, and the host's subclass
+// has nothing to do with a list's contents.
 void SendItems(HWND hwnd, const ListMessages& m, const std::vector<std::string>& items, std::size_t from) {
-  SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
-  if (from == 0) SendMessageA(hwnd, m.reset, 0, 0);
-  for (std::size_t i = from; i < items.size(); ++i) {
-    SendMessageA(hwnd, m.add, 0, reinterpret_cast<LPARAM>(items[i].c_str()));
-  }
-  SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+  const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrA(hwnd, GCLP_WNDPROC));
+  const auto send = [&](UINT message, WPARAM wp, LPARAM lp) {
+    return own ? CallWindowProcA(own, hwnd, message, wp, lp) : SendMessageA(hwnd, message, wp, lp);
+  };
+  send(WM_SETREDRAW, FALSE, 0);
+  if (from == 0) send(m.reset, 0, 0);
+  for (std::size_t i = from; i < items.size(); ++i) send(m.add, 0, reinterpret_cast<LPARAM>(items[i].c_str()));
+  send(WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
