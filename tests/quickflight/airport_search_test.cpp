@@ -16,7 +16,6 @@
 
 #include "common/button_families.h"
 #include "common/message_window.h"
-#include "quickflight/airport_keys.h"
 #include "quickflight/database_files.h"
 #include "quickflight/quick_flight_context.h"
 #include "quickflight/quick_flight_layout.h"
@@ -27,7 +26,7 @@ namespace alm::quickflight {
 namespace {
 
 namespace b = common::alm4_buttons;
-using testing_bytes = std::vector<std::uint8_t>;
+using Bytes = std::vector<std::uint8_t>;
 using quickflight::testing::PutFloat;
 using quickflight::testing::PutInt;
 
@@ -39,7 +38,7 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 // The text with its blank fill, byte by byte.
-void PutPadded(testing_bytes& bytes, std::size_t at, std::string_view text, std::size_t width) {
+void PutPadded(Bytes& bytes, std::size_t at, std::string_view text, std::size_t width) {
   for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<std::uint8_t>(i < text.size() ? text[i] : ' ');
 }
 
@@ -50,8 +49,8 @@ struct RunwayEnd {
   float ils = 0;
 };
 
-testing_bytes RunwayEndBytes(const std::string& icao, const RunwayEnd& end) {
-  testing_bytes b(kRunwaySize, 0);
+Bytes RunwayEndBytes(const std::string& icao, const RunwayEnd& end) {
+  Bytes b(kRunwaySize, 0);
   PutPadded(b, 0, icao, 4);
   PutPadded(b, 4, end.designator, 5);
   PutFloat(b, 9, 40.6f);
@@ -104,11 +103,11 @@ std::vector<std::string> KeysOf(std::initializer_list<int> indices) {
 std::string RunwayFileAndPlaces(std::vector<std::int32_t>& places) {
   const std::vector<TestAirport>& airports = TestAirports();
   places.assign(airports.size(), 0);
-  testing_bytes runways;
+  Bytes runways;
   auto append = [&](std::size_t i) {
     places[i] = static_cast<std::int32_t>(runways.size()) + 1;
     for (const RunwayEnd& end : airports[i].ends) {
-      const testing_bytes bytes = RunwayEndBytes(airports[i].icao, end);
+      const Bytes bytes = RunwayEndBytes(airports[i].icao, end);
       runways.insert(runways.end(), bytes.begin(), bytes.end());
     }
   };
@@ -119,16 +118,16 @@ std::string RunwayFileAndPlaces(std::vector<std::int32_t>& places) {
   for (std::size_t i = 0; i < airports.size(); ++i) {
     if (pastTheEnd(i)) append(i);
   }
-  const testing_bytes cut = RunwayEndBytes("XEND", RunwayEnd{"05", 50, 0, 108.9f});
+  const Bytes cut = RunwayEndBytes("XEND", RunwayEnd{"05", 50, 0, 108.9f});
   runways.insert(runways.end(), cut.begin(), cut.begin() + 20);
   return {runways.begin(), runways.end()};
 }
 
 std::string AirportFile(const std::vector<std::int32_t>& places) {
-  testing_bytes airports;
+  Bytes airports;
   for (std::size_t i = 0; i < TestAirports().size(); ++i) {
     const TestAirport& a = TestAirports()[i];
-    testing_bytes record(64, 0);
+    Bytes record(64, 0);
     PutPadded(record, 0, a.icao, 4);
     PutPadded(record, 4, a.name, 36);
     PutFloat(record, 40, 40.5f + static_cast<float>(i));
