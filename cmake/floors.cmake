@@ -5,7 +5,7 @@
 #
 # Each rule: a path prefix (a folder with its slash, or one file), then the prefixes it may include.
 # The first rule whose prefix matches a file applies.
-set(ALM_FLOOR_PLATFORM "gfx/ ui/ platform/platform.h platform/key_strokes.h")
+set(ALM_FLOOR_PLATFORM "gfx/ ui/ platform/platform.h platform/key_strokes.h platform/yield_pace.h")
 set(ALM_FLOOR_COMMON "${ALM_FLOOR_PLATFORM} common/")
 set(ALM_FLOOR_SUBSYSTEMS "${ALM_FLOOR_COMMON} simulator/ scenarios/ quickflight/")
 set(ALM_FLOOR_RULES
@@ -13,6 +13,7 @@ set(ALM_FLOOR_RULES
   "ui/=gfx/ ui/"
   "platform/platform.h=${ALM_FLOOR_PLATFORM}"
   "platform/key_strokes.h=${ALM_FLOOR_PLATFORM}"
+  "platform/yield_pace.h=${ALM_FLOOR_PLATFORM}"
   "platform/headless/=${ALM_FLOOR_PLATFORM} platform/headless/"
   # WinMain starts the application object: the Win32 entry sits above every floor.
   "platform/win32/main_win32.cpp=${ALM_FLOOR_SUBSYSTEMS} app/ platform/win32/"

@@ -1,6 +1,8 @@
 // The airport, VOR and runway databases are files beside the program that anyone can replace: any
 // bytes of any length unpack without reading outside the block, load into the tables with a last
-// index inside them, and give a runway record wherever the position points.
+// index inside them, give a runway record wherever the position points, give Set no more runway
+// ends than the table holds and the file holds whole, each with its list text, and let the search
+// test every loaded key.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +14,13 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "quickflight/airport_keys.h"
 #include "quickflight/database_files.h"
+#include "quickflight/database_layout.h"
 #include "quickflight/database_loader.h"
 #include "quickflight/database_unpack.h"
 #include "quickflight/runway_database.h"
+#include "quickflight/runway_list.h"
 
 namespace {
 
@@ -101,7 +106,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadVorDatabase(machine, kProgram, tables);
   CheckLoaded(tables.airportTable, tables.airportLast, kAirportRecordSize, size);
   CheckLoaded(tables.vorTable, tables.vorLast, kVorRecordSize, size);
-  (void)ReadRunwayRecord(machine, DatabasePath(kProgram, kRunwayDatabaseFile), Int32At(data, size, 56),
-                         Int32At(data, size, 60));
+  const std::string runways = DatabasePath(kProgram, kRunwayDatabaseFile);
+  const std::int32_t position = Int32At(data, size, 56);
+  const std::int32_t count = Int32At(data, size, 60);
+  (void)ReadRunwayRecord(machine, runways, position, count);
+
+  // Set's runway ends and their list texts, with the first airport's position and count.
+  static RunwayTable table{};
+  const int held = ReadRunwayEnds(machine, runways, position, count, table);
+  if (held < 0 || held > static_cast<int>(table.size()) || held > std::max(count, 0)) std::abort();
+  if (held > 0 && static_cast<std::uint64_t>(position) - 1 + kRunwayRecordSize * static_cast<std::uint64_t>(held) > size) {
+    std::abort();
+  }
+  for (int k = 0; k < held; ++k) {
+    if (!RunwayItemText(table[static_cast<std::size_t>(k)], ".").starts_with("Rwy - ")) std::abort();
+  }
+
+  // The search over every key loaded, for a text of the input's first bytes.
+  const KeySearch search(std::string_view(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 4)));
+  for (std::int32_t i = 0; i <= tables.airportLast; ++i) (void)search.foundIn(tables.airportTable[static_cast<std::size_t>(i)]);
   return 0;
 }

@@ -33,6 +33,9 @@ struct FileDialogRequest {
 enum class MessageBoxButtons { Ok, YesNo };
 enum class MessageBoxAnswer { Ok, Yes, No };
 
+// The time slice after which a long loop's yield asks the message queue again.
+inline constexpr std::int64_t kYieldSliceMicros = 1000;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -96,6 +99,9 @@ class Platform {
   virtual std::optional<gfx::Bitmap> clipboardBitmap() = 0;
   // The chosen file's full path; nothing when cancelled or failed.
   virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+  // The user's decimal separator for numbers shown in windows (the regional settings' one, "." or
+  // "," mostly); files always take ".".
+  virtual std::string decimalSeparator() = 0;
   // The platform's message box titled "Aerolume 2000".
   virtual MessageBoxAnswer messageBox(const std::string& text, MessageBoxButtons buttons) = 0;
   virtual void beep() = 0;
@@ -103,6 +109,13 @@ class Platform {
   // --- Event loop and time.
   // Handles pending events and returns.
   virtual void doEvents() = 0;
+  // The yield of a long loop of short steps (the airport search calls it once per record): handles
+  // pending events as doEvents does, but asks the message queue only once a short time slice
+  // (kYieldSliceMicros) has passed since it last asked, and otherwise returns at once. Events,
+  // a handler that runs another such loop among them, are handled inside the call. The time comes
+  // from a clock that does not go to the message queue, read only every few yields; so a yield
+  // costs a few nanoseconds and a loop stays responsive however many steps it has.
+  virtual void yieldToEvents() = 0;
   // Handles pending events, first waiting up to timeoutMillis for one when none is pending; for
   // waits that must keep the program responsive without spinning.
   virtual void waitForEvents(unsigned timeoutMillis) = 0;

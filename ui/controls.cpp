@@ -100,6 +100,7 @@ void ListControl::addItem(const std::string& item) {
   } else {
     auto at = std::upper_bound(items_.begin(), items_.end(), item, LessIgnoringCase);
     const int index = static_cast<int>(at - items_.begin());
+    if (at != items_.end()) ++itemRewrites_;
     items_.insert(at, item);
     if (listIndex_ >= index) ++listIndex_;
   }
@@ -109,6 +110,7 @@ void ListControl::addItem(const std::string& item) {
 void ListControl::removeItem(int index) {
   if (index < 0 || index >= listCount()) return;
   items_.erase(items_.begin() + index);
+  ++itemRewrites_;
   if (listIndex_ == index) {
     listIndex_ = -1;
   } else if (listIndex_ > index) {
@@ -119,6 +121,7 @@ void ListControl::removeItem(int index) {
 
 void ListControl::clear() {
   items_.clear();
+  ++itemRewrites_;
   listIndex_ = -1;
   notify(Change::Items);
 }

@@ -2,6 +2,7 @@
 // list's index raises Click, and changing a text or caption raises Change.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,11 +81,15 @@ class ListControl : public Control {
   std::string text() const;
   bool sorted() const { return sorted_; }
   void setSorted(bool s) { sorted_ = s; }
+  // Counts the changes of the items other than an item added at the end, so that a mirror of the
+  // list that saw the same count holds a front part of the items and needs only the new ones.
+  std::uint64_t itemRewrites() const { return itemRewrites_; }
 
  private:
   std::vector<std::string> items_;
   int listIndex_ = -1;
   bool sorted_ = false;
+  std::uint64_t itemRewrites_ = 0;
 };
 
 class ListBox : public ListControl {

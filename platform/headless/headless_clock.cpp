@@ -4,13 +4,13 @@
 
 namespace alm::headless {
 
-void HeadlessClock::advanceTo(std::uint64_t moment) { now_ = std::max(now_, moment); }
+void HeadlessClock::advanceTo(std::uint64_t moment) { nanos_ = std::max(nanos_, moment * kNanosPerMilli); }
 
 void HeadlessClock::timerChanged(ui::Timer& timer) {
   auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Entry& e) { return e.timer == &timer; });
   if (it == timers_.end()) it = timers_.insert(timers_.end(), Entry{&timer, &timer.form()});
   it->armed = timer.running();
-  it->due = now_ + static_cast<std::uint64_t>(timer.interval());
+  it->due = now() + static_cast<std::uint64_t>(timer.interval());
 }
 
 void HeadlessClock::forgetForm(const ui::Form& form) {
@@ -24,7 +24,7 @@ bool HeadlessClock::knows(const ui::Timer* timer) const {
 void HeadlessClock::rearm() {
   for (Entry& e : timers_) {
     const bool running = e.timer->running();
-    if (running && !e.armed) e.due = now_ + static_cast<std::uint64_t>(e.timer->interval());
+    if (running && !e.armed) e.due = now() + static_cast<std::uint64_t>(e.timer->interval());
     e.armed = running;
   }
 }
@@ -42,9 +42,9 @@ std::vector<ui::Timer*> HeadlessClock::takeDue() {
   rearm();
   std::vector<ui::Timer*> due;
   for (Entry& e : timers_) {
-    if (!e.armed || e.due > now_) continue;
+    if (!e.armed || e.due > now()) continue;
     due.push_back(e.timer);
-    e.due = now_ + static_cast<std::uint64_t>(e.timer->interval());
+    e.due = now() + static_cast<std::uint64_t>(e.timer->interval());
   }
   return due;
 }

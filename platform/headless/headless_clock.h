@@ -1,5 +1,6 @@
 // Virtual time and the program's timers: nothing waits for the wall clock, and a timer ticks
-// whenever the virtual clock passes its next moment.
+// whenever the virtual clock passes its next moment. The clock counts nanoseconds, so that the
+// modelled cost of one step of a long loop can pass too; timers and the program read milliseconds.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,14 @@ namespace alm::headless {
 
 class HeadlessClock {
  public:
-  std::uint64_t now() const { return now_; }
-  void advanceBy(std::uint64_t ms) { now_ += ms; }
-  // Never goes back.
+  static constexpr std::uint64_t kNanosPerMilli = 1000000;
+
+  // Milliseconds.
+  std::uint64_t now() const { return nanos_ / kNanosPerMilli; }
+  std::uint64_t nowNanos() const { return nanos_; }
+  void advanceBy(std::uint64_t ms) { nanos_ += ms * kNanosPerMilli; }
+  void advanceNanos(std::uint64_t ns) { nanos_ += ns; }
+  // To a moment in milliseconds; never goes back.
   void advanceTo(std::uint64_t moment);
 
   // The timer's interval or switch changed: its countdown starts again.
@@ -39,7 +45,7 @@ class HeadlessClock {
   };
   void rearm();
 
-  std::uint64_t now_ = 0;
+  std::uint64_t nanos_ = 0;
   std::vector<Entry> timers_;
 };
 

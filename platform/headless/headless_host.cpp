@@ -1,5 +1,6 @@
 // The headless platform as the forms' windowing back end: which forms are shown and in front,
-// focus and repaints, the modal loop, the event loop with its virtual clock and timers, and events.
+// focus and repaints, the modal loop, the event loop and the long loops' yield with the virtual
+// clock and timers, and events.
 #include <stdexcept>
 
 #include "platform/headless/headless_platform.h"
@@ -88,13 +89,25 @@ bool HeadlessPlatform::runModalStep(ui::Form& form, std::uint64_t startedAt) {
   return true;
 }
 
-void HeadlessPlatform::doEvents() {
+void HeadlessPlatform::doEvents() { passThroughEvents(kEventStepMillis * HeadlessClock::kNanosPerMilli); }
+
+void HeadlessPlatform::yieldToEvents() {
+  ++yields_;
+  clock_.advanceNanos(yieldStepNanos_);
+  const auto now = [this] { return static_cast<std::int64_t>(clock_.nowNanos()); };
+  if (!yieldPace_.queueDue(now)) return;
+  ++queueLooks_;
+  passThroughEvents(kQueueLookNanos);
+  yieldPace_.asked(now());
+}
+
+void HeadlessPlatform::passThroughEvents(std::uint64_t costNanos) {
   if (++passesWithoutInput_ > stuckEventPasses_) {
     throw std::logic_error("the program keeps passing through its event loop without any input");
   }
-  clock_.advanceBy(kEventStepMillis);
+  clock_.advanceNanos(costNanos);
   fireDueTimers();
-  for (const HeadlessScript::EventAction& action : script_.takeEventActions()) dispatch(action);
+  for (const HeadlessScript::EventAction& action : script_.takeEventActions(yields_)) dispatch(action);
   if (eventDepth_ == 0) collectRetired();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/headless/headless_script.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/platform.h"
+#include "platform/yield_pace.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/native_host.h"
@@ -38,10 +39,14 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
  public:
   // The virtual time one pass through the event loop takes.
   static constexpr std::uint64_t kEventStepMillis = 10;
+  // The modelled cost of one step of a long loop with its yield, about what one airport of the
+  // search costs the real program under Wine, and of the yield's look at the queue when it asks.
+  static constexpr std::uint64_t kYieldStepNanos = 200;
+  static constexpr std::uint64_t kQueueLookNanos = 50000;
   // A modal window closed by nothing but timers must close within this virtual time.
   static constexpr std::uint64_t kModalTimerLimitMillis = 10 * 60 * 1000;
-  // Passes through the event loop without any input before the program counts as stuck: more
-  // than a few airport searches, each yielding once per record of a 22001-record table.
+  // Passes through the event loop (a long loop's yields count when they ask the queue) without any
+  // input before the program counts as stuck.
   static constexpr int kStuckEventPasses = 1000000;
 
   // Drive "C:" is <root>/C, and so on for every letter.
@@ -60,6 +65,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
                        RegistryView view = RegistryView::Bits32);
   bool setAttributes(const std::string& path, bool hidden, bool system);
   void setScreenDpi(int dpi) { screenDpi_ = dpi; }
+  void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
   void setClipboardBitmap(std::optional<gfx::Bitmap> bitmap) { clipboard_ = std::move(bitmap); }
   platform::WindowHandle addForeignWindow(std::string className);
   void removeForeignWindow(platform::WindowHandle window) { windows_.removeForeign(window); }
@@ -84,6 +90,11 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void cancelFileDialog() { script_.cancelFileDialog(); }
   void onModal(const std::string& formName, HeadlessScript::ModalAction action);
   void duringEvents(HeadlessScript::EventAction action) { script_.duringEvents(std::move(action)); }
+  // Input that reaches the queue once the program has yielded that many more times, and is handled
+  // at the next pass through the event loop from then on: a yield that asks the queue, or doEvents.
+  void duringEventsAfterYields(std::uint64_t yields, HeadlessScript::EventAction action) {
+    script_.duringEvents(std::move(action), yields_ + yields);
+  }
 
   // --- The program's windows. Unless attachUi names the UiContext first, the host learns it from
   // the first form it hears of. detachUi forgets every form and the context, and learns none
@@ -99,6 +110,12 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // --- Time: the program is idle in its event loop for ms; timers tick on the way.
   void advanceTime(std::uint64_t ms);
   void setStuckEventPasses(int passes) { stuckEventPasses_ = passes; }
+  // The virtual time each step of a long loop takes, yield included: a test with a small table
+  // makes it long, so that a scan of a few records spans several slices as the real one does.
+  void setYieldStepNanos(std::uint64_t nanos) { yieldStepNanos_ = nanos; }
+  // How many times the program yielded, and how many of those asked the queue.
+  std::uint64_t yieldCount() const { return yields_; }
+  std::uint64_t queueLooks() const { return queueLooks_; }
 
   // --- The end of the program.
   bool ended() const { return ended_; }
@@ -160,9 +177,12 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   bool clipboardHasBitmap() override { return clipboard_.has_value(); }
   std::optional<gfx::Bitmap> clipboardBitmap() override { return clipboard_; }
   std::optional<std::string> openFileDialog(const platform::FileDialogRequest& request) override;
+  std::string decimalSeparator() override { return decimalSeparator_; }
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override { ++records_.beeps; }
   void doEvents() override;
+  // As on Windows: the queue is asked once a slice of virtual time has passed since the last time.
+  void yieldToEvents() override;
   // Virtual time passes by one event step, as in doEvents.
   void waitForEvents(unsigned) override { doEvents(); }
   std::uint64_t monotonicMillis() override { return clock_.now(); }
@@ -200,6 +220,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   }
   // Runs an event without counting it as input (timers, the script's event-loop actions).
   bool dispatch(const std::function<void()>& event);
+  // One pass through the event loop that takes that much virtual time: due timers and the
+  // script's due input.
+  void passThroughEvents(std::uint64_t costNanos);
   void collectRetired();
   void fireDueTimers();
   bool runModalStep(ui::Form& form, std::uint64_t startedAt);
@@ -220,6 +243,11 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   Registry registry_;    // the 32-bit view, which the program reads
   Registry registry64_;  // the 64-bit view
   int screenDpi_ = 96;
+  std::string decimalSeparator_ = ".";
+  platform::YieldPace yieldPace_{platform::kYieldSliceMicros * 1000};  // in virtual nanoseconds
+  std::uint64_t yieldStepNanos_ = kYieldStepNanos;
+  std::uint64_t yields_ = 0;
+  std::uint64_t queueLooks_ = 0;
   std::optional<gfx::Bitmap> clipboard_;
   ui::UiContext* ui_ = nullptr;
   bool uiLearnable_ = true;

@@ -20,7 +20,9 @@ void HeadlessScript::onModal(const std::string& formName, ModalAction action) {
   modalActions_[formName].push_back(std::move(action));
 }
 
-void HeadlessScript::duringEvents(EventAction action) { eventActions_.push_back(std::move(action)); }
+void HeadlessScript::duringEvents(EventAction action, std::uint64_t fromYield) {
+  eventActions_.push_back(PendingAction{std::move(action), fromYield});
+}
 
 platform::MessageBoxAnswer HeadlessScript::nextMessageBoxAnswer(const std::string& text,
                                                                 platform::MessageBoxButtons buttons) {
@@ -46,10 +48,17 @@ HeadlessScript::ModalAction HeadlessScript::nextModalAction(const std::string& f
   return action;
 }
 
-std::vector<HeadlessScript::EventAction> HeadlessScript::takeEventActions() {
-  std::vector<EventAction> taken(std::make_move_iterator(eventActions_.begin()),
-                                 std::make_move_iterator(eventActions_.end()));
-  eventActions_.clear();
+std::vector<HeadlessScript::EventAction> HeadlessScript::takeEventActions(std::uint64_t yieldsSoFar) {
+  std::vector<EventAction> taken;
+  std::deque<PendingAction> waiting;
+  for (PendingAction& pending : eventActions_) {
+    if (pending.fromYield > yieldsSoFar) {
+      waiting.push_back(std::move(pending));
+    } else {
+      taken.push_back(std::move(pending.action));
+    }
+  }
+  eventActions_.swap(waiting);
   return taken;
 }
 

@@ -2,6 +2,7 @@
 // windows. A question the script does not answer fails the test loudly instead of hanging it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,15 +26,17 @@ class HeadlessScript {
   void cancelFileDialog() { answerFileDialog(std::nullopt); }
   // Runs, in the order queued, while the named form is shown modally.
   void onModal(const std::string& formName, ModalAction action);
-  // Runs at the program's next pass through its event loop.
-  void duringEvents(EventAction action);
+  // Runs at the program's next pass through its event loop, or at the first one once the program
+  // has yielded fromYield times in all (HeadlessPlatform::yieldCount).
+  void duringEvents(EventAction action, std::uint64_t fromYield = 0);
 
   // Throw std::logic_error when no answer is queued or the answer does not fit the buttons.
   platform::MessageBoxAnswer nextMessageBoxAnswer(const std::string& text, platform::MessageBoxButtons buttons);
   std::optional<std::string> nextFileDialogAnswer(const platform::FileDialogRequest& request);
   // Empty when nothing is queued for the form.
   ModalAction nextModalAction(const std::string& formName);
-  std::vector<EventAction> takeEventActions();
+  // The actions due once the program has yielded yieldsSoFar times, in the order queued.
+  std::vector<EventAction> takeEventActions(std::uint64_t yieldsSoFar);
 
   // What the script still holds, one line each; empty when the test used every answer.
   std::vector<std::string> unused() const;
@@ -43,7 +46,11 @@ class HeadlessScript {
   std::deque<platform::MessageBoxAnswer> messageBoxAnswers_;
   std::deque<std::optional<std::string>> fileDialogAnswers_;
   std::map<std::string, std::deque<ModalAction>> modalActions_;
-  std::deque<EventAction> eventActions_;
+  struct PendingAction {
+    EventAction action;
+    std::uint64_t fromYield = 0;
+  };
+  std::deque<PendingAction> eventActions_;
 };
 
 }  // namespace alm::headless

@@ -1,5 +1,6 @@
 // Win32Platform, the desktop services: WAV sound, HTML Help (hhctrl.ocx loaded on first use), the
-// screen's dots per inch, clipboard bitmaps (CF_DIB), the file-open dialog, message boxes and beeps.
+// screen's dots per inch, clipboard bitmaps (CF_DIB), the file-open dialog, the user's decimal
+// separator, message boxes and beeps.
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commdlg.h>
@@ -18,6 +19,9 @@ constexpr UINT kHelpDisplayTopic = 0x0000;  // HH_DISPLAY_TOPIC
 constexpr std::size_t kFileNameCapacity = 4096;
 constexpr std::size_t kBitmapFileHeaderSize = 14;
 constexpr std::size_t kBitfieldMasksSize = 3 * sizeof(DWORD);
+// LOCALE_SDECIMAL holds at most three characters and the terminator.
+constexpr int kDecimalSeparatorCapacity = 4;
+constexpr char kFallbackDecimalSeparator[] = ".";
 
 using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
 
@@ -125,6 +129,16 @@ std::optional<std::string> Win32Platform::openFileDialog(const platform::FileDia
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog)) return std::nullopt;
   return std::string(fileName.c_str());
+}
+
+// The user's own regional setting, read each time, so that a change in the control panel shows in
+// the next number written.
+std::string Win32Platform::decimalSeparator() {
+  char separator[kDecimalSeparatorCapacity] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, kDecimalSeparatorCapacity) <= 1) {
+    return kFallbackDecimalSeparator;
+  }
+  return separator;
 }
 
 platform::MessageBoxAnswer Win32Platform::messageBox(const std::string& text, platform::MessageBoxButtons buttons) {

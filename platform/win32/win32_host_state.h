@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,7 @@ namespace alm::win32 {
 // What a native list box or drop-down list holds, so unchanged contents are not sent again.
 struct ListMirror {
   std::vector<std::string> items;
+  std::uint64_t rewrites = 0;  // the list's itemRewrites when items was last sent whole
   int topIndex = -1;
   bool pending = false;  // the contents changed; sent once the handler that changed them returns
 };

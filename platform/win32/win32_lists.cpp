@@ -1,5 +1,6 @@
 // List boxes and drop-down lists: a list filled item by item is sent to the native control once,
-// after the handler that filled it has returned, and only when its contents really changed.
+// after the handler that filled it has returned (or at its yields), and only when its contents
+// really changed.
 #include "platform/win32/win32_host_internal.h"
 
 namespace alm::win32 {
@@ -19,12 +20,41 @@ struct ListMessages {
 constexpr ListMessages kListBoxMessages{LB_RESETCONTENT, LB_ADDSTRING, LB_SETCURSEL, LB_GETCURSEL};
 constexpr ListMessages kComboMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL};
 
-void SendItems(HWND hwnd, const ListMessages& m, const std::vector<std::string>& items) {
-  SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
-  SendMessageA(hwnd, m.reset, 0, 0);
-  for (const std::string& item : items) SendMessageA(hwnd, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+// The items from index `from` on, after emptying the control unless it keeps the ones before.
+// They go straight to the control's own procedure: under Wine each message through the common
+// controls' subclassing costs two calls to the Wine server (it keeps its chain in a window
+// property), a quarter of a millisecond each when the machine is busy, and the host's subclass
+// has nothing to do with a list's contents.
+void SendItems(HWND hwnd, const ListMessages& m, const std::vector<std::string>& items, std::size_t from) {
+  const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrA(hwnd, GCLP_WNDPROC));
+  const auto send = [&](UINT message, WPARAM wp, LPARAM lp) {
+    return own ? CallWindowProcA(own, hwnd, message, wp, lp) : SendMessageA(hwnd, message, wp, lp);
+  };
+  send(WM_SETREDRAW, FALSE, 0);
+  if (from == 0) send(m.reset, 0, 0);
+  for (std::size_t i = from; i < items.size(); ++i) send(m.add, 0, reinterpret_cast<LPARAM>(items[i].c_str()));
+  send(WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// A list that a long search fills while it runs is flushed many times on the way; when it has only
+// grown at its end since the last flush, only the new items go, so the whole fill costs one message
+// per item.
+bool SendChangedItems(HWND hwnd, const ListMessages& m, ListMirror& mirror, const ui::ListControl& list) {
+  const std::vector<std::string>& items = list.items();
+  const bool onlyGrown = mirror.rewrites == list.itemRewrites() && mirror.items.size() <= items.size();
+  if (onlyGrown) {
+    const std::size_t sent = mirror.items.size();
+    if (sent == items.size()) return false;
+    SendItems(hwnd, m, items, sent);
+    mirror.items.insert(mirror.items.end(), items.begin() + static_cast<std::ptrdiff_t>(sent), items.end());
+    return true;
+  }
+  mirror.rewrites = list.itemRewrites();
+  if (mirror.items == items) return false;
+  SendItems(hwnd, m, items, 0);
+  mirror.items = items;
+  return true;
 }
 
 }  // namespace
@@ -41,11 +71,7 @@ void FlushList(ControlWindow& cw) {
   const auto& list = static_cast<const ui::ListControl&>(*cw.control);
   const bool isListBox = list.kind() == ControlKind::ListBox;
   const ListMessages& m = isListBox ? kListBoxMessages : kComboMessages;
-  const bool rebuilt = cw.list.items != list.items();
-  if (rebuilt) {
-    SendItems(cw.hwnd, m, list.items());
-    cw.list.items = list.items();
-  }
+  const bool rebuilt = SendChangedItems(cw.hwnd, m, cw.list, list);
   if (rebuilt || SendMessageA(cw.hwnd, m.getSelection, 0, 0) != list.listIndex()) {
     SendMessageA(cw.hwnd, m.setSelection, static_cast<WPARAM>(list.listIndex()), 0);
   }

@@ -1,15 +1,21 @@
 // Win32Platform, the event loop and time: DoEvents over PeekMessage (keeping a window the program
-// brought to the front there, win32_foreground.cpp), a monotonic millisecond clock from the
+// brought to the front there, win32_foreground.cpp), the long loops' yield, which asks for messages
+// only once a slice of the performance counter has passed, a monotonic millisecond clock from the
 // performance counter, and the immediate end of the program.
 #include "platform/win32/win32_platform.h"
 
 namespace alm::win32 {
 namespace {
 constexpr std::uint64_t kMillisPerSecond = 1000;
+constexpr std::int64_t kMicrosPerSecond = 1000000;
+constexpr std::int64_t kMicrosPerMilli = 1000;
 }
 
 Win32Platform::Win32Platform() : host_(GetModuleHandleA(nullptr)) {
   QueryPerformanceFrequency(&state_.counterFrequency);
+  const std::int64_t frequency = state_.counterFrequency.QuadPart;
+  state_.yieldPace = platform::YieldPace(frequency > 0 ? frequency * platform::kYieldSliceMicros / kMicrosPerSecond
+                                                       : platform::kYieldSliceMicros / kMicrosPerMilli);
 }
 
 Win32Platform::~Win32Platform() {
@@ -29,6 +35,22 @@ bool Win32Platform::pumpMessages() {
 void Win32Platform::doEvents() {
   if (!pumpMessages()) endProgram();
   keepForeground();
+}
+
+// Under Wine one PeekMessage costs tens of microseconds and the counter a system call, so a loop of
+// many thousand steps must not pay for either on every step. A keystroke waits at most about one
+// slice in the queue.
+void Win32Platform::yieldToEvents() {
+  if (!state_.yieldPace.queueDue([this] { return counterNow(); })) return;
+  doEvents();
+  state_.yieldPace.asked(counterNow());
+}
+
+std::int64_t Win32Platform::counterNow() {
+  if (state_.counterFrequency.QuadPart <= 0) return static_cast<std::int64_t>(GetTickCount());
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
 }
 
 void Win32Platform::waitForEvents(unsigned timeoutMillis) {

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/win32_host.h"
+#include "platform/yield_pace.h"
 
 namespace alm::win32 {
 
@@ -47,10 +48,12 @@ class Win32Platform final : public platform::Platform {
   bool clipboardHasBitmap() override;
   std::optional<gfx::Bitmap> clipboardBitmap() override;
   std::optional<std::string> openFileDialog(const platform::FileDialogRequest& request) override;
+  std::string decimalSeparator() override;
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override;
 
   void doEvents() override;
+  void yieldToEvents() override;
   void waitForEvents(unsigned timeoutMillis) override;
   std::uint64_t monotonicMillis() override;
   [[noreturn]] void endProgram() override;
@@ -66,11 +69,14 @@ class Win32Platform final : public platform::Platform {
   struct State {
     HMODULE htmlHelp = nullptr;  // hhctrl.ocx, loaded at the first help request
     LARGE_INTEGER counterFrequency{};
+    platform::YieldPace yieldPace{1};  // in the ticks of counterNow
     ForegroundHold foreground;
   };
 
   // Dispatches the pending messages; false once WM_QUIT came.
   bool pumpMessages();
+  // The performance counter, or the tick count in milliseconds where the machine has no counter.
+  std::int64_t counterNow();
   bool holdingForeground();
   void keepForeground();
   void settleForeground();

@@ -1,6 +1,8 @@
 // The control layer's event rules that the windows rely on, and its unit conversions.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,33 @@ TEST_F(ControlSemantics, SortedInsertionKeepsTheSelectedItemSelected) {
   list.setListIndex(0);
   list.addItem("a");
   EXPECT_EQ(list.text(), "m");
+}
+
+// A host's mirror of a list that only grew at its end sends only the new items.
+TEST_F(ControlSemantics, OnlyChangesOtherThanAnItemAddedAtTheEndCountAsRewrites) {
+  auto& list = counted<ComboBox>("aptCOMBO");
+  auto& sorted = counted<ListBox>("fltLIST");
+  sorted.setSorted(true);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    ListControl* list;
+    std::uint64_t rewritesAfter;
+  };
+  const Step steps[] = {
+      {"an item added", [&] { list.addItem("KJFK"); }, &list, 0},
+      {"another added", [&] { list.addItem("KASX"); }, &list, 0},
+      {"an item chosen", [&] { list.setListIndex(1); }, &list, 0},
+      {"an item removed", [&] { list.removeItem(0); }, &list, 1},
+      {"the list cleared", [&] { list.clear(); }, &list, 2},
+      {"sorted, at the end", [&] { sorted.addItem("m"); }, &sorted, 0},
+      {"sorted, after it", [&] { sorted.addItem("z"); }, &sorted, 0},
+      {"sorted, before them", [&] { sorted.addItem("a"); }, &sorted, 1},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(step.list->itemRewrites(), step.rewritesAfter) << step.what;
+  }
 }
 
 TEST_F(ControlSemantics, ChangeIsRaisedWhenATextOrCaptionChanges) {
