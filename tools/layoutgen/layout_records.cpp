@@ -1,15 +1,19 @@
 #include "tools/layoutgen/layout_records.h"
 
+#include <utility>
+
 #include "gfx/pixel_rect.h"
 #include "ui/control.h"
 
 namespace alm::layoutgen {
 namespace {
 
-std::string Fields(std::initializer_list<int> numbers) {
-  std::string out;
-  for (int n : numbers) out += " " + std::to_string(n);
-  return out;
+// Records are built by appends, which the optimised build's string-copy warning accepts.
+void AppendNumbers(std::string& out, std::initializer_list<int> numbers) {
+  for (int n : numbers) {
+    out += ' ';
+    out += std::to_string(n);
+  }
 }
 
 // A value stays on its line, and its ends are kept.
@@ -30,18 +34,31 @@ std::string Escaped(std::string_view value) {
 
 std::vector<std::string> WindowRecords(const ui::Form& form) {
   std::vector<std::string> records;
-  records.push_back("window " + form.name() + Fields({form.pixelWidth(), form.pixelHeight()}) + " " +
-                    Escaped(form.caption()));
+  std::string window = "window ";
+  window += form.name();
+  AppendNumbers(window, {form.pixelWidth(), form.pixelHeight()});
+  window += ' ';
+  window += Escaped(form.caption());
+  records.push_back(std::move(window));
   for (const ui::Control* c : form.controls()) {
     if (!c->hasSize()) continue;
     const gfx::PixelRect r = c->pixelRect();
-    records.push_back("control " + form.name() + " " + c->name() + Fields({r.left, r.top, r.width, r.height}));
+    std::string control = "control ";
+    control += form.name();
+    control += ' ';
+    control += c->name();
+    AppendNumbers(control, {r.left, r.top, r.width, r.height});
+    records.push_back(std::move(control));
   }
   return records;
 }
 
 std::string ConstantRecord(std::string_view name, std::string_view value) {
-  return "constant " + std::string(name) + " " + Escaped(value);
+  std::string record = "constant ";
+  record += name;
+  record += ' ';
+  record += Escaped(value);
+  return record;
 }
 
 }  // namespace alm::layoutgen
