@@ -7,22 +7,13 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
-QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
-QUICK_FLIGHT_SIZE=640x480
-MAIN_QUICK_FLIGHT=(47 431 120 42)
-LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
-LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
+QUICK_FLIGHT_TITLE=$(caption_of alm4)
+QUICK_FLIGHT_SIZE=$(size_of alm4)
 # A spot of the background that no control covers, between the altitude bar and the dials.
 BACKGROUND_SPOT=(494 60)
 DRAG_BY=(-60 -40)
 # A pixel counts as black below this share of full brightness (screen depth, rounding).
 BLACK_LIMIT=0.06
-
-# rect NAME: the control's client rectangle, "left top width height", from the window's own table.
-rect() {
-  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
-    fail "no control $1 in the window's layout"
-}
 
 # brightest FILE [GEOMETRY]: the brightest channel value of the picture (or a part of it), 0 to 1.
 brightest() {
@@ -67,14 +58,17 @@ check_list_frames() {
 }
 
 check_map() {
-  local left top width height crop caption
+  local left top width height crop caption map_left map_top
   read -r left top width height <<<"$(rect aptmap)"
+  map_left=$left
+  map_top=$top
   crop="$ALM_CROPS_DIR/aptmap.png"
   crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
   expect_black "$crop" "$((width - 8))x150+4+4" "the map above its caption"
   expect_black "$crop" "$((width - 8))x150+4+$((height - 154))" "the map below its caption"
+  # The caption, where it lies in the map.
   read -r left top width height <<<"$(rect Label1)"
-  caption=$(brightest "$ALM_CROPS_DIR/aptmap.png" "${width}x${height}+4+168")
+  caption=$(brightest "$ALM_CROPS_DIR/aptmap.png" "${width}x${height}+$((left - map_left))+$((top - map_top))")
   is_black "$caption" && fail "the map shows no caption"
   log "ok: the map shows its caption (brightest $caption)"
 }
@@ -128,18 +122,16 @@ check_drag_and_cancel() {
   expect_eq "$after" "$expected" "the window's place after a drag by its background"
   # shellcheck disable=SC2046
   click_rect "$quick" $(rect CancelPIC)
-  wait_window_gone "$quick" 10
-  click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+  wait_window_gone "$quick" "the quick-flight window" 10
+  click_control "$main" Form1 quickfltPIC
   quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
   expect_eq "$(window_origin "$quick")" "$expected" "the window's place when it is shown again"
 }
 
-[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
-"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
 prepare_program_and_sim
 start_program
 main=$(wait_main_window)
-click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+click_control "$main" Form1 quickfltPIC
 quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
 move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
 check_first_pictures
