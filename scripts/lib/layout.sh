@@ -34,6 +34,14 @@ alm_window_caption() {
 # alm_control_rect FORM CONTROL: "LEFT TOP WIDTH HEIGHT" in pixels of the window's client area.
 alm_control_rect() { alm_layout_field control "$1" "$2"; }
 
+# alm_controls_at FORM "LEFT TOP WIDTH HEIGHT": the names of the window's controls that have exactly
+# that rectangle, one a line.
+alm_controls_at() {
+  alm_layout_built || { alm_say "no $ALM_LAYOUT: the native build makes it (scripts/build.sh)"; return 1; }
+  awk -v form="$1" -v rect="$2" '$1 == "control" && $2 == form && ($4 " " $5 " " $6 " " $7) == rect {print $3}' \
+    "$ALM_LAYOUT"
+}
+
 # alm_program_constant NAME: the value, its escapes undone (printf %b), without a line end of its own.
 alm_program_constant() {
   local value

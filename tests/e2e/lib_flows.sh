@@ -8,8 +8,8 @@ ALM_STANDIN_TITLE="Flight Simulator 2000 \\(stand-in\\)"
 ALM_PICTURE_DIALOG_TITLE="Select Bitmap for Scenario"
 
 # A list's lines as the platform draws them in the program's list font, in pixels: a line's height
-# (a click this far into a line hits it), and where in a line a click goes. The list's sunken frame
-# and a little room beside it.
+# (a click this far into a line hits it) and where in a line a click goes, from the list's left and
+# the line's top; and the list's sunken frame with some room to spare.
 LIST_LINE_HEIGHT=${LIST_LINE_HEIGHT:-15}
 LIST_LINE_GRIP=6
 LIST_LINE_INDENT=40

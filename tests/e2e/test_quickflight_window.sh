@@ -42,33 +42,56 @@ check_first_pictures() {
   done
 }
 
-# The four strips of each list's frame hide the list's sunken border.
+# frame_of LIST: the NoBorder that lies on the list, the one of the list's rectangle.
+frame_of() {
+  local r frame
+  r=$(rect "$1")
+  frame=$(alm_controls_at alm4 "$r" | grep '^NoBorder[0-9]*$') || fail "no NoBorder lies on $1"
+  echo "$frame"
+}
+
+# The four strips of each list's frame hide the list's sunken border; a column just inside them,
+# clear of the top and bottom strips, shows the black list before its text.
 check_list_frames() {
-  local name left top width height crop
+  local name frame strip crop list shown above below beside first last
   for name in aptCOMBO rwyCOMBO acftCOMBO timeCOMBO seasonCOMBO; do
-    read -r left top width height <<<"$(rect "$name")"
+    read_rect list alm4 "$name"
+    frame=$(frame_of "$name")
     crop="$ALM_CROPS_DIR/$name.png"
-    crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
-    expect_black "$crop" "${width}x2+0+0" "the top of $name"
-    expect_black "$crop" "${width}x2+0+$((height - 2))" "the bottom of $name"
-    expect_black "$crop" "2x${height}+0+0" "the left of $name"
-    expect_black "$crop" "2x${height}+$((width - 2))+0" "the right of $name"
-    expect_black "$crop" "1x$((height - 6))+2+3" "the inside of $name, before its text"
+    crop_window "$quick" "${list[@]}" "$crop"
+    for strip in Picture1 Picture2 Picture3 Picture4; do
+      read_rect shown alm4 "$frame.$strip"
+      expect_black "$crop" "${shown[2]}x${shown[3]}+$((shown[0] - list[0]))+$((shown[1] - list[1]))" \
+        "strip $strip of $frame on $name"
+    done
+    read_rect above alm4 "$frame.Picture1"
+    read_rect below alm4 "$frame.Picture2"
+    read_rect beside alm4 "$frame.Picture3"
+    first=$((above[1] + above[3] + 1))
+    last=$((below[1] - 2))
+    expect_black "$crop" "1x$((last - first + 1))+$((beside[0] + beside[2] - list[0]))+$((first - list[1]))" \
+      "the inside of $name, before its text"
   done
 }
 
+# The map is black above and below its caption, away from its own edges and the caption's by this
+# many pixels.
+MAP_MARGIN=4
+
 check_map() {
-  local left top width height crop caption map_left map_top
-  read -r left top width height <<<"$(rect aptmap)"
-  map_left=$left
-  map_top=$top
+  local map label crop caption top bottom inner
+  read_rect map alm4 aptmap
+  read_rect label alm4 Label1
   crop="$ALM_CROPS_DIR/aptmap.png"
-  crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
-  expect_black "$crop" "$((width - 8))x150+4+4" "the map above its caption"
-  expect_black "$crop" "$((width - 8))x150+4+$((height - 154))" "the map below its caption"
-  # The caption, where it lies in the map.
-  read -r left top width height <<<"$(rect Label1)"
-  caption=$(brightest "$ALM_CROPS_DIR/aptmap.png" "${width}x${height}+$((left - map_left))+$((top - map_top))")
+  crop_window "$quick" "${map[@]}" "$crop"
+  # The caption's top and bottom, and the map's width inside the margins, in the crop.
+  top=$((label[1] - map[1]))
+  bottom=$((top + label[3]))
+  inner=$((map[2] - 2 * MAP_MARGIN))
+  expect_black "$crop" "${inner}x$((top - 2 * MAP_MARGIN))+$MAP_MARGIN+$MAP_MARGIN" "the map above its caption"
+  expect_black "$crop" "${inner}x$((map[3] - bottom - 2 * MAP_MARGIN))+$MAP_MARGIN+$((bottom + MAP_MARGIN))" \
+    "the map below its caption"
+  caption=$(brightest "$crop" "${label[2]}x${label[3]}+$((label[0] - map[0]))+$top")
   is_black "$caption" && fail "the map shows no caption"
   log "ok: the map shows its caption (brightest $caption)"
 }

@@ -4,6 +4,7 @@
 
 #include "gfx/pixel_rect.h"
 #include "ui/control.h"
+#include "ui/no_border.h"
 
 namespace alm::layoutgen {
 namespace {
@@ -30,6 +31,15 @@ std::string Escaped(std::string_view value) {
   return out;
 }
 
+std::string ControlRecord(const ui::Form& form, const std::string& name, const gfx::PixelRect& r) {
+  std::string record = "control ";
+  record += form.name();
+  record += ' ';
+  record += name;
+  AppendNumbers(record, {r.left, r.top, r.width, r.height});
+  return record;
+}
+
 }  // namespace
 
 std::vector<std::string> WindowRecords(const ui::Form& form) {
@@ -43,12 +53,13 @@ std::vector<std::string> WindowRecords(const ui::Form& form) {
   for (const ui::Control* c : form.controls()) {
     if (!c->hasSize()) continue;
     const gfx::PixelRect r = c->pixelRect();
-    std::string control = "control ";
-    control += form.name();
-    control += ' ';
-    control += c->name();
-    AppendNumbers(control, {r.left, r.top, r.width, r.height});
-    records.push_back(std::move(control));
+    records.push_back(ControlRecord(form, c->name(), r));
+    if (const auto* frame = dynamic_cast<const ui::NoBorder*>(c)) {
+      for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
+        records.push_back(ControlRecord(form, c->name() + "." + std::string(frame->strips()[i].name),
+                                        frame->stripPixelRect(i)));
+      }
+    }
   }
   return records;
 }

@@ -13,7 +13,8 @@
 
 namespace alm::layoutgen {
 
-// The window's record, then one for each control that has a size, in the window's control order.
+// The window's record, then one for each control that has a size, in the window's control order; a
+// NoBorder's record is followed by one for each of its strips, named FRAME.STRIP (NoBorder1.Picture1).
 std::vector<std::string> WindowRecords(const ui::Form& form);
 std::string ConstantRecord(std::string_view name, std::string_view value);
 

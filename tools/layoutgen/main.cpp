@@ -23,6 +23,7 @@ constexpr char kHeader[] =
     "# the build (tools/layoutgen) from the windows as the program lays them out. Records:\n"
     "#   window FORM WIDTH HEIGHT CAPTION          the client area in pixels; the caption is the rest\n"
     "#   control FORM NAME LEFT TOP WIDTH HEIGHT   a control's rectangle in pixels of the client area\n"
+    "#                                             (a NoBorder's strips as NAME.STRIP)\n"
     "#   constant NAME VALUE                       the value is the rest, \\r, \\n and \\\\ escaped\n";
 
 void WriteLayout(std::ostream& out) {
