@@ -15,8 +15,6 @@ PICTURE="$ALM_PROGRAM_DIR/Images/splash.bmp"
 inside=$(inside_list Form1 scnLIST)
 read -r -a LIST_INSIDE <<<"$inside"
 read_rect SCENARIO_INFO Form1 scninfoLABEL
-# Below the main window on the 768-line screen.
-STANDIN_OUT_OF_THE_WAY=660
 
 # The region's picture, as a checksum, to tell whether it changed.
 region_sum() { region_colours "$@" | md5sum | cut -c1-32; }
@@ -148,8 +146,11 @@ check_scenario_file
 log "ok: the scenario list shows an entry"
 standin=$(preview_and_fly "$main")
 # The stand-in's window stands over the main window's list; it is moved out of the way.
-xdotool windowmove "$standin" 0 "$STANDIN_OUT_OF_THE_WAY"
-wait_until 10 "the stand-in's window did not move" window_below "$standin" "$STANDIN_OUT_OF_THE_WAY"
+read -r _ main_top < <(window_origin "$main")
+main_size=$(size_of Form1)
+out_of_the_way=$((main_top + ${main_size#*x}))
+xdotool windowmove "$standin" 0 "$out_of_the_way"
+wait_until 10 "the stand-in's window did not move" window_below "$standin" "$out_of_the_way"
 modify_and_cancel "$main"
 delete_scenario "$main"
 click_control "$main" Form1 cancel1PIC
