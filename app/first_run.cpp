@@ -3,13 +3,19 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "ui/design_places.h"
 
 namespace alm::app {
 namespace {
 
-// A package is a program of its own; after the first run the file is a short marker.
-constexpr std::uint64_t kPackageMinimumLength = 1000000;
 constexpr int kTickMillis = 3000;
+
+// The window's size and its one control's place, in twips; the window is never scaled.
+constexpr double kWidth = 5115;
+constexpr double kHeight = 1320;
+constexpr ui::DesignPlace kLayout[] = {
+    {"Label1", 300, 435, 4605, 495},
+};
 
 std::string PackagePath(const Application& app) { return app.programPath("images\\images.pak"); }
 std::string ProgramPath(const Application& app) { return app.programPath("images\\images.exe"); }
@@ -38,9 +44,9 @@ TempDisplay::TempDisplay(Application& app)
   setControlBox(false);
   setShowInTaskbar(true);
   setStartPosition(ui::StartPosition::CenterScreen);
-  setWidth(5115);
-  setHeight(1320);
-  Label1.setBounds(300, 435, 4605, 495);
+  setWidth(kWidth);
+  setHeight(kHeight);
+  ui::PlaceControls(*this, kLayout);
   Label1.setCaption("Preparing Aerolume for first time operation. One moment please...");
   Timer1.setInterval(kTickMillis);
   Timer1.onTimer = [this] { tick(); };

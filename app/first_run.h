@@ -2,6 +2,8 @@
 // until it has finished; afterwards the package file is a short marker.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -9,6 +11,9 @@ namespace alm::app {
 
 class Application;
 
+// A package is a program of its own, longer than this; after the first run the file is a short
+// marker, told from a package by its length alone.
+inline constexpr std::uint64_t kPackageMinimumLength = 1000000;
 inline constexpr char kPackageMarkerText[] = "Do not delete this file.\r\n";
 
 // TempDisplay: the first-run window.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "ui/design_places.h"
 
 namespace alm::app {
 namespace {
@@ -11,6 +12,18 @@ constexpr char kQuestionStart[] = "You have selected to install Aerolume for use
 constexpr char kQuestionEnd[] = ". Are you sure you want to proceed with this selection?";
 constexpr char kFs2000Text[] = " Flight Simulator 2000 ";
 constexpr char kCfs2Text[] = " Combat Flight Simulator 2 Pacific Theater ";
+
+constexpr double kWidth = 5475;
+constexpr double kHeight = 1605;
+
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"Label1", 840, 165, 3900, 255},
+    {"Option1", 1020, 525, 1900, 255},
+    // Its caption takes two lines in the room the window leaves it.
+    {"Option2", 3255, 525, 2130, 420},
+    {"Command1", 2295, 1140, 930, 375},
+};
 
 void WriteProductChoice(Application& app, bool cfs2) {
   const std::string_view line = cfs2 ? "1\r\n" : "0\r\n";
@@ -32,22 +45,18 @@ Form4::Form4(Application& app)
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::CenterScreen);
   setBackColor(gfx::kLightGrey);
-  setWidth(5475);
-  setHeight(1605);
+  setWidth(kWidth);
+  setHeight(kHeight);
 
-  Label1.setBounds(840, 165, 3900, 255);
+  ui::PlaceControls(*this, kLayout);
   Label1.setCaption("Select a Product to use Aerolume 2000 with...");
   Label1.setFont({"MS Sans Serif", 8.25, true});
   Label1.setBackColor(gfx::kLightGrey);
   Label1.setTransparent(true);
-  Option1.setBounds(1020, 525, 1900, 255);
   Option1.setCaption("Use with FS2000");
-  // Its caption takes two lines in the room the window leaves it.
-  Option2.setBounds(3255, 525, 2130, 420);
   Option2.setCaption("Use With CFS-2 Pacific Theater");
   for (ui::OptionButton* option : {&Option1, &Option2}) option->setBackColor(gfx::kLightGrey);
   Option1.setValue(true);
-  Command1.setBounds(2295, 1140, 930, 375);
   Command1.setCaption("OK");
   Command1.onClick = [this] { clickOk(); };
   onCloseRequest = [this] { app_.unloadForm4(); };

@@ -3,8 +3,21 @@
 #include "app/application.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
+#include "ui/design_places.h"
 
 namespace alm::app {
+namespace {
+
+constexpr double kWidth = 4800;
+constexpr double kHeight = 4350;
+
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"Picture1", 0, 0, kWidth, kHeight},
+    {"Label1", 240, 3975, 4215, 180},
+};
+
+}  // namespace
 
 Splash::Splash(Application& app)
     : ui::Form(app.ui(), "Splash"),
@@ -15,11 +28,10 @@ Splash::Splash(Application& app)
   setBorderStyle(ui::BorderStyle::None);
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::CenterScreen);
-  setWidth(4800);
-  setHeight(4350);
-  Picture1.setBounds(0, 0, 4800, 4350);
+  setWidth(kWidth);
+  setHeight(kHeight);
+  ui::PlaceControls(*this, kLayout);
   Picture1.setBackColor(gfx::kBlack);
-  Label1.setBounds(240, 3975, 4215, 180);
   Label1.setAlignment(ui::Alignment::Right);
   Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);

@@ -7,6 +7,7 @@
 #include "common/picture_files.h"
 #include "common/program_context.h"
 #include "common/screen_scaling.h"
+#include "ui/design_places.h"
 
 namespace alm::common {
 namespace {
@@ -15,6 +16,14 @@ namespace b = form6_buttons;
 
 constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
+
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"Msg_BG", 0, 0, kWidth, kHeight},
+    {"Label1", 1410, 480, 2940, 960},
+    {"MsgCancelPIC", 2085, 1575, 1125, 510},
+    {"MsgOKPIC", 3210, 1575, 1125, 510},
+};
 const gfx::Font kTextFont{"Arial", 10, false};
 
 const char* BackgroundFor(short kind) {
@@ -41,14 +50,11 @@ Form6::Form6(ProgramContext& program)
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::CenterScreen);
 
-  Msg_BG.setBounds(0, 0, kWidth, kHeight);
-  Label1.setBounds(1410, 480, 2940, 960);
+  ui::PlaceControls(*this, kLayout);
   Label1.setAlignment(ui::Alignment::Center);
   Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);
   Label1.setFont(kTextFont);
-  MsgCancelPIC.setBounds(2085, 1575, 1125, 510);
-  MsgOKPIC.setBounds(3210, 1575, 1125, 510);
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };

@@ -7,6 +7,7 @@
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenarios_context.h"
+#include "ui/design_places.h"
 
 namespace alm::scenarios {
 namespace {
@@ -15,6 +16,15 @@ namespace b = common::form2_buttons;
 
 constexpr double kWidth = 4710;
 constexpr double kHeight = 4380;
+
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"fltbgPIC", 0, 0, kWidth, kHeight},
+    {"List1", 255, 795, 4170, 2640},
+    {"cancel2PIC", 1125, 3705, 1125, 510},
+    {"help2PIC", 2250, 3705, 1125, 510},
+    {"ok2PIC", 3345, 3705, 1125, 510},
+};
 
 // Where the OK puts the chosen line.
 enum class Delivery { MainWindowFlight, MainWindowWeather, EditorFlight, EditorWeather, QuickFlightAircraft, RequiredAircraft };
@@ -64,16 +74,12 @@ Form2::Form2(ScenariosContext& program)
   setStartPosition(ui::StartPosition::CenterOwner);
   setScaleMode(ui::ScaleMode::Pixel);
 
-  fltbgPIC.setBounds(0, 0, fromTwips(kWidth), fromTwips(kHeight));
-  List1.setBounds(fromTwips(255), fromTwips(795), fromTwips(4170), fromTwips(2640));
+  ui::PlaceControls(*this, kLayout);
   List1.setSorted(true);
   List1.setIntegralHeight(false);
   List1.setFont({"MS Sans Serif", 9.75, false});
   List1.setBackColor(gfx::kBlack);
   List1.setForeColor(gfx::kLightCyan);
-  cancel2PIC.setBounds(1125, 3705, 1125, 510);
-  help2PIC.setBounds(2250, 3705, 1125, 510);
-  ok2PIC.setBounds(3345, 3705, 1125, 510);
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };

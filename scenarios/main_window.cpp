@@ -18,6 +18,7 @@
 #include "scenarios/set_aside.h"
 #include "simulator/settings_window.h"
 #include "simulator/situation_redirect.h"
+#include "ui/design_places.h"
 
 namespace alm::scenarios {
 namespace {
@@ -34,26 +35,26 @@ constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
 constexpr char kWeatherPrompt[] = "Select a weather file";
 
-// The design places of the window's controls, in twips.
-struct Place {
-  double left, top, width, height;
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"alm1BG", 0, 0, kWidth, kHeight},
+    {"scnLIST", 135, 1515, 4890, 2565},
+    {"scnpicPIC", 5145, 255, 4200, 3150},
+    {"scninfoLABEL", 5145, 3555, 4185, 2670},
+    {"fltnameLABEL", 1695, 4575, 3285, 285},
+    {"wxnameLABEL", 1695, 5145, 3285, 285},
+    // The spot that minimises the window.
+    {"Label1", 9360, 30, 225, 225},
+    {"selfltPIC", 105, 4500, 1515, 405},
+    {"selwxPIC", 105, 5070, 1515, 405},
+    {"modscnPIC", 1590, 5655, 1740, 630},
+    {"newscnPIC", 3330, 5655, 1740, 630},
+    {"quickfltPIC", 705, 6465, 1800, 630},
+    {"settingsPIC", 2775, 6465, 1800, 630},
+    {"cancel1PIC", 6015, 6525, 1125, 510},
+    {"help1PIC", 7140, 6525, 1125, 510},
+    {"flyPIC", 8235, 6525, 1125, 510},
 };
-constexpr Place kBackground{0, 0, 9600, 7200};
-constexpr Place kScenarioList{135, 1515, 4890, 2565};
-constexpr Place kScenarioPicture{5145, 255, 4200, 3150};
-constexpr Place kScenarioInfo{5145, 3555, 4185, 2670};
-constexpr Place kFlightLabel{1695, 4575, 3285, 285};
-constexpr Place kWeatherLabel{1695, 5145, 3285, 285};
-constexpr Place kMinimiseSpot{9360, 30, 225, 225};
-constexpr Place kSelectFlight{105, 4500, 1515, 405};
-constexpr Place kSelectWeather{105, 5070, 1515, 405};
-constexpr Place kModify{1590, 5655, 1740, 630};
-constexpr Place kNew{3330, 5655, 1740, 630};
-constexpr Place kQuickFlight{705, 6465, 1800, 630};
-constexpr Place kSettings{2775, 6465, 1800, 630};
-constexpr Place kExit{6015, 6525, 1125, 510};
-constexpr Place kHelp{7140, 6525, 1125, 510};
-constexpr Place kFly{8235, 6525, 1125, 510};
 
 // The first picture of each button at load, with its state.
 struct FirstPicture {
@@ -67,19 +68,8 @@ constexpr FirstPicture kFirstPictures[] = {
     {b::cancel1, 1, "cancel1_e.bmp"},   {b::help1, 1, "help1_e.bmp"},       {b::fly, 0, "fly_d.bmp"},
 };
 
-template <class T>
-T& Placed(T& control, const Place& p) {
-  control.setBounds(p.left, p.top, p.width, p.height);
-  return control;
-}
-
-ui::PictureBox& Button(ui::Form& form, ui::PictureBox& parent, const char* name, const Place& p) {
-  auto& box = form.add<ui::PictureBox>(name, &parent);
-  return Placed(box, p);
-}
-
-ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name, const Place& p) {
-  auto& label = Placed(form.add<ui::Label>(name, &parent), p);
+ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name) {
+  auto& label = form.add<ui::Label>(name, &parent);
   label.setFont(kListFont);
   label.setForeColor(gfx::kLightCyan);
   return label;
@@ -89,23 +79,24 @@ ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name, c
 
 Form1::Form1(ScenariosContext& program)
     : ui::Form(program.ui(), "Form1"),
-      alm1BG(Placed(add<ui::PictureBox>("alm1BG", nullptr), kBackground)),
-      scnLIST(Placed(add<ui::ListBox>("scnLIST", nullptr), kScenarioList)),
-      scnpicPIC(Placed(add<ui::PictureBox>("scnpicPIC", &alm1BG), kScenarioPicture)),
-      scninfoLABEL(CyanLabel(*this, alm1BG, "scninfoLABEL", kScenarioInfo)),
-      fltnameLABEL(CyanLabel(*this, alm1BG, "fltnameLABEL", kFlightLabel)),
-      wxnameLABEL(CyanLabel(*this, alm1BG, "wxnameLABEL", kWeatherLabel)),
-      Label1(Placed(add<ui::Label>("Label1", &alm1BG), kMinimiseSpot)),
-      selfltPIC(Button(*this, alm1BG, "selfltPIC", kSelectFlight)),
-      selwxPIC(Button(*this, alm1BG, "selwxPIC", kSelectWeather)),
-      modscnPIC(Button(*this, alm1BG, "modscnPIC", kModify)),
-      newscnPIC(Button(*this, alm1BG, "newscnPIC", kNew)),
-      quickfltPIC(Button(*this, alm1BG, "quickfltPIC", kQuickFlight)),
-      settingsPIC(Button(*this, alm1BG, "settingsPIC", kSettings)),
-      cancel1PIC(Button(*this, alm1BG, "cancel1PIC", kExit)),
-      help1PIC(Button(*this, alm1BG, "help1PIC", kHelp)),
-      flyPIC(Button(*this, alm1BG, "flyPIC", kFly)),
+      alm1BG(add<ui::PictureBox>("alm1BG", nullptr)),
+      scnLIST(add<ui::ListBox>("scnLIST", nullptr)),
+      scnpicPIC(add<ui::PictureBox>("scnpicPIC", &alm1BG)),
+      scninfoLABEL(CyanLabel(*this, alm1BG, "scninfoLABEL")),
+      fltnameLABEL(CyanLabel(*this, alm1BG, "fltnameLABEL")),
+      wxnameLABEL(CyanLabel(*this, alm1BG, "wxnameLABEL")),
+      Label1(add<ui::Label>("Label1", &alm1BG)),
+      selfltPIC(add<ui::PictureBox>("selfltPIC", &alm1BG)),
+      selwxPIC(add<ui::PictureBox>("selwxPIC", &alm1BG)),
+      modscnPIC(add<ui::PictureBox>("modscnPIC", &alm1BG)),
+      newscnPIC(add<ui::PictureBox>("newscnPIC", &alm1BG)),
+      quickfltPIC(add<ui::PictureBox>("quickfltPIC", &alm1BG)),
+      settingsPIC(add<ui::PictureBox>("settingsPIC", &alm1BG)),
+      cancel1PIC(add<ui::PictureBox>("cancel1PIC", &alm1BG)),
+      help1PIC(add<ui::PictureBox>("help1PIC", &alm1BG)),
+      flyPIC(add<ui::PictureBox>("flyPIC", &alm1BG)),
       program_(program) {
+  ui::PlaceControls(*this, kLayout);
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Aerolume 2000");

@@ -11,6 +11,7 @@
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenarios_context.h"
 #include "scenarios/set_aside.h"
+#include "ui/design_places.h"
 
 namespace alm::scenarios {
 namespace {
@@ -20,6 +21,24 @@ namespace f1 = common::form1_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
+
+// The window's design: every control's place, in twips. The picture frame's inner picture and
+// image take their places from the picture they show.
+constexpr ui::DesignPlace kLayout[] = {
+    {"bgPIC", 0, 0, kWidth, kHeight},
+    {"Text2", 225, 1020, 4245, 315},
+    {"Text1", 240, 1845, 4215, 1500},
+    {"Picture1", 4740, 1095, 4200, 3150},
+    {"selpicPIC", 5130, 225, 1725, 630},
+    {"selclipPIC", 6870, 225, 1725, 630},
+    {"selflt1PIC", 195, 3510, 1515, 405},
+    {"selwx1PIC", 195, 3960, 1515, 405},
+    {"Label1", 1770, 3570, 2655, 285},
+    {"Label2", 1770, 4020, 2655, 285},
+    {"cancel3PIC", 5595, 4680, 1125, 510},
+    {"help3PIC", 6720, 4680, 1095, 510},
+    {"ok3PIC", 7815, 4680, 1125, 510},
+};
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr char kDesignDescription[] = "Enter text for the scenario description in this area\r\n";
 constexpr char kSaveFailed[] =
@@ -65,16 +84,8 @@ ui::TextBox& EditorBox(ui::Form& form, const char* name) {
   return box;
 }
 
-ui::PictureBox& InBackground(ui::Form& form, ui::PictureBox& bg, const char* name, double l, double t, double w,
-                             double h) {
-  auto& box = form.add<ui::PictureBox>(name, &bg);
-  box.setBounds(l, t, w, h);
-  return box;
-}
-
-ui::Label& FileLabel(ui::Form& form, ui::PictureBox& bg, const char* name, double top, const char* prompt) {
+ui::Label& FileLabel(ui::Form& form, ui::PictureBox& bg, const char* name, const char* prompt) {
   auto& label = form.add<ui::Label>(name, &bg);
-  label.setBounds(1770, top, 2655, 285);
   label.setTransparent(true);
   label.setForeColor(gfx::kLightCyan);
   label.setFont(kBoxFont);
@@ -93,15 +104,15 @@ Form3::Form3(ScenariosContext& program)
       Picture1(add<ui::PictureBox>("Picture1", nullptr)),
       Picture2(add<ui::PictureBox>("Picture2", &Picture1)),
       Image1(add<ui::Image>("Image1", &Picture1)),
-      selpicPIC(InBackground(*this, bgPIC, "selpicPIC", 5130, 225, 1725, 630)),
-      selclipPIC(InBackground(*this, bgPIC, "selclipPIC", 6870, 225, 1725, 630)),
-      selflt1PIC(InBackground(*this, bgPIC, "selflt1PIC", 195, 3510, 1515, 405)),
-      selwx1PIC(InBackground(*this, bgPIC, "selwx1PIC", 195, 3960, 1515, 405)),
-      Label1(FileLabel(*this, bgPIC, "Label1", 3570, kEditorFlightPrompt)),
-      Label2(FileLabel(*this, bgPIC, "Label2", 4020, kEditorWeatherPrompt)),
-      cancel3PIC(InBackground(*this, bgPIC, "cancel3PIC", 5595, 4680, 1125, 510)),
-      help3PIC(InBackground(*this, bgPIC, "help3PIC", 6720, 4680, 1095, 510)),
-      ok3PIC(InBackground(*this, bgPIC, "ok3PIC", 7815, 4680, 1125, 510)),
+      selpicPIC(add<ui::PictureBox>("selpicPIC", &bgPIC)),
+      selclipPIC(add<ui::PictureBox>("selclipPIC", &bgPIC)),
+      selflt1PIC(add<ui::PictureBox>("selflt1PIC", &bgPIC)),
+      selwx1PIC(add<ui::PictureBox>("selwx1PIC", &bgPIC)),
+      Label1(FileLabel(*this, bgPIC, "Label1", kEditorFlightPrompt)),
+      Label2(FileLabel(*this, bgPIC, "Label2", kEditorWeatherPrompt)),
+      cancel3PIC(add<ui::PictureBox>("cancel3PIC", &bgPIC)),
+      help3PIC(add<ui::PictureBox>("help3PIC", &bgPIC)),
+      ok3PIC(add<ui::PictureBox>("ok3PIC", &bgPIC)),
       program_(program) {
   setWidth(kWidth);
   setHeight(kHeight);
@@ -111,14 +122,11 @@ Form3::Form3(ScenariosContext& program)
   setStartPosition(ui::StartPosition::CenterOwner);
   setScaleMode(ui::ScaleMode::Pixel);
 
-  // The controls on the window itself measure in pixels; their design places are in twips.
-  bgPIC.setBounds(0, 0, fromTwips(kWidth), fromTwips(kHeight));
-  Text2.setBounds(fromTwips(225), fromTwips(1020), fromTwips(4245), fromTwips(315));
-  Text1.setBounds(fromTwips(240), fromTwips(1845), fromTwips(4215), fromTwips(1500));
+  // The controls on the window itself measure in pixels, converted from their design in twips.
+  ui::PlaceControls(*this, kLayout);
   Text2.setText("Enter Scenario Name Here");
   Text1.setMultiLine(true);
   Text1.setText(kDesignDescription);
-  Picture1.setBounds(fromTwips(4740), fromTwips(1095), fromTwips(4200), fromTwips(3150));
   Picture1.setBackColor(gfx::kBlack);
   Picture1.setScaleMode(ui::ScaleMode::Pixel);
   Picture2.setBackColor(gfx::kBlack);

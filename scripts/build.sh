@@ -5,6 +5,7 @@
 # (build/win64, assembled into build/dist-win64); dist/ always holds the 32-bit product.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$ALM_ROOT/scripts/lib/layout.sh"
 source "$ALM_ROOT/scripts/lib/dist.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 

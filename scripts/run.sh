@@ -9,12 +9,11 @@ source "$ALM_ROOT/scripts/lib/setup.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 source "$ALM_ROOT/scripts/lib/xvfb.sh"
 source "$ALM_ROOT/scripts/lib/ini.sh"
+source "$ALM_ROOT/scripts/lib/layout.sh"
 
 ALM_SCREENSHOT="$ALM_BUILD/screenshot.png"
 ALM_BUILD_LOG="$ALM_BUILD/build.log"
 ALM_BUILD_LOG_TAIL=40
-ALM_MAIN_TITLE="Aerolume 2000"
-ALM_MAIN_SIZE=640x480
 # A first start unpacks the pictures and waits a tick of the first-run window; a slow machine
 # needs a while more.
 ALM_MAIN_WINDOW_SECONDS=${ALM_MAIN_WINDOW_SECONDS:-120}
@@ -45,11 +44,11 @@ run_on_display() {  # program folder
   alm_wine_kill
 }
 
-main_window() {
+main_window() {  # title size
   local id
-  for id in $(xdotool search --onlyvisible --name "^$ALM_MAIN_TITLE\$" 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
     [ "$(xdotool getwindowgeometry --shell "$id" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h}')" = \
-      "$ALM_MAIN_SIZE" ] && { echo "$id"; return 0; }
+      "$2" ] && { echo "$id"; return 0; }
   done
   return 1
 }
@@ -68,14 +67,16 @@ wait_window_still() {  # id
 }
 
 run_headless() {  # program folder
-  local pid main
+  local pid main title size
+  # The main window by its caption and size, as the build laid it out.
+  title=$(alm_window_caption Form1) && size=$(alm_window_size Form1) || alm_die "the build wrote no layout"
   # Nobody can answer the product question on a private display: choose Flight Simulator 2000.
   [ -f "$1/sim.cfg" ] || printf '0\r\n' >"$1/sim.cfg"
   alm_say "Starting the program on the private display $DISPLAY"
   (cd "$1" && exec "$ALM_WINE" alm.exe) </dev/null >"$ALM_BUILD/run.log" 2>&1 &
   pid=$!
   for _ in $(seq 1 $((ALM_MAIN_WINDOW_SECONDS * 4))); do
-    main=$(main_window) && break
+    main=$(main_window "$title" "$size") && break
     kill -0 "$pid" 2>/dev/null || alm_die "alm.exe ended before its main window showed (see $ALM_BUILD/run.log)"
     sleep 0.25
   done

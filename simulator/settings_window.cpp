@@ -6,6 +6,7 @@
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "simulator/simulator_context.h"
+#include "ui/design_places.h"
 
 namespace alm::simulator {
 namespace {
@@ -17,8 +18,27 @@ constexpr double kHeight = 7200;
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
 
-struct Place {
-  double left, top, width, height;
+// The window's design: every control's place, in twips.
+constexpr ui::DesignPlace kLayout[] = {
+    {"SettingsBG", 0, 0, kWidth, kHeight},
+    {"chngdirPIC", 195, 510, 2700, 405},
+    {"dirLABEL", 2940, 570, 6435, 300},
+    {"puf1PIC", 600, 1380, 2100, 2100},
+    {"puf2PIC", 2700, 1380, 2100, 2100},
+    {"puf3PIC", 4800, 1380, 2100, 2100},
+    {"puf2000PIC", 6900, 1380, 2100, 2100},
+    {"reg1PIC", 600, 4095, 2100, 2100},
+    {"reg2PIC", 2700, 4095, 2100, 2100},
+    {"reg3PIC", 4800, 4095, 2100, 2100},
+    {"reg2000PIC", 6900, 4095, 2100, 2100},
+    {"CheckBox1", 405, 6480, 2580, 330},
+    {"CheckBox2", 2355, 6480, 2580, 330},
+    {"contrailsCHECK", 405, 6780, 2580, 330},
+    {"CheckBox3", 2355, 6780, 2580, 330},
+    {"Check1", 4230, 6420, 1650, 435},
+    {"cancel4PIC", 6015, 6540, 1125, 510},
+    {"help4PIC", 7140, 6540, 1095, 510},
+    {"ok4PIC", 8235, 6540, 1125, 510},
 };
 
 constexpr std::size_t kThreeDimensionalRow[] = {b::puf1, b::puf2, b::puf3, b::puf2000};
@@ -43,15 +63,8 @@ constexpr char kRestartNotice[] =
     "Aerolume must be restarted. We will now exit. Please restart and make the new selection in the dialog box "
     "which will appear on startup.";
 
-ui::PictureBox& PlacedBox(ui::Form& form, ui::PictureBox* parent, const char* name, Place p) {
-  auto& box = form.add<ui::PictureBox>(name, parent);
-  box.setBounds(p.left, p.top, p.width, p.height);
-  return box;
-}
-
-ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name, const char* caption, Place p) {
+ui::CheckBox& OptionBox(ui::Form& form, ui::PictureBox& parent, const char* name, const char* caption) {
   auto& box = form.add<ui::CheckBox>(name, &parent);
-  box.setBounds(p.left, p.top, p.width, p.height);
   box.setCaption(caption);
   box.setBackColor(kOptionBlue);
   box.setForeColor(gfx::kWhite);
@@ -83,26 +96,27 @@ bool IsInRow(const std::size_t (&row)[4], std::size_t button) {
 
 Form5::Form5(SimulatorContext& program)
     : ui::Form(program.ui(), "Form5"),
-      SettingsBG(PlacedBox(*this, nullptr, "SettingsBG", {0, 0, kWidth, kHeight})),
-      chngdirPIC(PlacedBox(*this, &SettingsBG, "chngdirPIC", {195, 510, 2700, 405})),
+      SettingsBG(add<ui::PictureBox>("SettingsBG", nullptr)),
+      chngdirPIC(add<ui::PictureBox>("chngdirPIC", &SettingsBG)),
       dirLABEL(add<ui::Label>("dirLABEL", &SettingsBG)),
-      puf1PIC(PlacedBox(*this, &SettingsBG, "puf1PIC", {600, 1380, 2100, 2100})),
-      puf2PIC(PlacedBox(*this, &SettingsBG, "puf2PIC", {2700, 1380, 2100, 2100})),
-      puf3PIC(PlacedBox(*this, &SettingsBG, "puf3PIC", {4800, 1380, 2100, 2100})),
-      puf2000PIC(PlacedBox(*this, &SettingsBG, "puf2000PIC", {6900, 1380, 2100, 2100})),
-      reg1PIC(PlacedBox(*this, &SettingsBG, "reg1PIC", {600, 4095, 2100, 2100})),
-      reg2PIC(PlacedBox(*this, &SettingsBG, "reg2PIC", {2700, 4095, 2100, 2100})),
-      reg3PIC(PlacedBox(*this, &SettingsBG, "reg3PIC", {4800, 4095, 2100, 2100})),
-      reg2000PIC(PlacedBox(*this, &SettingsBG, "reg2000PIC", {6900, 4095, 2100, 2100})),
-      CheckBox1(OptionBox(*this, SettingsBG, "CheckBox1", "Set ATIS on QF", {405, 6480, 2580, 330})),
-      CheckBox2(OptionBox(*this, SettingsBG, "CheckBox2", "New Overcast", {2355, 6480, 2580, 330})),
-      contrailsCHECK(OptionBox(*this, SettingsBG, "contrailsCHECK", "Add Jet Trails", {405, 6780, 2580, 330})),
-      CheckBox3(OptionBox(*this, SettingsBG, "CheckBox3", "Add Fog to Sky", {2355, 6780, 2580, 330})),
-      Check1(OptionBox(*this, SettingsBG, "Check1", "Change Sim", {4230, 6420, 1650, 435})),
-      cancel4PIC(PlacedBox(*this, &SettingsBG, "cancel4PIC", {6015, 6540, 1125, 510})),
-      help4PIC(PlacedBox(*this, &SettingsBG, "help4PIC", {7140, 6540, 1095, 510})),
-      ok4PIC(PlacedBox(*this, &SettingsBG, "ok4PIC", {8235, 6540, 1125, 510})),
+      puf1PIC(add<ui::PictureBox>("puf1PIC", &SettingsBG)),
+      puf2PIC(add<ui::PictureBox>("puf2PIC", &SettingsBG)),
+      puf3PIC(add<ui::PictureBox>("puf3PIC", &SettingsBG)),
+      puf2000PIC(add<ui::PictureBox>("puf2000PIC", &SettingsBG)),
+      reg1PIC(add<ui::PictureBox>("reg1PIC", &SettingsBG)),
+      reg2PIC(add<ui::PictureBox>("reg2PIC", &SettingsBG)),
+      reg3PIC(add<ui::PictureBox>("reg3PIC", &SettingsBG)),
+      reg2000PIC(add<ui::PictureBox>("reg2000PIC", &SettingsBG)),
+      CheckBox1(OptionBox(*this, SettingsBG, "CheckBox1", "Set ATIS on QF")),
+      CheckBox2(OptionBox(*this, SettingsBG, "CheckBox2", "New Overcast")),
+      contrailsCHECK(OptionBox(*this, SettingsBG, "contrailsCHECK", "Add Jet Trails")),
+      CheckBox3(OptionBox(*this, SettingsBG, "CheckBox3", "Add Fog to Sky")),
+      Check1(OptionBox(*this, SettingsBG, "Check1", "Change Sim")),
+      cancel4PIC(add<ui::PictureBox>("cancel4PIC", &SettingsBG)),
+      help4PIC(add<ui::PictureBox>("help4PIC", &SettingsBG)),
+      ok4PIC(add<ui::PictureBox>("ok4PIC", &SettingsBG)),
       program_(program) {
+  ui::PlaceControls(*this, kLayout);
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Aerolume 2000");
@@ -110,7 +124,6 @@ Form5::Form5(SimulatorContext& program)
   setShowInTaskbar(false);
   setStartPosition(ui::StartPosition::CenterOwner);
 
-  dirLABEL.setBounds(2940, 570, 6435, 300);
   dirLABEL.setBackColor(gfx::kBlack);
   dirLABEL.setForeColor(gfx::kLightCyan);
   dirLABEL.setFont(kBoxFont);

@@ -7,11 +7,6 @@ ALM_DIST=${ALM_DIST_DIR:-$ALM_ROOT/dist}
 ALM_DEMO_SIM="$ALM_BUILD/demo-sim/FS2000"
 ALM_JOBS=${ALM_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# The program takes Images\images.pak for the first-run package when it is longer than this, and
-# for the marker that replaces it otherwise (app/first_run.cpp).
-ALM_PACKAGE_MINIMUM_LENGTH=1000000
-ALM_PACKAGE_MARKER=$'Do not delete this file.\r\n'
-
 alm_say() { printf '%s\n' "$*" >&2; }
 alm_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 

@@ -1,4 +1,4 @@
-# Assembling the program folder (dist/) from the builds. Source after common.sh.
+# Assembling the program folder (dist/) from the builds. Source after common.sh and layout.sh.
 
 # The folders beside the program; each is created, kept when empty.
 ALM_DIST_FOLDERS=(Data Images Clouds Scenarios)
@@ -14,7 +14,7 @@ ALM_DIST_TABLE=(
 
 # The pictures reach Images only through the first-run package, the cross build's images.exe under
 # the name the program looks for; its first start unpacks them. The program tells the package from
-# the marker that replaces it by its length (ALM_PACKAGE_MINIMUM_LENGTH).
+# the marker that replaces it by its length (the constant package_minimum_length of layout.sh).
 ALM_DIST_PACKAGE_BUILT=tools/imagepack/images.exe
 ALM_DIST_PACKAGE=Images/images.pak
 
@@ -68,12 +68,13 @@ alm_copy_stripped() {  # cross_build from to
 }
 
 alm_copy_package() {  # cross_build dist
-  local package="$1/$ALM_DIST_PACKAGE_BUILT" length
+  local package="$1/$ALM_DIST_PACKAGE_BUILT" length minimum
+  minimum=$(alm_program_constant package_minimum_length) || return 1
   [ -f "$package" ] || { alm_say "images.exe not built in $1"; return 1; }
   alm_check_no_runtime_dlls "$package"
   alm_copy_stripped "$1" "$package" "$2/$ALM_DIST_PACKAGE"
   length=$(stat -c %s "$2/$ALM_DIST_PACKAGE")
-  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] ||
+  [ "$length" -gt "$minimum" ] ||
     alm_die "$package is only $length bytes: the program would take it for the marker"
 }
 

@@ -5,20 +5,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 source "$ALM_ROOT/scripts/lib/ini.sh"
+source "$ALM_ROOT/scripts/lib/layout.sh"
 
 ALM_WAIT_SECONDS=${ALM_WAIT_SECONDS:-30}
-ALM_MAIN_TITLE="Aerolume 2000"
-ALM_MAIN_WIDTH=640
-ALM_MAIN_HEIGHT=480
-# The program's windows at 96 dots per inch, in pixels: the borderless windows by their client
-# size, which tells apart the several that share the caption "Aerolume 2000".
-ALM_SETTINGS_SIZE=640x480
-ALM_CHOOSER_SIZE=314x292
-ALM_EDITOR_SIZE=612x356
-ALM_MESSAGE_SIZE=300x150
-ALM_SPLASH_SIZE=320x290
-# The first-run window with its border, 5115 by 1320 twips; it is never scaled.
-ALM_FIRST_RUN_SIZE=341x88
 ALM_PROGRAM_PID=
 
 # The test's own copies: the program folder and the simulator folder.
@@ -41,6 +30,41 @@ expect_eq() {
   [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"
   log "ok: $3 is '$2'"
 }
+
+# --- The program's layout, as the build writes it from the windows' own tables (layout.sh). A
+# window goes by its form's name: Form1 the main window, Form2 the list chooser, Form3 the scenario
+# editor, Form4 the product window, Form5 the settings window, Form6 the message window, Splash,
+# TempDisplay the first-run window, alm4 the quick-flight window. Scaled windows keep these pixels
+# at any resolution; the first-run window is not scaled.
+
+# size_of FORM: "WIDTHxHEIGHT", the window's client area, which tells apart the borderless windows
+# that share a caption.
+size_of() { alm_window_size "$1" || fail "no window $1 in the program's layout"; }
+caption_of() { alm_window_caption "$1" || fail "no window $1 in the program's layout"; }
+
+# rect [FORM] CONTROL: "LEFT TOP WIDTH HEIGHT" of the control in the window's client area; without
+# FORM, of the quick-flight window.
+rect() {
+  [ $# -eq 2 ] || set -- alm4 "$1"
+  alm_control_rect "$1" "$2" || fail "no control $2 of $1 in the program's layout"
+}
+
+# read_rect ARRAY FORM CONTROL: the control's rectangle into the array, for a test that uses it often.
+read_rect() {
+  local r
+  r=$(rect "$2" "$3")
+  read -r -a "$1" <<<"$r"
+}
+
+# client_rect FORM: "0 0 WIDTH HEIGHT", the window's whole client area.
+client_rect() {
+  local size
+  size=$(size_of "$1") || return 1
+  echo "0 0 ${size%x*} ${size#*x}"
+}
+
+alm_layout_built || fail "the native build wrote no layout ($ALM_LAYOUT)"
+ALM_MAIN_TITLE=$(caption_of Form1)
 
 # --- Set-up
 
@@ -203,7 +227,7 @@ wait_painted() {
   wait_until "${3:-10}" "$2 shows no finished picture" window_painted "$1"
 }
 
-wait_main_window() { wait_window "$ALM_MAIN_TITLE" "${1:-$ALM_WAIT_SECONDS}" "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT"; }
+wait_main_window() { wait_window "$ALM_MAIN_TITLE" "${1:-$ALM_WAIT_SECONDS}" "$(size_of Form1)"; }
 
 # click_in_window ID X Y: moves there first, so that hover reactions run as for a person.
 click_in_window() {
@@ -218,8 +242,13 @@ click_in_window() {
 # click_rect ID LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
 click_rect() { click_in_window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
-# click_control_centre ID LEFT TOP RIGHT BOTTOM: a control given by its pixel rectangle.
-click_control_centre() { click_in_window "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2)); }
+# click_control ID FORM CONTROL: a click in the middle of the control of the window's layout.
+click_control() {
+  local r
+  r=$(rect "$2" "$3")
+  # shellcheck disable=SC2086
+  click_rect "$1" $r
+}
 
 # --- Files
 

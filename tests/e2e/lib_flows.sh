@@ -2,41 +2,26 @@
 # size, clicking controls by their client rectangles, the list chooser, the message window, the
 # stand-in simulator and its log, and file checks. Source after lib.sh.
 
-ALM_PRODUCT_TITLE="Select a Product..."
+ALM_PRODUCT_TITLE=$(caption_of Form4)
 # Window titles are matched as regular expressions.
 ALM_STANDIN_TITLE="Flight Simulator 2000 \\(stand-in\\)"
 ALM_PICTURE_DIALOG_TITLE="Select Bitmap for Scenario"
 
-# Control rectangles in client pixels: left top width height.
-MAIN_SELECT_FLIGHT=(7 300 101 27)
-MAIN_SELECT_WEATHER=(7 338 101 27)
-MAIN_MODIFY=(106 377 116 42)
-MAIN_NEW=(222 377 116 42)
-MAIN_EXIT=(401 435 75 34)
-MAIN_FLY=(549 435 75 34)
-MAIN_SCENARIO_LIST=(9 101 326 171)
-# Inside the list's sunken frame.
-MAIN_SCENARIO_LIST_INSIDE=(13 105 318 163)
-MAIN_FLIGHT_LABEL=(113 305 219 19)
-MAIN_WEATHER_LABEL=(113 343 219 19)
-MAIN_SCENARIO_INFO=(343 237 279 178)
-CHOOSER_LIST=(17 53 278 176)
-CHOOSER_CANCEL=(75 247 75 34)
-CHOOSER_HELP=(150 247 75 34)
-CHOOSER_OK=(223 247 75 34)
-EDITOR_NAME=(15 68 283 21)
-EDITOR_DESCRIPTION=(16 123 281 100)
-EDITOR_PICTURE=(342 15 115 42)
-EDITOR_FLIGHT=(13 234 101 27)
-EDITOR_WEATHER=(13 264 101 27)
-EDITOR_CANCEL=(373 312 75 34)
-EDITOR_OK=(521 312 75 34)
-MESSAGE_OK=(214 105 75 34)
-MESSAGE_CANCEL=(139 105 75 34)
+# A list's lines as the platform draws them in the program's list font, in pixels: a line's height
+# (a click this far into a line hits it) and where in a line a click goes, from the list's left and
+# the line's top; and the list's sunken frame with some room to spare.
+LIST_LINE_HEIGHT=${LIST_LINE_HEIGHT:-15}
+LIST_LINE_GRIP=6
+LIST_LINE_INDENT=40
+LIST_FRAME=4
 
-# The height of one line of the chooser's list, in pixels; a click this far into a line hits it.
-CHOOSER_LINE_HEIGHT=${CHOOSER_LINE_HEIGHT:-15}
-CHOOSER_LINE_GRIP=6
+# inside_list FORM LIST: the list's rectangle inside its sunken frame, where only its lines show.
+inside_list() {
+  local r left top width height
+  r=$(rect "$1" "$2")
+  read -r left top width height <<<"$r"
+  echo "$((left + LIST_FRAME)) $((top + LIST_FRAME)) $((width - 2 * LIST_FRAME)) $((height - 2 * LIST_FRAME))"
+}
 
 # --- Windows by size
 
@@ -118,11 +103,11 @@ click_rect_timed() {
 # Seconds from a moment (seconds since the epoch) to the time stamp of a standin.log line.
 seconds_until_line() { awk -v a="$1" -v b="$(log_line_time "$2")" 'BEGIN { printf "%.2f", b - a }'; }
 
-# type_into ID LEFT TOP WIDTH HEIGHT TEXT: clicks into a text box, empties it and types the text.
+# type_into ID FORM TEXT-BOX TEXT: clicks into the window's text box, empties it and types the text.
 # The keys go where the window manager has put the keyboard, so the window must be the active one.
 type_into() {
-  local id=$1 text=$6
-  click_rect "$id" "$2" "$3" "$4" "$5"
+  local id=$1 text=$4
+  click_control "$id" "$2" "$3"
   wait_active "$id" "the window typed into"
   xdotool key --clearmodifiers ctrl+a
   xdotool key --clearmodifiers BackSpace
@@ -132,33 +117,33 @@ type_into() {
 
 # --- The list chooser
 
-# open_chooser OWNER BUTTON-RECT...: clicks the button and prints the chooser's id.
-open_chooser() {
-  local owner=$1
-  shift
-  click_rect "$owner" "$@"
-  wait_window_sized "$ALM_CHOOSER_SIZE" 15
+# click_list_line ID FORM LIST INDEX (0 is the first line)
+click_list_line() {
+  local r left top
+  r=$(rect "$2" "$3")
+  read -r left top _ <<<"$r"
+  click_in_window "$1" $((left + LIST_LINE_INDENT)) $((top + LIST_LINE_GRIP + $4 * LIST_LINE_HEIGHT))
 }
 
-# click_chooser_line CHOOSER INDEX (0 is the first line)
-click_chooser_line() {
-  click_in_window "$1" $((CHOOSER_LIST[0] + 40)) \
-    $((CHOOSER_LIST[1] + CHOOSER_LINE_GRIP + $2 * CHOOSER_LINE_HEIGHT))
+# open_chooser OWNER FORM BUTTON: clicks the owner's button and prints the chooser's id.
+open_chooser() {
+  click_control "$1" "$2" "$3"
+  wait_window_sized "$(size_of Form2)" 15
 }
 
 # choose_line CHOOSER INDEX: clicks the line and OK; the chooser closes.
 choose_line() {
-  click_chooser_line "$1" "$2"
-  click_rect "$1" "${CHOOSER_OK[@]}"
+  click_list_line "$1" Form2 List1 "$2"
+  click_control "$1" Form2 ok2PIC
   wait_window_gone "$1" "the list chooser" 10
 }
 
 # choose_flight_and_weather MAIN FLIGHT-LINE WEATHER-LINE: through the main window's buttons.
 choose_flight_and_weather() {
   local chooser
-  chooser=$(open_chooser "$1" "${MAIN_SELECT_FLIGHT[@]}")
+  chooser=$(open_chooser "$1" Form1 selfltPIC)
   choose_line "$chooser" "$2"
-  chooser=$(open_chooser "$1" "${MAIN_SELECT_WEATHER[@]}")
+  chooser=$(open_chooser "$1" Form1 selwxPIC)
   choose_line "$chooser" "$3"
 }
 
@@ -167,10 +152,10 @@ choose_flight_and_weather() {
 # answer_message [SECONDS]: waits for the message window, takes its picture, presses its OK.
 answer_message() {
   local message
-  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" "${1:-15}")
+  message=$(wait_window_sized "$(size_of Form6)" "${1:-15}")
   wait_painted "$message" "the message window"
   window_shot "$message" "$ALM_TEST_NAME-message"
-  click_rect "$message" "${MESSAGE_OK[@]}"
+  click_control "$message" Form6 MsgOKPIC
   wait_window_gone "$message" "the message window" 10
 }
 
@@ -288,14 +273,17 @@ inked_pixels() {
 
 ALM_CYAN="#80FFFF"
 
-# click_framed ID CLIENT-WIDTH CLIENT-HEIGHT LEFT TOP WIDTH HEIGHT: a control of a window that has a
-# caption and border drawn around its client area (equal borders left, right and below).
+# click_framed ID FORM CONTROL: a control of a window that may have a caption and border drawn
+# around its client area (equal borders left, right and below).
 click_framed() {
-  local size outer_w outer_h border caption
+  local size client r left top width height outer_w outer_h border caption
   size=$(window_size "$1")
+  client=$(size_of "$2")
+  r=$(rect "$2" "$3")
+  read -r left top width height <<<"$r"
   outer_w=${size%x*}
   outer_h=${size#*x}
-  border=$(((outer_w - $2) / 2))
-  caption=$((outer_h - $3 - border))
-  click_rect "$1" $(($4 + border)) $(($5 + caption)) "$6" "$7"
+  border=$(((outer_w - ${client%x*}) / 2))
+  caption=$((outer_h - ${client#*x} - border))
+  click_rect "$1" $((left + border)) $((top + caption)) "$width" "$height"
 }

@@ -24,6 +24,14 @@ move_pointer() {
 # move_pointer_into ID LEFT TOP WIDTH HEIGHT: onto the centre of a rectangle.
 move_pointer_into() { move_pointer "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)); }
 
+# move_pointer_onto ID FORM CONTROL: onto the centre of the control of the window's layout.
+move_pointer_onto() {
+  local r
+  r=$(rect "$2" "$3")
+  # shellcheck disable=SC2086
+  move_pointer_into "$1" $r
+}
+
 # --- Pictures
 
 # crop_window ID LEFT TOP WIDTH HEIGHT OUT: the screen's pixels of a rectangle of the window.
@@ -73,6 +81,15 @@ wait_picture() {
   fail "$what does not show $picture ($difference pixels differ; crop $crop)"
 }
 
+# wait_control_picture ID FORM CONTROL PICTURE WHAT [SECONDS]: wait_picture on the control of the
+# window's layout.
+wait_control_picture() {
+  local r
+  r=$(rect "$2" "$3")
+  # shellcheck disable=SC2086
+  wait_picture "$1" $r "$4" "$5" "${6:-10}"
+}
+
 # --- Windows
 
 # wait_other_window TITLE WIDTHxHEIGHT NOT_ID [SECONDS]: like wait_window, for a window of the same
@@ -96,11 +113,12 @@ wait_other_window() {
 # prints, one a line, the size of every window titled as the main window seen on the way (the
 # first-run window and the splash show only briefly).
 startup_window_sizes() {
-  local id size seen=" "
+  local id size seen=" " main
+  main=$(size_of Form1)
   for _ in $(seq 1 $((ALM_WAIT_SECONDS * 50))); do
     while read -r id size; do
       case $seen in *" $size "*) ;; *) seen="$seen$size " ;; esac
-      if [ "$size" = "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ]; then
+      if [ "$size" = "$main" ]; then
         tr -s ' ' '\n' <<<"$seen" | sed '/^$/d'
         return 0
       fi
@@ -114,12 +132,14 @@ startup_window_sizes() {
 # wait_message_box TITLE [SECONDS]: the id of a visible window with that title that is none of the
 # program's own windows (main or settings, message, splash, first run): a platform message box.
 wait_message_box() {
-  local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} id size
+  local title=$1 seconds=${2:-$ALM_WAIT_SECONDS} id size own form
+  own=" "
+  for form in Form1 Form5 Form6 Splash TempDisplay; do own="$own$(size_of "$form") "; done
   for _ in $(seq 1 $((seconds * 2))); do
     for id in $(windows_titled "$title"); do
       size=$(window_size "$id")
-      case $size in
-        "$ALM_SETTINGS_SIZE" | "$ALM_MESSAGE_SIZE" | "$ALM_SPLASH_SIZE" | "$ALM_FIRST_RUN_SIZE") ;;
+      case $own in
+        *" $size "*) ;;
         *) log "message box $id of $size"; echo "$id"; return 0 ;;
       esac
     done

@@ -8,6 +8,7 @@ ALM_E2E_DIR=$(cd "$(dirname "$0")" && pwd)
 source "$ALM_E2E_DIR/../../scripts/lib/common.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
 source "$ALM_ROOT/scripts/lib/xvfb.sh"
+source "$ALM_ROOT/scripts/lib/layout.sh"
 
 ALM_TEST_TIMEOUT=${ALM_TEST_TIMEOUT:-240}
 ALM_E2E_WORK="$ALM_BUILD/e2e-work"
@@ -41,15 +42,16 @@ cleanup() {
 # leaves it: the picture package has written the pictures and its file is the marker.
 # test_first_run.sh starts from the fresh folder (ALM_FRESH_DIST) instead.
 unpack_pristine_dist() {  # fresh program folder
-  local images="$ALM_E2E_DIST/Images" length
+  local images="$ALM_E2E_DIST/Images" length minimum
   rm -rf "$ALM_E2E_DIST"
   cp -R "$1" "$ALM_E2E_DIST"
+  minimum=$(alm_program_constant package_minimum_length) || return 1
   length=$(stat -c %s "$images/images.pak" 2>/dev/null) || return 0
-  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] || return 0
+  [ "$length" -gt "$minimum" ] || return 0
   mv "$images/images.pak" "$images/images.exe"
   (cd "$images" && alm_wine images.exe /auto) </dev/null >/dev/null 2>&1 || return 1
   rm -f "$images/images.exe"
-  printf '%s' "$ALM_PACKAGE_MARKER" >"$images/images.pak"
+  alm_program_constant package_marker >"$images/images.pak"
 }
 
 run_one() {
@@ -80,6 +82,7 @@ main() {
   [ "$arch" != none ] || fail_all "no Wine that can run Windows programs" "${tests[@]}"
   ALM_TEST_DIST=$(alm_dist_for "$arch")
   [ -f "$ALM_TEST_DIST/alm.exe" ] || fail_all "alm.exe not built ($ALM_TEST_DIST/alm.exe)" "${tests[@]}"
+  alm_layout_built || fail_all "the native build wrote no layout ($ALM_LAYOUT)" "${tests[@]}"
   alm_wine_select "$arch"
   trap cleanup EXIT
   alm_start_xvfb

@@ -27,9 +27,10 @@ check_partial_backup() {
 }
 
 main_windows_shown() {
-  local id count=0
+  local id count=0 main
+  main=$(size_of Form1)
   for id in $(windows_titled "$ALM_MAIN_TITLE"); do
-    [ "$(window_size "$id")" != "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" ] || count=$((count + 1))
+    [ "$(window_size "$id")" != "$main" ] || count=$((count + 1))
   done
   echo "$count"
 }

@@ -9,38 +9,43 @@ source "$(dirname "$0")/lib_ui.sh"
 # A spot of the background alm1BG that no control covers.
 BACKGROUND_SPOT=(20 20)
 
-# control: base, first picture ending, left, top, width, height (client pixels). Help's last two
-# columns lie under Fly, so only the part that shows is compared.
-BUTTONS=(
-  "selflt e 7 300 101 27"
-  "selwx e 7 338 101 27"
-  "modscn d 106 377 116 42"
-  "newscn e 222 377 116 42"
-  "quickflt e 47 431 120 42"
-  "settings e 185 431 120 42"
-  "cancel1 e 401 435 75 34"
-  "help1 e 476 435 73 34"
-  "fly d 549 435 75 34"
-)
+# Each button by its pictures' base name (its control is that name with PIC) and its first picture's
+# ending.
+BUTTONS=("selflt e" "selwx e" "modscn d" "newscn e" "quickflt e" "settings e" "cancel1 e" "help1 e" "fly d")
 
 # A disabled button keeps its disabled picture under the pointer.
 hover_picture() {  # base ending
   if [ "$2" = d ]; then echo "${1}_d.bmp"; else echo "${1}_s.bmp"; fi
 }
 
+# The part of a button that shows: Help's right edge lies under Fly, which comes later in the
+# window's control order.
+shown_rect() {  # base
+  local r left top width height fly_left
+  r=$(rect Form1 "${1}PIC")
+  read -r left top width height <<<"$r"
+  if [ "$1" = help1 ]; then
+    r=$(rect Form1 flyPIC)
+    read -r fly_left _ <<<"$r"
+    width=$((fly_left - left))
+  fi
+  echo "$left $top $width $height"
+}
+
 check_first_pictures() {
-  local line base ending left top width height
+  local line base ending rect
   for line in "${BUTTONS[@]}"; do
-    read -r base ending left top width height <<<"$line"
-    wait_picture "$main" "$left" "$top" "$width" "$height" "${base}_$ending.bmp" "$base at start"
+    read -r base ending <<<"$line"
+    read -r -a rect <<<"$(shown_rect "$base")"
+    wait_picture "$main" "${rect[@]}" "${base}_$ending.bmp" "$base at start"
   done
 }
 
 check_hover_and_leave() {
   local line base ending rect
   for line in "${BUTTONS[@]}"; do
-    read -r base ending _ <<<"$line"
-    read -r -a rect <<<"${line#* * }"
+    read -r base ending <<<"$line"
+    read -r -a rect <<<"$(shown_rect "$base")"
     move_pointer_into "$main" "${rect[@]}"
     wait_picture "$main" "${rect[@]}" "$(hover_picture "$base" "$ending")" "$base under the pointer"
     move_pointer "$main" "${BACKGROUND_SPOT[@]}"
@@ -55,10 +60,9 @@ sounds_played() {
 }
 
 check_click_sound() {
-  local settings=(185 431 120 42)
   expect_eq "$(sounds_played)" 0 "click sounds played by pointer moves alone"
-  click_rect "$main" "${settings[@]}"
-  wait_other_window "$ALM_MAIN_TITLE" "$ALM_SETTINGS_SIZE" "$main" 15 >/dev/null
+  click_control "$main" Form1 settingsPIC
+  wait_other_window "$ALM_MAIN_TITLE" "$(size_of Form5)" "$main" 15 >/dev/null
   for _ in $(seq 1 20); do
     [ "$(sounds_played)" -gt 0 ] && break
     sleep 0.25

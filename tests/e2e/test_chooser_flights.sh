@@ -8,20 +8,23 @@ source "$(dirname "$0")/lib_flows.sh"
 PILOTS="$ALM_SIM_DIR/Pilots"
 HANDOVER_FLIGHT="$PILOTS/Aerolume.FLT"
 
+read_rect CHOOSER_LIST Form2 List1
+read_rect FLIGHT_LABEL Form1 fltnameLABEL
+
 list_inked() { [ "$(inked_pixels "$1" "${CHOOSER_LIST[@]}")" -gt 0 ]; }
 wait_list_shown() { wait_until 10 "the chooser's list shows nothing" list_inked "$1"; }
-label_inked() { [ "$(colour_count "$1" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")" -gt 0 ]; }
+label_inked() { [ "$(colour_count "$1" "${FLIGHT_LABEL[@]}" "$ALM_CYAN")" -gt 0 ]; }
 
 # fly_flight_line MAIN LINE EXPECTED-FILE: chooses a line, flies and checks the hand-over file. The
 # stand-in, started by the first fly, reloads; the next step waits for that.
 fly_flight_line() {
   local main=$1 line=$2 expected=$3 chooser before
-  chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
+  chooser=$(open_chooser "$main" Form1 selfltPIC)
   wait_list_shown "$chooser"
   window_shot "$chooser" "$ALM_TEST_NAME-line$line"
   choose_line "$chooser" "$line"
   before=$(log_line_count)
-  click_rect "$main" "${MAIN_FLY[@]}"
+  click_control "$main" Form1 flyPIC
   wait_log_line 'reloaded' 15 "$before" >/dev/null
   expect_same_file "$HANDOVER_FLIGHT" "$PILOTS/$expected" "line $line of the chooser flown as $expected"
 }
@@ -32,15 +35,15 @@ expect_eq "$(cd "$PILOTS" && ls -- *.flt *.FLT | sort | tr '\n' ' ')" "A.flt Def
 
 start_program
 main=$(wait_main_window 60)
-flight_label_ink=$(colour_count "$main" "${MAIN_FLIGHT_LABEL[@]}" "$ALM_CYAN")
+flight_label_ink=$(colour_count "$main" "${FLIGHT_LABEL[@]}" "$ALM_CYAN")
 expect_eq "$flight_label_ink" 0 "cyan pixels of the flight label while it shows its prompt"
 
-chooser=$(open_chooser "$main" "${MAIN_SELECT_FLIGHT[@]}")
+chooser=$(open_chooser "$main" Form1 selfltPIC)
 wait_list_shown "$chooser"
 window_shot "$chooser" "$ALM_TEST_NAME-flights"
 
 # OK is disabled until a line is clicked: the chooser stays.
-click_rect "$chooser" "${CHOOSER_OK[@]}"
+click_control "$chooser" Form2 ok2PIC
 expect_window_stays "$chooser" "the chooser after OK without a line" 2
 
 choose_line "$chooser" 0
@@ -50,9 +53,9 @@ screenshot "$ALM_TEST_NAME-chosen"
 window_shot "$main" "$ALM_TEST_NAME-main-chosen"
 
 # Fly needs a weather file as well.
-chooser=$(open_chooser "$main" "${MAIN_SELECT_WEATHER[@]}")
+chooser=$(open_chooser "$main" Form1 selwxPIC)
 choose_line "$chooser" 0
-click_rect "$main" "${MAIN_FLY[@]}"
+click_control "$main" Form1 flyPIC
 wait_log_line 'started SITUATION=Pilots\\Aerolume' 30 >/dev/null
 expect_same_file "$HANDOVER_FLIGHT" "$PILOTS/A.flt" "the first line flown"
 

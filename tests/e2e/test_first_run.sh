@@ -4,11 +4,9 @@
 # the next start shows no first-run window.
 source "$(dirname "$0")/lib.sh"
 
-# The first-run window (ALM_FIRST_RUN_SIZE) has the main window's caption.
+# The first-run window (TempDisplay) has the main window's caption.
 # Pictures that the main window shows: its background and its Exit button.
 MAIN_PICTURES=(alm1BG.bmp cancel1_e.bmp cancel1_s.bmp)
-# The main window's Exit button, cancel1PIC, in client pixels.
-EXIT_BUTTON=(401 435 476 469)
 
 IMAGES="$ALM_TEST_DIR/Aerolume/Images"
 
@@ -19,12 +17,13 @@ windows_of_size() {  # WIDTHxHEIGHT: the visible windows with the program's capt
   done
 }
 
-first_run_windows() { windows_of_size "$ALM_FIRST_RUN_SIZE"; }
+first_run_windows() { windows_of_size "$(size_of TempDisplay)"; }
 
 expect_fresh_folder() {
-  local length names
+  local length names minimum
+  minimum=$(alm_program_constant package_minimum_length) || fail "the layout names no package length"
   length=$(stat -c %s "$IMAGES/images.pak") || fail "no Images/images.pak in the fresh program folder"
-  [ "$length" -gt "$ALM_PACKAGE_MINIMUM_LENGTH" ] ||
+  [ "$length" -gt "$minimum" ] ||
     fail "Images/images.pak of $ALM_FRESH_DIST is $length bytes: that folder has been started already" \
       "(assemble it anew with scripts/build.sh)"
   names=$(ls "$IMAGES")
@@ -33,7 +32,8 @@ expect_fresh_folder() {
 
 expect_first_run_done() {
   local picture
-  cmp -s "$IMAGES/images.pak" <(printf '%s' "$ALM_PACKAGE_MARKER") ||
+  # The marker straight from the layout: a command substitution would drop its line end.
+  cmp -s "$IMAGES/images.pak" <(alm_program_constant package_marker) ||
     fail "images.pak is not the marker: $(head -c 80 "$IMAGES/images.pak" | od -c | head -n 3)"
   log "ok: images.pak is the one-line marker"
   [ ! -e "$IMAGES/images.exe" ] || fail "images.exe is still there"
@@ -48,10 +48,11 @@ expect_first_run_done() {
 
 # Fails when the first-run window shows before the main window does; prints the main window's id.
 wait_main_window_without_first_run() {
-  local tries main
+  local tries main size
+  size=$(size_of Form1)
   for tries in $(seq 1 $((ALM_WAIT_SECONDS * 4))); do
     [ -z "$(first_run_windows)" ] || fail "the first-run window showed again"
-    main=$(windows_of_size "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT")
+    main=$(windows_of_size "$size")
     [ -z "$main" ] || { echo "${main%%$'\n'*}"; return 0; }
     program_running || fail "alm.exe ended before showing its main window"
     sleep 0.25
@@ -60,7 +61,7 @@ wait_main_window_without_first_run() {
 }
 
 exit_program() {  # main window id
-  click_control_centre "$1" "${EXIT_BUTTON[@]}"
+  click_control "$1" Form1 cancel1PIC
   wait_program_exit
 }
 
@@ -69,7 +70,7 @@ ALM_PRISTINE_DIST=$ALM_FRESH_DIST prepare_program_and_sim
 expect_fresh_folder
 
 start_program
-wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$ALM_FIRST_RUN_SIZE" >/dev/null
+wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$(size_of TempDisplay)" >/dev/null
 log "ok: the first-run window is shown"
 screenshot "$ALM_TEST_NAME-first-run"
 main=$(wait_main_window 60)

@@ -18,18 +18,18 @@ CLOSED_DELAY=(1.6 3.5)
 QUIET_SECONDS=2
 
 exit_program() {
-  click_rect "$1" "${MAIN_EXIT[@]}"
+  click_control "$1" Form1 cancel1PIC
   wait_program_exit
 }
 
 start_with_the_program() {
-  local main standin before clicked line delay
+  local main standin before clicked line delay fly
   log "--- the program starts the simulator"
   prepare_program_and_sim
   start_program
   main=$(wait_main_window 60)
   choose_flight_and_weather "$main" 0 0
-  click_rect "$main" "${MAIN_FLY[@]}"
+  click_control "$main" Form1 flyPIC
   standin=$(wait_standin_window 30)
   wait_log_line '^[-0-9: .]+ started SITUATION=Pilots\\Aerolume$' 10 >/dev/null
   expect_same_file "$PILOTS/Aerolume.FLT" "$PILOTS/A.flt" "the hand-over flight"
@@ -39,7 +39,8 @@ start_with_the_program() {
   screenshot "$ALM_TEST_NAME-started"
 
   before=$(log_line_count)
-  clicked=$(click_rect_timed "$main" "${MAIN_FLY[@]}")
+  read_rect fly Form1 flyPIC
+  clicked=$(click_rect_timed "$main" "${fly[@]}")
   line=$(wait_log_line 'key Ctrl\+;' 15 "$before")
   delay=$(seconds_until_line "$clicked" "$line")
   expect_between "$delay" "${RELOAD_DELAY[@]}" "seconds from the click to Ctrl+;"
@@ -64,14 +65,14 @@ running_before_the_program() {
   main=$(wait_main_window 60)
   choose_flight_and_weather "$main" 1 1
   before=$(log_line_count)
-  click_rect "$main" "${MAIN_FLY[@]}"
-  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
-  wait_picture "$message" "${MESSAGE_OK[@]}" popok_e.bmp "message (0,2)'s OK"
+  click_control "$main" Form1 flyPIC
+  message=$(wait_window_sized "$(size_of Form6)" 15)
+  wait_control_picture "$message" Form6 MsgOKPIC popok_e.bmp "message (0,2)'s OK"
   screenshot "$ALM_TEST_NAME-select-message"
   # The keys wait for the message to be answered: nothing may come meanwhile.
   sleep "$QUIET_SECONDS"
   expect_eq "$(log_texts_after "$before")" "" "what the stand-in received before the message was answered"
-  click_rect "$message" "${MESSAGE_OK[@]}"
+  click_control "$message" Form6 MsgOKPIC
   closed=$(moment_window_gone "$message" "message (0,2)" 10)
   line=$(wait_log_line 'key Alt\+F$' 15 "$before")
   delay=$(seconds_until_line "$closed" "$line")

@@ -4,10 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
-# The message window, in client pixels.
+# A spot of the message window's background, in client pixels, that no control covers.
 MESSAGE_BACKGROUND_SPOT=(20 130)
-MESSAGE_CANCEL=(139 105 75 34)
-MESSAGE_OK=(214 105 75 34)
 
 # The other tests find the simulator through the registry again.
 trap 'alm_wine_kill; alm_register_sim "$(alm_winpath "$ALM_SIM_DIR")"' EXIT
@@ -18,15 +16,15 @@ unregister_sim
 cp "$ALM_SIM_CONFIG" "$ALM_TEST_DIR/FS2000.cfg.before"
 
 start_program
-message=$(wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$ALM_MESSAGE_SIZE")
+message=$(wait_window "$ALM_MAIN_TITLE" "$ALM_WAIT_SECONDS" "$(size_of Form6)")
 move_pointer "$message" "${MESSAGE_BACKGROUND_SPOT[@]}"
-wait_picture "$message" "${MESSAGE_CANCEL[@]}" cancel1_e.bmp "the question's Cancel"
-wait_picture "$message" "${MESSAGE_OK[@]}" popok_e.bmp "the question's OK"
+wait_control_picture "$message" Form6 MsgCancelPIC cancel1_e.bmp "the question's Cancel"
+wait_control_picture "$message" Form6 MsgOKPIC popok_e.bmp "the question's OK"
 screenshot_window "$message" "$ALM_TEST_NAME-question"
-move_pointer_into "$message" "${MESSAGE_CANCEL[@]}"
-wait_picture "$message" "${MESSAGE_CANCEL[@]}" cancel1_s.bmp "the question's Cancel under the pointer"
+move_pointer_onto "$message" Form6 MsgCancelPIC
+wait_control_picture "$message" Form6 MsgCancelPIC cancel1_s.bmp "the question's Cancel under the pointer"
 
-click_rect "$message" "${MESSAGE_CANCEL[@]}"
+click_control "$message" Form6 MsgCancelPIC
 wait_program_exit 20
 expect_eq "$(windows_titled "$ALM_MAIN_TITLE" | wc -l)" 0 "windows left after Cancel"
 cmp -s "$ALM_SIM_CONFIG" "$ALM_TEST_DIR/FS2000.cfg.before" || fail "FS2000.cfg changed"

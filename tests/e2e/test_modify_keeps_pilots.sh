@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib_flows.sh"
 
 PILOTS="$ALM_SIM_DIR/Pilots"
 NAME="Kept"
-FIRST_SCENARIO_LINE=(9 101 200 12)
 
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"; }
 
@@ -25,10 +24,10 @@ write_scenario() {  # file description flight weather picture
 
 modify() {  # main; prints the editor
   local editor
-  click_rect "$1" "${FIRST_SCENARIO_LINE[@]}"
+  click_list_line "$1" Form1 scnLIST 0
   sleep 0.5
-  click_rect "$1" "${MAIN_MODIFY[@]}"
-  editor=$(wait_window_sized "$ALM_EDITOR_SIZE" 15)
+  click_control "$1" Form1 modscnPIC
+  editor=$(wait_window_sized "$(size_of Form3)" 15)
   sleep 1
   expect_eq "$(cat "$PILOTS/$NAME.FLT")" "scenario flight" "the flight copy while modifying"
   echo "$editor"
@@ -52,7 +51,7 @@ BEFORE=$(folder_fingerprint "$PILOTS")
 start_program
 main=$(wait_main_window 60)
 modify "$main" >/dev/null
-click_rect "$main" "${MAIN_EXIT[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit
 expect_pilots_as_before "Modify, Exit"
 
@@ -67,8 +66,8 @@ main=$(wait_main_window 60)
 expect_pilots_as_before "a kill during Modify and a new start"
 
 editor=$(modify "$main")
-click_rect "$editor" "${EDITOR_CANCEL[@]}"
+click_control "$editor" Form3 cancel3PIC
 wait_window_gone "$editor" "the editor" 10
 expect_pilots_as_before "Modify, Cancel"
-click_rect "$main" "${MAIN_EXIT[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit

@@ -5,10 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_flows.sh"
 
-PRODUCT_CLIENT=(365 107)
-PRODUCT_OK=(153 76 62 25)
-# The splash's version label, right-aligned, white on the picture.
-SPLASH_VERSION_LABEL=(16 265 281 12)
+# The splash's version label (Label1), right-aligned, white on the picture.
+read_rect SPLASH_VERSION_LABEL Splash Label1
 WHITE="#FFFFFF"
 SPLASH_WATCH="$ALM_TEST_DIR/splash-watch"
 SPLASH_SHOTS=5
@@ -24,11 +22,12 @@ expect_sim_cfg() {  # what
 # splash is up only while start-up runs, so the test cannot wait for it in turn. Under a window
 # manager the first picture may come before the splash has been painted.
 watch_for_splash() {  # shot name
-  local id size shots=0
+  local id size shots=0 splash
+  splash=$(size_of Splash)
   rm -f "$SPLASH_WATCH"
   for _ in $(seq 1 3000); do
     while read -r id size; do
-      [ "$size" = "$ALM_SPLASH_SIZE" ] || continue
+      [ "$size" = "$splash" ] || continue
       echo "seen $id" >>"$SPLASH_WATCH"
       while window_visible "$id" && [ "$shots" -lt "$SPLASH_SHOTS" ]; do
         shots=$((shots + 1))
@@ -50,7 +49,7 @@ version_label_white_pixels() {  # picture
 # white text.
 check_splash() {
   local shot pixels painted=0
-  grep -q '^seen' "$SPLASH_WATCH" 2>/dev/null || fail "no splash window ($ALM_SPLASH_SIZE) was seen during start-up"
+  grep -q '^seen' "$SPLASH_WATCH" 2>/dev/null || fail "no splash window ($(size_of Splash)) was seen during start-up"
   log "ok: the splash showed"
   for shot in $(awk '$1 == "shot" {print $2}' "$SPLASH_WATCH"); do
     [ "$(convert "$shot" -format '%k' info:)" -gt 1 ] || continue
@@ -73,7 +72,7 @@ start_program
 product=$(wait_window "$ALM_PRODUCT_TITLE" 60)
 wait_painted "$product" "the product window"
 window_shot "$product" "$ALM_TEST_NAME-product"
-click_framed "$product" "${PRODUCT_CLIENT[@]}" "${PRODUCT_OK[@]}"
+click_framed "$product" Form4 Command1
 # The question is a plain message box: the only window of that caption at this point.
 question=$(wait_window "$ALM_MAIN_TITLE" 15)
 wait_painted "$question" "the question"
@@ -93,15 +92,16 @@ expect_sim_cfg "sim.cfg"
 window_visible "$product" && fail "the product window is still open"
 check_splash
 screenshot "$ALM_TEST_NAME-main"
-click_rect "$main" "${MAIN_EXIT[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit
 
 # The second start-up knows the product: the main window comes without a product window first.
 wait_main_without_product() {
-  local tries
+  local tries size
+  size=$(size_of Form1)
   for tries in $(seq 1 240); do
     [ -z "$(windows_titled "$ALM_PRODUCT_TITLE")" ] || fail "the product window showed on the second start"
-    main=$(first_window_sized "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT")
+    main=$(first_window_sized "$size")
     [ -n "$main" ] && return 0
     program_running || fail "alm.exe ended on the second start"
     sleep 0.25
@@ -117,5 +117,5 @@ for _ in $(seq 1 12); do
 done
 log "ok: the second start asked nothing"
 expect_sim_cfg "sim.cfg after the second start"
-click_rect "$main" "${MAIN_EXIT[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit

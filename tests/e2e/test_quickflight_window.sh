@@ -7,22 +7,13 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
-QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
-QUICK_FLIGHT_SIZE=640x480
-MAIN_QUICK_FLIGHT=(47 431 120 42)
-LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
-LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
+QUICK_FLIGHT_TITLE=$(caption_of alm4)
+QUICK_FLIGHT_SIZE=$(size_of alm4)
 # A spot of the background that no control covers, between the altitude bar and the dials.
 BACKGROUND_SPOT=(494 60)
 DRAG_BY=(-60 -40)
 # A pixel counts as black below this share of full brightness (screen depth, rounding).
 BLACK_LIMIT=0.06
-
-# rect NAME: the control's client rectangle, "left top width height", from the window's own table.
-rect() {
-  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
-    fail "no control $1 in the window's layout"
-}
 
 # brightest FILE [GEOMETRY]: the brightest channel value of the picture (or a part of it), 0 to 1.
 brightest() {
@@ -51,30 +42,56 @@ check_first_pictures() {
   done
 }
 
-# The four strips of each list's frame hide the list's sunken border.
+# frame_of LIST: the NoBorder that lies on the list, the one of the list's rectangle.
+frame_of() {
+  local r frame
+  r=$(rect "$1")
+  frame=$(alm_controls_at alm4 "$r" | grep '^NoBorder[0-9]*$') || fail "no NoBorder lies on $1"
+  echo "$frame"
+}
+
+# The four strips of each list's frame hide the list's sunken border; a column just inside them,
+# clear of the top and bottom strips, shows the black list before its text.
 check_list_frames() {
-  local name left top width height crop
+  local name frame strip crop list shown above below beside first last
   for name in aptCOMBO rwyCOMBO acftCOMBO timeCOMBO seasonCOMBO; do
-    read -r left top width height <<<"$(rect "$name")"
+    read_rect list alm4 "$name"
+    frame=$(frame_of "$name")
     crop="$ALM_CROPS_DIR/$name.png"
-    crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
-    expect_black "$crop" "${width}x2+0+0" "the top of $name"
-    expect_black "$crop" "${width}x2+0+$((height - 2))" "the bottom of $name"
-    expect_black "$crop" "2x${height}+0+0" "the left of $name"
-    expect_black "$crop" "2x${height}+$((width - 2))+0" "the right of $name"
-    expect_black "$crop" "1x$((height - 6))+2+3" "the inside of $name, before its text"
+    crop_window "$quick" "${list[@]}" "$crop"
+    for strip in Picture1 Picture2 Picture3 Picture4; do
+      read_rect shown alm4 "$frame.$strip"
+      expect_black "$crop" "${shown[2]}x${shown[3]}+$((shown[0] - list[0]))+$((shown[1] - list[1]))" \
+        "strip $strip of $frame on $name"
+    done
+    read_rect above alm4 "$frame.Picture1"
+    read_rect below alm4 "$frame.Picture2"
+    read_rect beside alm4 "$frame.Picture3"
+    first=$((above[1] + above[3] + 1))
+    last=$((below[1] - 2))
+    expect_black "$crop" "1x$((last - first + 1))+$((beside[0] + beside[2] - list[0]))+$((first - list[1]))" \
+      "the inside of $name, before its text"
   done
 }
 
+# The map is black above and below its caption, away from its own edges and the caption's by this
+# many pixels.
+MAP_MARGIN=4
+
 check_map() {
-  local left top width height crop caption
-  read -r left top width height <<<"$(rect aptmap)"
+  local map label crop caption top bottom inner
+  read_rect map alm4 aptmap
+  read_rect label alm4 Label1
   crop="$ALM_CROPS_DIR/aptmap.png"
-  crop_window "$quick" "$left" "$top" "$width" "$height" "$crop"
-  expect_black "$crop" "$((width - 8))x150+4+4" "the map above its caption"
-  expect_black "$crop" "$((width - 8))x150+4+$((height - 154))" "the map below its caption"
-  read -r left top width height <<<"$(rect Label1)"
-  caption=$(brightest "$ALM_CROPS_DIR/aptmap.png" "${width}x${height}+4+168")
+  crop_window "$quick" "${map[@]}" "$crop"
+  # The caption's top and bottom, and the map's width inside the margins, in the crop.
+  top=$((label[1] - map[1]))
+  bottom=$((top + label[3]))
+  inner=$((map[2] - 2 * MAP_MARGIN))
+  expect_black "$crop" "${inner}x$((top - 2 * MAP_MARGIN))+$MAP_MARGIN+$MAP_MARGIN" "the map above its caption"
+  expect_black "$crop" "${inner}x$((map[3] - bottom - 2 * MAP_MARGIN))+$MAP_MARGIN+$((bottom + MAP_MARGIN))" \
+    "the map below its caption"
+  caption=$(brightest "$crop" "${label[2]}x${label[3]}+$((label[0] - map[0]))+$top")
   is_black "$caption" && fail "the map shows no caption"
   log "ok: the map shows its caption (brightest $caption)"
 }
@@ -128,18 +145,16 @@ check_drag_and_cancel() {
   expect_eq "$after" "$expected" "the window's place after a drag by its background"
   # shellcheck disable=SC2046
   click_rect "$quick" $(rect CancelPIC)
-  wait_window_gone "$quick" 10
-  click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+  wait_window_gone "$quick" "the quick-flight window" 10
+  click_control "$main" Form1 quickfltPIC
   quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
   expect_eq "$(window_origin "$quick")" "$expected" "the window's place when it is shown again"
 }
 
-[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
-"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
 prepare_program_and_sim
 start_program
 main=$(wait_main_window)
-click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
+click_control "$main" Form1 quickfltPIC
 quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
 move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
 check_first_pictures

@@ -3,8 +3,6 @@
 # copy back first, so a clean Exit then restores the simulator's own value.
 source "$(dirname "$0")/lib.sh"
 
-EXIT_BUTTON=(401 435 476 469)
-
 prepare_program_and_sim
 
 start_program
@@ -20,6 +18,6 @@ wait_ini "$ALM_SIM_CONFIG" PREFS SITUATION 'Pilots\Aerolume'
 expect_eq "$(ini_value "$ALM_SETTINGS" MAIN SITUATION)" 'Flights\Demo' "saved copy after the repair"
 screenshot
 
-click_control_centre "$main" "${EXIT_BUTTON[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit
 expect_eq "$(ini_value "$ALM_SIM_CONFIG" PREFS SITUATION)" 'Flights\Demo' "SITUATION after Exit"

@@ -3,9 +3,6 @@
 # keeps the simulator's value; Exit puts the simulator's value back.
 source "$(dirname "$0")/lib.sh"
 
-# The main window's Exit button, cancel1PIC, in client pixels.
-EXIT_BUTTON=(401 435 476 469)
-
 prepare_program_and_sim
 expect_eq "$(ini_value "$ALM_SIM_CONFIG" PREFS SITUATION)" 'Flights\Demo' "SITUATION before start-up"
 
@@ -15,7 +12,7 @@ wait_ini "$ALM_SIM_CONFIG" PREFS SITUATION 'Pilots\Aerolume'
 expect_eq "$(ini_value "$ALM_SETTINGS" MAIN SITUATION)" 'Flights\Demo' "saved copy while running"
 screenshot
 
-click_control_centre "$main" "${EXIT_BUTTON[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit
 expect_eq "$(ini_value "$ALM_SIM_CONFIG" PREFS SITUATION)" 'Flights\Demo' "SITUATION after Exit"
 expect_eq "$(ini_value "$ALM_SETTINGS" MAIN SITUATION)" '' "saved copy after Exit"

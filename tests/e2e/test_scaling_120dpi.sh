@@ -6,27 +6,30 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
+# Spots of the main and the settings window's backgrounds that no control covers.
 BACKGROUND_SPOT=(20 20)
-SETTINGS_BUTTON=(185 431 120 42)
-EXIT_BUTTON=(401 435 75 34)
-# The settings window.
 SETTINGS_BACKGROUND_SPOT=(10 70)
-OK4=(549 436 75 34)
-PUF2000=(460 92 140 140)
-# The first-run window's design size, 5115 x 1320 twips, in pixels at 120 dots per inch.
-FIRST_RUN_SIZE_AT_120=426x110
 # Text drawn at another resolution might round a glyph edge differently; a moved or resized
 # control differs in thousands of pixels.
 WINDOW_SLACK=200
 
+# at_dpi WIDTHxHEIGHT DPI: a size of the layout's 96 dots per inch at another resolution, as an
+# unscaled window shows it.
+at_dpi() {
+  local width=${1%x*} height=${1#*x}
+  echo "$(((width * $2 + 48) / 96))x$(((height * $2 + 48) / 96))"
+}
+
 # main_window_picture DPI: the whole main window with the pointer on the background, saved as a
 # screenshot; prints the window's id.
 main_window_picture() {
-  local main
+  local main whole
   main=$(wait_main_window)
   move_pointer "$main" "${BACKGROUND_SPOT[@]}"
-  wait_picture "$main" "${SETTINGS_BUTTON[@]}" settings_e.bmp "Settings at $1 dpi"
-  crop_window "$main" 0 0 "$ALM_MAIN_WIDTH" "$ALM_MAIN_HEIGHT" "$ALM_E2E_SHOTS/$ALM_TEST_NAME-main-$1.png"
+  wait_control_picture "$main" Form1 settingsPIC settings_e.bmp "Settings at $1 dpi"
+  whole=$(client_rect Form1)
+  # shellcheck disable=SC2086
+  crop_window "$main" $whole "$ALM_E2E_SHOTS/$ALM_TEST_NAME-main-$1.png"
   echo "$main"
 }
 
@@ -39,16 +42,18 @@ use_picture_package() {
 }
 
 check_startup_windows() {
-  local sizes
+  local sizes first_run splash
+  first_run=$(at_dpi "$(size_of TempDisplay)" 120)
+  splash=$(size_of Splash)
   sizes=$(startup_window_sizes | tr '\n' ' ')
   log "windows seen during start-up: $sizes"
   case " $sizes" in
-    *" $FIRST_RUN_SIZE_AT_120 "*) log "ok: the first-run window is $FIRST_RUN_SIZE_AT_120: 120 dpi" ;;
-    *) fail "no first-run window of $FIRST_RUN_SIZE_AT_120: not at 120 dpi?" ;;
+    *" $first_run "*) log "ok: the first-run window is $first_run: 120 dpi" ;;
+    *) fail "no first-run window of $first_run: not at 120 dpi?" ;;
   esac
   case " $sizes" in
-    *" $ALM_SPLASH_SIZE "*) log "ok: the splash is $ALM_SPLASH_SIZE" ;;
-    *) fail "no splash of $ALM_SPLASH_SIZE" ;;
+    *" $splash "*) log "ok: the splash is $splash" ;;
+    *) fail "no splash of $splash" ;;
   esac
 }
 
@@ -62,14 +67,14 @@ set_screen_dpi 120
 start_program
 check_startup_windows
 main=$(main_window_picture 120)
-expect_eq "$(window_size "$main")" "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT" "main window size at 120 dpi"
-move_pointer_into "$main" "${EXIT_BUTTON[@]}"
-wait_picture "$main" "${EXIT_BUTTON[@]}" cancel1_s.bmp "Exit under the pointer at 120 dpi"
-click_rect "$main" "${SETTINGS_BUTTON[@]}"
-form5=$(wait_other_window "$ALM_MAIN_TITLE" "$ALM_SETTINGS_SIZE" "$main" 15)
+expect_eq "$(window_size "$main")" "$(size_of Form1)" "main window size at 120 dpi"
+move_pointer_onto "$main" Form1 cancel1PIC
+wait_control_picture "$main" Form1 cancel1PIC cancel1_s.bmp "Exit under the pointer at 120 dpi"
+click_control "$main" Form1 settingsPIC
+form5=$(wait_other_window "$ALM_MAIN_TITLE" "$(size_of Form5)" "$main" 15)
 move_pointer "$form5" "${SETTINGS_BACKGROUND_SPOT[@]}"
-wait_picture "$form5" "${OK4[@]}" popok_e.bmp "settings OK at 120 dpi"
-wait_picture "$form5" "${PUF2000[@]}" puf2000_d.bmp "3D set 4 at 120 dpi"
+wait_control_picture "$form5" Form5 ok4PIC popok_e.bmp "settings OK at 120 dpi"
+wait_control_picture "$form5" Form5 puf2000PIC puf2000_d.bmp "3D set 4 at 120 dpi"
 screenshot_window "$form5" "$ALM_TEST_NAME-settings-120"
 
 kill_wine

@@ -12,9 +12,9 @@ DESCRIPTION="Over the ridge, at dawn"
 DESCRIPTION_IN_FLIGHT="Over the ridge. at dawn"
 SCENARIO="$ALM_PROGRAM_DIR/Scenarios/$NAME.scn"
 PICTURE="$ALM_PROGRAM_DIR/Images/splash.bmp"
-FIRST_SCENARIO_LINE=(9 101 200 12)
-# Below the main window on the 768-line screen.
-STANDIN_OUT_OF_THE_WAY=660
+inside=$(inside_list Form1 scnLIST)
+read -r -a LIST_INSIDE <<<"$inside"
+read_rect SCENARIO_INFO Form1 scninfoLABEL
 
 # The region's picture, as a checksum, to tell whether it changed.
 region_sum() { region_colours "$@" | md5sum | cut -c1-32; }
@@ -23,7 +23,7 @@ region_differs() {  # sum id left top width height
   shift
   [ "$(region_sum "$@")" != "$before" ]
 }
-list_empty() { [ "$(inked_pixels "$1" "${MAIN_SCENARIO_LIST_INSIDE[@]}")" = 0 ]; }
+list_empty() { [ "$(inked_pixels "$1" "${LIST_INSIDE[@]}")" = 0 ]; }
 scenario_gone() { [ ! -f "$SCENARIO" ]; }
 window_below() {  # id y
   local x y
@@ -33,7 +33,7 @@ window_below() {  # id y
 
 pick_picture() {  # editor
   local dialog
-  click_rect "$1" "${EDITOR_PICTURE[@]}"
+  click_control "$1" Form3 selpicPIC
   dialog=$(wait_window "$ALM_PICTURE_DIALOG_TITLE" 15)
   wait_painted "$dialog" "the picture dialog"
   screenshot "$ALM_TEST_NAME-picture-dialog"
@@ -61,33 +61,34 @@ check_scenario_file() {
 
 make_scenario() {  # main
   local editor chooser message
-  click_rect "$1" "${MAIN_NEW[@]}"
-  editor=$(wait_window_sized "$ALM_EDITOR_SIZE" 15)
+  click_control "$1" Form1 newscnPIC
+  editor=$(wait_window_sized "$(size_of Form3)" 15)
   wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-new"
-  type_into "$editor" "${EDITOR_NAME[@]}" "$NAME"
-  type_into "$editor" "${EDITOR_DESCRIPTION[@]}" "$DESCRIPTION"
+  # The name box, then the description box.
+  type_into "$editor" Form3 Text2 "$NAME"
+  type_into "$editor" Form3 Text1 "$DESCRIPTION"
   pick_picture "$editor"
-  chooser=$(open_chooser "$editor" "${EDITOR_FLIGHT[@]}")
+  chooser=$(open_chooser "$editor" Form3 selflt1PIC)
   choose_line "$chooser" 0
-  chooser=$(open_chooser "$editor" "${EDITOR_WEATHER[@]}")
+  chooser=$(open_chooser "$editor" Form3 selwx1PIC)
   choose_line "$chooser" 0
   wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-filled"
-  click_rect "$editor" "${EDITOR_OK[@]}"
+  click_control "$editor" Form3 ok3PIC
   answer_message
   wait_window_gone "$editor" "the editor" 10
 }
 
 preview_and_fly() {  # main; prints the stand-in's window
   local info_before standin
-  info_before=$(region_sum "$1" "${MAIN_SCENARIO_INFO[@]}")
-  click_rect "$1" "${FIRST_SCENARIO_LINE[@]}"
+  info_before=$(region_sum "$1" "${SCENARIO_INFO[@]}")
+  click_list_line "$1" Form1 scnLIST 0
   wait_until 10 "the description box did not change when the scenario was clicked" \
-    region_differs "$info_before" "$1" "${MAIN_SCENARIO_INFO[@]}"
+    region_differs "$info_before" "$1" "${SCENARIO_INFO[@]}"
   log "ok: the description box shows the scenario"
   window_shot "$1" "$ALM_TEST_NAME-selected"
-  click_rect "$1" "${MAIN_FLY[@]}"
+  click_control "$1" Form1 flyPIC
   standin=$(wait_standin_window 30)
   wait_log_line 'started SITUATION=Pilots\\Aerolume$' 10 >/dev/null
   ini_replace_line "$ALM_TEST_DIR/part-flight" MAIN Title Aerolume |
@@ -103,13 +104,13 @@ preview_and_fly() {  # main; prints the stand-in's window
 modify_and_cancel() {  # main
   local editor before
   before=$(folder_fingerprint "$PILOTS")
-  click_rect "$1" "${MAIN_MODIFY[@]}"
-  editor=$(wait_window_sized "$ALM_EDITOR_SIZE" 15)
+  click_control "$1" Form1 modscnPIC
+  editor=$(wait_window_sized "$(size_of Form3)" 15)
   wait_painted "$editor" "the editor"
   window_shot "$editor" "$ALM_TEST_NAME-editor-modify"
   expect_same_file "$PILOTS/$NAME.FLT" "$ALM_TEST_DIR/part-flight" "the flight copy while modifying"
   expect_same_file "$PILOTS/$NAME.WX" "$ALM_TEST_DIR/part-weather" "the weather copy while modifying"
-  click_rect "$editor" "${EDITOR_CANCEL[@]}"
+  click_control "$editor" Form3 cancel3PIC
   wait_window_gone "$editor" "the editor" 10
   [ "$(folder_fingerprint "$PILOTS")" = "$before" ] || {
     diff <(echo "$before") <(folder_fingerprint "$PILOTS") | sed 's/^/    /' >&2
@@ -120,14 +121,14 @@ modify_and_cancel() {  # main
 
 delete_scenario() {  # main
   local message
-  click_rect "$1" "${FIRST_SCENARIO_LINE[@]}"
+  click_list_line "$1" Form1 scnLIST 0
   wait_active "$1" "the main window"
   xdotool key --clearmodifiers d
-  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
+  message=$(wait_window_sized "$(size_of Form6)" 15)
   wait_painted "$message" "the question"
   screenshot "$ALM_TEST_NAME-delete-question"
   [ -f "$SCENARIO" ] || fail "the scenario file went before the question was answered"
-  click_rect "$message" "${MESSAGE_OK[@]}"
+  click_control "$message" Form6 MsgOKPIC
   wait_window_gone "$message" "the question" 10
   wait_until 5 "the scenario file is still there" scenario_gone
   log "ok: the scenario file is gone"
@@ -141,13 +142,16 @@ start_program
 main=$(wait_main_window 60)
 make_scenario "$main"
 check_scenario_file
-[ "$(inked_pixels "$main" "${MAIN_SCENARIO_LIST_INSIDE[@]}")" -gt 0 ] || fail "the scenario list shows nothing"
+[ "$(inked_pixels "$main" "${LIST_INSIDE[@]}")" -gt 0 ] || fail "the scenario list shows nothing"
 log "ok: the scenario list shows an entry"
 standin=$(preview_and_fly "$main")
 # The stand-in's window stands over the main window's list; it is moved out of the way.
-xdotool windowmove "$standin" 0 "$STANDIN_OUT_OF_THE_WAY"
-wait_until 10 "the stand-in's window did not move" window_below "$standin" "$STANDIN_OUT_OF_THE_WAY"
+read -r _ main_top < <(window_origin "$main")
+main_size=$(size_of Form1)
+out_of_the_way=$((main_top + ${main_size#*x}))
+xdotool windowmove "$standin" 0 "$out_of_the_way"
+wait_until 10 "the stand-in's window did not move" window_below "$standin" "$out_of_the_way"
 modify_and_cancel "$main"
 delete_scenario "$main"
-click_rect "$main" "${MAIN_EXIT[@]}"
+click_control "$main" Form1 cancel1PIC
 wait_program_exit

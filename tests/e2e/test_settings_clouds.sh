@@ -6,16 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
-SETTINGS_BUTTON=(185 431 120 42)
-# The settings window, in client pixels.
+# A spot of the settings window's background, in client pixels, that no control covers.
 SETTINGS_BACKGROUND_SPOT=(10 70)
-PUF1=(40 92 140 140)
-PUF2=(180 92 140 140)
-REG2000=(460 273 140 140)
-REG3=(320 273 140 140)
-OK4=(549 436 75 34)
-# The message window.
-MESSAGE_OK=(214 105 75 34)
 
 CATALOGUE_NAMES=(CIRRUS_BROKEN CIRRUS_FEW CIRRUS_OVERCAST CIRRUS_SCATTERED)
 for kind in CUMULONIMBUS CUMULUS STRATUS; do
@@ -53,12 +45,14 @@ CLOUDS="$ALM_PROGRAM_DIR/Clouds"
 
 # The main window comes up without the message window ever showing.
 wait_main_window_without_question() {
-  local id
+  local id message main
+  message=$(size_of Form6)
+  main=$(size_of Form1)
   for _ in $(seq 1 $((ALM_WAIT_SECONDS * 4))); do
     for id in $(windows_titled "$ALM_MAIN_TITLE"); do
       case $(window_size "$id") in
-        "$ALM_MESSAGE_SIZE") fail "the folder question was asked" ;;
-        "${ALM_MAIN_WIDTH}x$ALM_MAIN_HEIGHT") echo "$id"; return 0 ;;
+        "$message") fail "the folder question was asked" ;;
+        "$main") echo "$id"; return 0 ;;
       esac
     done
     program_running || fail "alm.exe ended during start-up"
@@ -82,12 +76,12 @@ check_backup() {
 }
 
 choose_sets() {
-  click_rect "$form5" "${PUF2[@]}"
-  click_rect "$form5" "${REG3[@]}"
+  click_control "$form5" Form5 puf2PIC
+  click_control "$form5" Form5 reg3PIC
   move_pointer "$form5" "${SETTINGS_BACKGROUND_SPOT[@]}"
-  wait_picture "$form5" "${PUF2[@]}" puf2_e.bmp "3D set 2 once chosen"
-  wait_picture "$form5" "${REG3[@]}" reg3_e.bmp "regular set 3 once chosen"
-  wait_picture "$form5" "${PUF1[@]}" puf1_d.bmp "3D set 1, not chosen"
+  wait_control_picture "$form5" Form5 puf2PIC puf2_e.bmp "3D set 2 once chosen"
+  wait_control_picture "$form5" Form5 reg3PIC reg3_e.bmp "regular set 3 once chosen"
+  wait_control_picture "$form5" Form5 puf1PIC puf1_d.bmp "3D set 1, not chosen"
   screenshot_window "$form5" "$ALM_TEST_NAME-settings-chosen"
 }
 
@@ -113,19 +107,19 @@ start_program
 main=$(wait_main_window_without_question)
 check_backup
 
-click_rect "$main" "${SETTINGS_BUTTON[@]}"
-form5=$(wait_other_window "$ALM_MAIN_TITLE" "$ALM_SETTINGS_SIZE" "$main" 15)
+click_control "$main" Form1 settingsPIC
+form5=$(wait_other_window "$ALM_MAIN_TITLE" "$(size_of Form5)" "$main" 15)
 move_pointer "$form5" "${SETTINGS_BACKGROUND_SPOT[@]}"
-wait_picture "$form5" "${PUF2[@]}" puf2_d.bmp "3D set 2 before the choice"
-wait_picture "$form5" "${REG2000[@]}" reg2000_d.bmp "regular set 4 before the choice"
+wait_control_picture "$form5" Form5 puf2PIC puf2_d.bmp "3D set 2 before the choice"
+wait_control_picture "$form5" Form5 reg2000PIC reg2000_d.bmp "regular set 4 before the choice"
 screenshot_window "$form5" "$ALM_TEST_NAME-settings"
 choose_sets
 
-click_rect "$form5" "${OK4[@]}"
-message=$(wait_window "$ALM_MAIN_TITLE" 20 "$ALM_MESSAGE_SIZE")
+click_control "$form5" Form5 ok4PIC
+message=$(wait_window "$ALM_MAIN_TITLE" 20 "$(size_of Form6)")
 screenshot_window "$message" "$ALM_TEST_NAME-message3"
 check_textures
-click_rect "$message" "${MESSAGE_OK[@]}"
+click_control "$message" Form6 MsgOKPIC
 wait_window_gone "$message" "message 3" 10
 wait_window_gone "$form5" "the settings window" 10
 wait_ini "$ALM_SETTINGS" MAIN Cloud3d 2

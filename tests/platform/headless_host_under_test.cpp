@@ -2,6 +2,7 @@
 #include <string>
 
 #include "host_under_test.h"
+#include "platform/headless/form_renderer.h"
 #include "platform/headless/headless_keys.h"
 #include "platform/headless/headless_platform.h"
 #include "support/headless_fixture.h"
@@ -14,6 +15,7 @@ constexpr char kCasesFolder[] = "C:\\Cases";
 class HeadlessHostUnderTest final : public HostUnderTest {
  public:
   HeadlessHostUnderTest() : platform_(folder_.path()) {}
+  ~HeadlessHostUnderTest() override { platform_.detachUi(); }
 
   platform::Platform& platform() override { return platform_; }
 
@@ -41,9 +43,25 @@ class HeadlessHostUnderTest final : public HostUnderTest {
     return platform_.records().keys.back().strokes;
   }
 
+  // The headless host keeps no window of its own: a form shows what its controls hold.
+  ui::UiContext& controlLayer(int dpi) override {
+    platform_.setScreenDpi(dpi);
+    ui_ = std::make_unique<ui::UiContext>(platform_, dpi);
+    platform_.attachUi(*ui_);
+    return *ui_;
+  }
+  bool show(ui::Form& form) override {
+    form.show();
+    return platform_.isShown(form);
+  }
+  void click(ui::Control& control) override { platform_.click(control); }
+  gfx::Bitmap picture(ui::Form& form) override { return headless::RenderForm(form); }
+  std::pair<int, int> shownSelection(ui::TextBox& box) override { return {box.selStart(), box.selLength()}; }
+
  private:
   testing::TemporaryFolder folder_;
   headless::HeadlessPlatform platform_;
+  std::unique_ptr<ui::UiContext> ui_;
   int folders_ = 0;
 };
 

@@ -6,11 +6,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gfx/bitmap.h"
 #include "platform/key_strokes.h"
 #include "platform/platform.h"
 #include "platform_cases.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/ui_context.h"
 
 namespace alm::platform_cases {
 
@@ -54,6 +59,18 @@ class HostUnderTest {
   virtual std::optional<int> windowsProfileInt(const std::string&, const std::string&, const std::string&) {
     return std::nullopt;
   }
+
+  // --- Windows: forms of the control layer on this host's window host.
+  // The control layer on the host at that resolution, once a case.
+  virtual ui::UiContext& controlLayer(int dpi) = 0;
+  // Shows the form and returns once the host has drawn it; false when the host cannot show windows.
+  virtual bool show(ui::Form& form) = 0;
+  // The user clicks the middle of the control with the left button.
+  virtual void click(ui::Control& control) = 0;
+  // What the form's client area shows, pixel by pixel.
+  virtual gfx::Bitmap picture(ui::Form& form) = 0;
+  // The part of the text box's text that the user sees selected: its start and length.
+  virtual std::pair<int, int> shownSelection(ui::TextBox& box) = 0;
 };
 
 // The host of this build.

@@ -268,4 +268,54 @@ inline constexpr std::string_view kRegistryKey = "SOFTWARE\\Aerolume Platform Ca
 inline constexpr std::string_view kRegistryValue = "Path";
 inline constexpr std::string_view kRegistryText = "C:\\Sims\\FS2000";
 
+// --- Controls on screen: what the window host shows of the control layer's controls. Each case
+// shows a borderless form of this size in twips, with one picture box filling it as the quick
+// flight's background does, and its controls in that box. (The form's mouse pointer is no case:
+// the headless host shows no pointer, so it has nothing to hold to what Windows shows.)
+
+inline constexpr double kCaseFormWidth = 9600;
+inline constexpr double kCaseFormHeight = 2400;
+inline constexpr std::string_view kCaseFormCaption = "Aerolume platform case";
+
+struct TwipsPlace {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+// A text box whose focus handler selects part of its text, as the airport search box selects it
+// all: a click that brings the focus keeps that selection, where Windows' own box would put the
+// caret where the click went once the handler has run. (Wine's box puts the caret first and takes
+// the focus after, so under Wine the case holds even without the host's help.)
+struct FocusSelectionCase {
+  std::string_view name;
+  std::string_view text;
+  int start;  // what the focus handler selects
+  int length;
+};
+
+inline constexpr TwipsPlace kSelectionBox{1065, 135, 2115, 285};
+inline constexpr std::array kFocusSelectionCases = {
+    FocusSelectionCase{"AllOfTheText", "Airport Name or ICAO", 0, 20},
+    FocusSelectionCase{"TheFirstWord", "Airport Name or ICAO", 0, 7},
+    FocusSelectionCase{"AWordInTheMiddle", "Airport Name or ICAO", 8, 4},
+};
+
+// NoBorder over a drop-down list of the same place: at any resolution its four strips are black
+// and lie on the list's edges, above the list's sunken border; the list shows inside them and the
+// background outside.
+struct FrameCase {
+  std::string_view name;
+  int dpi;
+  TwipsPlace list;
+};
+
+inline constexpr std::array kFrameCases = {
+    FrameCase{"AircraftTypeList", 96, {6015, 630, 1305, 315}},
+    FrameCase{"AirportList", 96, {3300, 120, 2790, 315}},
+    FrameCase{"AircraftTypeListAt120Dpi", 120, {6015, 630, 1305, 315}},
+    FrameCase{"AirportListAt144Dpi", 144, {3300, 120, 2790, 315}},
+};
+
 }  // namespace alm::platform_cases

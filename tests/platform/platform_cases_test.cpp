@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "common/ini_files.h"
+#include "gfx/bitmap.h"
 #include "platform_cases.h"
 #include "host_under_test.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/no_border.h"
+#include "ui/picture_box.h"
 
 namespace alm::platform_cases {
 
@@ -20,6 +25,8 @@ void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const PatternCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FocusSelectionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
 
 namespace {
 
@@ -280,6 +287,111 @@ TEST_F(RegistryCases, TheSixtyFourBitViewIsNotRead) {
   ASSERT_TRUE(host().setMachineRegistryText(RegistryView::Bits64, key, value, "sixty-four"));
   EXPECT_EQ(platform().readMachineRegistryText(key, value), "thirty-two");
 }
+
+// --- Controls on screen
+
+constexpr gfx::Color kBackground = gfx::Rgb(0, 128, 0);
+constexpr gfx::Color kListBack = gfx::kWhite;
+
+std::string Describe(gfx::Pixel p) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", p.r, p.g, p.b);
+  return text;
+}
+
+// A borderless form of the case's size with its background box, on the host at that resolution.
+class ScreenCase : public PlatformCase {
+ protected:
+  void makeForm(int dpi) {
+    form_ = std::make_unique<ui::Form>(host().controlLayer(dpi), "Case");
+    form_->setCaption(std::string(kCaseFormCaption));
+    form_->setBorderStyle(ui::BorderStyle::None);
+    form_->setWidth(kCaseFormWidth);
+    form_->setHeight(kCaseFormHeight);
+    background_ = &form_->add<ui::PictureBox>("BgPIC", nullptr);
+    // Its drawing takes the back colour as the box gets its size.
+    background_->setBackColor(kBackground);
+    background_->setBounds(0, 0, kCaseFormWidth, kCaseFormHeight);
+  }
+
+  template <class T>
+  T& add(const char* name, const TwipsPlace& p) {
+    T& control = form_->add<T>(name, background_);
+    control.setBounds(p.left, p.top, p.width, p.height);
+    return control;
+  }
+
+  void show() { ASSERT_TRUE(host().show(*form_)) << "the host shows no windows here (no display?)"; }
+
+  // Goes before the host that shows it, which the base class holds.
+  std::unique_ptr<ui::Form> form_;
+  ui::PictureBox* background_ = nullptr;
+};
+
+class FocusSelectionCases : public ScreenCase, public ::testing::TestWithParam<FocusSelectionCase> {};
+
+TEST_P(FocusSelectionCases, AsOnWindows) {
+  const FocusSelectionCase& c = GetParam();
+  makeForm(96);
+  auto& box = add<ui::TextBox>("AptTEXT", kSelectionBox);
+  box.setText(std::string(c.text));
+  box.onGotFocus = [&box, &c] { box.setSelection(c.start, c.length); };
+  ASSERT_NO_FATAL_FAILURE(show());
+  ASSERT_FALSE(box.hasFocus()) << "the click must be what brings the focus";
+  host().click(box);
+  EXPECT_TRUE(box.hasFocus());
+  EXPECT_EQ(host().shownSelection(box), std::make_pair(c.start, c.length));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, FocusSelectionCases, ::testing::ValuesIn(kFocusSelectionCases),
+                         CaseName<FocusSelectionCase>);
+
+class FrameCases : public ScreenCase, public ::testing::TestWithParam<FrameCase> {};
+
+// Every pixel of each strip is black; one pixel outside the frame the background shows, and one
+// pixel inside it, away from the drop-down button, the list's field.
+TEST_P(FrameCases, AsOnWindows) {
+  const FrameCase& c = GetParam();
+  makeForm(c.dpi);
+  auto& list = add<ui::ComboBox>("acftCOMBO", c.list);
+  list.setBackColor(kListBack);
+  auto& frame = add<ui::NoBorder>("NoBorder1", c.list);
+  ASSERT_NO_FATAL_FAILURE(show());
+  const gfx::Bitmap shown = host().picture(*form_);
+  for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
+    const gfx::PixelRect r = frame.stripPixelRect(i);
+    int wrong = 0;
+    for (int y = r.top; y < r.top + r.height; ++y) {
+      for (int x = r.left; x < r.left + r.width; ++x) wrong += shown.at(x, y) != gfx::ToPixel(gfx::kBlack);
+    }
+    EXPECT_EQ(wrong, 0) << "pixels that are not black in strip " << frame.strips()[i].name;
+  }
+  const gfx::PixelRect outer = frame.pixelRect();
+  const gfx::PixelRect top = frame.stripPixelRect(0);
+  const gfx::PixelRect bottom = frame.stripPixelRect(1);
+  const gfx::PixelRect left = frame.stripPixelRect(2);
+  const int middleY = outer.top + outer.height / 2;
+  const int fieldX = outer.left + outer.width / 3;
+  struct Spot {
+    const char* what;
+    int x, y;
+    gfx::Color expected;
+  };
+  const Spot spots[] = {
+      {"above the frame", fieldX, outer.top - 1, kBackground},
+      {"below the frame", fieldX, outer.top + outer.height, kBackground},
+      {"left of the frame", outer.left - 1, middleY, kBackground},
+      {"right of the frame", outer.left + outer.width, middleY, kBackground},
+      {"inside the top strip", fieldX, top.top + top.height, kListBack},
+      {"inside the bottom strip", fieldX, bottom.top - 1, kListBack},
+      {"inside the left strip", left.left + left.width, middleY, kListBack},
+  };
+  for (const Spot& s : spots) {
+    EXPECT_EQ(Describe(shown.at(s.x, s.y)), Describe(gfx::ToPixel(s.expected))) << s.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, FrameCases, ::testing::ValuesIn(kFrameCases), CaseName<FrameCase>);
 
 }  // namespace
 }  // namespace alm::platform_cases

@@ -2,10 +2,13 @@
 # Runs the platform cases against the Win32 host: the cross-built platform_tests.exe under Wine,
 # in the prefix the end-to-end tests use and, where Wine runs 64-bit programs as well, once more
 # in a 64-bit prefix, where the 32-bit program sees the registry's two views as on 64-bit Windows.
+# The cases of controls on screen show windows and move the pointer, so the cases run on a private
+# display, as the end-to-end tests do.
 # Exits non-zero when a case fails.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 source "$ALM_ROOT/scripts/lib/wine.sh"
+source "$ALM_ROOT/scripts/lib/xvfb.sh"
 
 ALM_CASES_EXE=tests/platform/platform_tests.exe
 ALM_CASES_TIMEOUT=300
@@ -37,6 +40,8 @@ main() {
   [ "$arch" != none ] || { echo "FAIL platform cases: no Wine that can run Windows programs"; exit 1; }
   exe="$(alm_cross_build "$arch")/$ALM_CASES_EXE"
   [ -f "$exe" ] || { echo "FAIL platform cases: $exe is not built"; exit 1; }
+  alm_start_xvfb
+  trap alm_stop_xvfb EXIT
   run_in_prefix "$arch" "$exe" "$arch" || status=1
   # The 32-bit program on 64-bit Windows, the common case today.
   if [ "$arch" = win32 ] && [ -x "$ALM_WINE64_LOADER" ] && timeout 20 "$ALM_WINE64_LOADER" --version >/dev/null 2>&1; then

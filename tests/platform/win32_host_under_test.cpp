@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common/text_rules.h"
 #include "host_under_test.h"
@@ -19,6 +21,12 @@ constexpr DWORD kProfileBufferSize = 255;
 constexpr char kProfileDefault[] = " ";
 constexpr REGSAM kView32 = KEY_WOW64_32KEY;
 constexpr REGSAM kView64 = KEY_WOW64_64KEY;
+// Where the case's form shows on the screen, in pixels; and how long input and painting may take
+// to arrive, and how long the queue must stay quiet before they count as done.
+constexpr int kFormScreenLeft = 20;
+constexpr int kFormScreenTop = 20;
+constexpr DWORD kSettleLimitMillis = 3000;
+constexpr DWORD kQuietMillis = 150;
 
 bool IsDotEntry(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -85,6 +93,43 @@ void DeleteCaseKey(REGSAM view) {
   const std::string key(kRegistryKey);
   RegDeleteKeyA(software, key.substr(key.find('\\') + 1).c_str());
   RegCloseKey(software);
+}
+
+// Handles what arrives until the queue has been quiet for a while: the host's own messages, the
+// window system's answers and input sent to the program.
+void Settle() {
+  const DWORD start = GetTickCount();
+  DWORD quietSince = start;
+  while (GetTickCount() - start < kSettleLimitMillis) {
+    MSG message;
+    bool handled = false;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+      handled = true;
+    }
+    if (handled) quietSince = GetTickCount();
+    if (GetTickCount() - quietSince >= kQuietMillis) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMillis / 3, QS_ALLINPUT);
+  }
+}
+
+// The top-level window of a shown form, by its caption.
+HWND FormWindowOf(const ui::Form& form) { return FindWindowA(nullptr, form.caption().c_str()); }
+
+// The middle of the control on the screen.
+POINT ScreenCentreOf(const ui::Control& control) {
+  const gfx::PixelRect r = control.pixelRect();
+  POINT at{r.left + r.width / 2, r.top + r.height / 2};
+  ClientToScreen(FormWindowOf(control.form()), &at);
+  return at;
+}
+
+void SendButton(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof(input));
 }
 
 class Win32HostUnderTest final : public HostUnderTest {
@@ -161,8 +206,83 @@ class Win32HostUnderTest final : public HostUnderTest {
     return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key.c_str(), 0, file.c_str()));
   }
 
+  ui::UiContext& controlLayer(int dpi) override {
+    ui_ = std::make_unique<ui::UiContext>(platform_.host(), dpi);
+    return *ui_;
+  }
+
+  // The form stands where the case's clicks and pictures expect it, and is painted through.
+  bool show(ui::Form& form) override {
+    form.setStartPosition(ui::StartPosition::Manual);
+    const double twipsPerPixel = 1 / form.pixelsPerTwip();
+    form.move(kFormScreenLeft * twipsPerPixel, kFormScreenTop * twipsPerPixel);
+    form.show();
+    HWND window = FormWindowOf(form);
+    if (!window) return false;
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    return true;
+  }
+
+  // As the user's mouse does it: the pointer goes there, the button goes down and up.
+  void click(ui::Control& control) override {
+    const POINT at = ScreenCentreOf(control);
+    SetCursorPos(at.x, at.y);
+    Settle();
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    Settle();
+  }
+
+  // The window's own pixels, its child windows included.
+  gfx::Bitmap picture(ui::Form& form) override {
+    HWND window = FormWindowOf(form);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    const int width = form.pixelWidth();
+    const int height = form.pixelHeight();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    gfx::Bitmap out(width, height);
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const RGBQUAD& q = quads[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        out.set(x, y, gfx::Pixel{q.rgbRed, q.rgbGreen, q.rgbBlue, 255});
+      }
+    }
+    SelectObject(memory, old);
+    DeleteObject(section);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return out;
+  }
+
+  // The native box under the middle of the control.
+  std::pair<int, int> shownSelection(ui::TextBox& box) override {
+    HWND edit = WindowFromPoint(ScreenCentreOf(box));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end - start)};
+  }
+
  private:
   win32::Win32Platform platform_;
+  std::unique_ptr<ui::UiContext> ui_;
   std::string root_;
   int folders_ = 0;
 };

@@ -1,0 +1,56 @@
+// A window's design table: the places in twips, converted where the form measures in pixels.
+#include "ui/design_places.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/headless_fixture.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_box.h"
+
+namespace alm::ui {
+namespace {
+
+constexpr DesignPlace kLayout[] = {
+    {"bgPIC", 0, 0, 4710, 4380},
+    {"List1", 255, 795, 4170, 2640},
+    {"ok2PIC", 3345, 3705, 1125, 510},
+};
+
+class DesignPlaces : public testing::HeadlessFixture {
+ protected:
+  Form form_{ui(), "Form2"};
+  PictureBox& background_ = form_.add<PictureBox>("bgPIC", nullptr);
+  ListBox& list_ = form_.add<ListBox>("List1", nullptr);
+  PictureBox& ok_ = form_.add<PictureBox>("ok2PIC", &background_);
+};
+
+TEST_F(DesignPlaces, OnATwipFormEveryPlaceIsInTwips) {
+  PlaceControls(form_, kLayout);
+  EXPECT_EQ(list_.left(), 255);
+  EXPECT_EQ(list_.height(), 2640);
+  EXPECT_EQ(ok_.left(), 3345);
+  EXPECT_EQ(ok_.pixelRect(), (gfx::PixelRect{223, 247, 75, 34}));
+}
+
+// Inside a picture box the places stay in the box's twips; on the form itself they become pixels.
+TEST_F(DesignPlaces, OnAPixelFormTheFormsOwnControlsGetPixels) {
+  form_.setScaleMode(ScaleMode::Pixel);
+  PlaceControls(form_, kLayout);
+  EXPECT_EQ(list_.left(), 17);
+  EXPECT_EQ(list_.width(), 278);
+  EXPECT_EQ(background_.width(), 314);
+  EXPECT_EQ(ok_.left(), 3345);
+  EXPECT_EQ(list_.pixelRect(), (gfx::PixelRect{17, 53, 278, 176}));
+  EXPECT_EQ(ok_.pixelRect(), (gfx::PixelRect{223, 247, 75, 34}));
+}
+
+TEST_F(DesignPlaces, ARowForAControlTheFormLacksIsRefused) {
+  constexpr DesignPlace kStray[] = {{"help2PIC", 2250, 3705, 1125, 510}};
+  EXPECT_THROW(PlaceControls(form_, kStray), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace alm::ui
