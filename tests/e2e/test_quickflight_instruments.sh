@@ -9,11 +9,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 source "$(dirname "$0")/lib_flows.sh"
 
-QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
-QUICK_FLIGHT_SIZE=640x480
-MAIN_QUICK_FLIGHT=(47 431 120 42)
-LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
-LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
 # A spot of the background that no control covers; a click there takes the focus from a box.
 BACKGROUND_SPOT=(494 60)
 # The needles and hubs in the day look, the dials' middle at design size.
@@ -26,11 +21,6 @@ COLOUR_SLACK=12
 # only where its icon (at most 58 x 38) lies; a different picture differs almost everywhere.
 DIAL_PICTURE_LIMIT=1200
 BAR_PICTURE_LIMIT=2600
-
-rect() {
-  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
-    fail "no control $1 in the window's layout"
-}
 
 # colour_at X Y: the screen's colour at a point of the quick-flight window, "R G B".
 colour_at() {
@@ -100,7 +90,7 @@ expect_box_reads() {
   local dragged="$ALM_CROPS_DIR/$1-dragged.png" typed="$ALM_CROPS_DIR/$1-typed.png" difference
   crop_control "$1" "$dragged"
   # shellcheck disable=SC2046
-  type_into "$quick" $(rect "$1") "$2"
+  type_into "$quick" alm4 "$1" "$2"
   leave_box
   crop_control "$1" "$typed"
   difference=$(picture_difference "$dragged" "$typed")
@@ -157,7 +147,7 @@ choose_in_list() {
 set_airport() {
   local attempt
   # shellcheck disable=SC2046
-  type_into "$quick" $(rect AptTEXT) kennedy
+  type_into "$quick" alm4 AptTEXT kennedy
   for attempt in 1 2 3 4 5 6; do
     xdotool key --clearmodifiers Return
     # After Set the light dial's needle stands at its lowest speed, 40 knots, 30 degrees right of up.
@@ -257,7 +247,7 @@ check_pictures() {
 dial_shot() {
   local shot="$ALM_E2E_SHOTS/$ALM_TEST_NAME-$4.png"
   # shellcheck disable=SC2046
-  type_into "$quick" $(rect "$1") "$2"
+  type_into "$quick" alm4 "$1" "$2"
   leave_box
   crop_control "$3" "$shot"
   mogrify -scale 300% "$shot"
@@ -275,13 +265,11 @@ check_markings() {
   dial_shot hdgTEXT 300 hdg heavy-heading-300
 }
 
-[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
-"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
 prepare_program_and_sim
 start_program
 main=$(wait_main_window)
-click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
-quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+click_control "$main" Form1 quickfltPIC
+quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
 set_airport
 screenshot_window "$quick" "$ALM_TEST_NAME-set"
 check_airspeed_drag

@@ -8,11 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
-QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
-QUICK_FLIGHT_SIZE=640x480
-MAIN_QUICK_FLIGHT=(47 431 120 42)
-LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
-LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
 # Between the altitude bar and the dials: no control there, so the pointer changes no button.
 BACKGROUND_SPOT=(494 60)
 # Faster than anyone types, so that keys arrive while a scan runs.
@@ -23,11 +18,6 @@ MATCH_SECONDS=3
 BLACK_LIMIT=0.06
 
 # rect NAME: the control's client rectangle, "left top width height", from the window's own table.
-rect() {
-  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
-    fail "no control $1 in the window's layout"
-}
-
 # crop_control NAME OUT: the control's pixels as the screen shows them.
 crop_control() {
   # shellcheck disable=SC2046
@@ -136,14 +126,12 @@ type_kjfk() {
   expect_same_picture "$ALM_CROPS_DIR/kjfk-first.png" "$ALM_CROPS_DIR/kennedy-first.png" "kennedy lists KJFK first"
 }
 
-[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
-"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
 mkdir -p "$ALM_CROPS_DIR"
 prepare_program_and_sim
 start_program
 main=$(wait_main_window)
-click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
-quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+click_control "$main" Form1 quickfltPIC
+quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
 wait_button SetPIC set_d.bmp "Set at start"
 type_kennedy
 move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
