@@ -2,7 +2,11 @@
 // choice write, and the search's own flags.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+
+#include "quickflight/database_records.h"
 
 namespace alm::quickflight {
 
@@ -26,10 +30,15 @@ struct ChosenRunway {
   float runwayMagVariation = 0;  // degrees
 };
 
+inline constexpr std::size_t kRunwayTableSize = 51;  // indices 0 to 50
+
 struct AirportSearchState {
   // -1 once the warning that no airport matched has been shown since the search box last got the
   // focus.
   short airportNotFoundShown = 0;
+  // The chosen airport's runway ends in file order, entries 0 to airportRunwayCount - 1; every new
+  // search empties it.
+  std::array<RunwayRecord, kRunwayTableSize> runwayTable{};
 };
 
 // The quick-flight window's own flags of the search that runs in it.
