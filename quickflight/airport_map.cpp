@@ -107,12 +107,17 @@ bool ShowIcon(QuickFlightContext& program, Alm4& window, const std::string& file
     window.Image1.setPicture(nullptr);
     return true;
   }
-  std::optional<gfx::Bitmap> picture = common::LoadPictureFile(program.platform(), file);
-  if (!picture) {
-    window.Image1.setPicture(nullptr);
-    return false;
+  auto& pictures = program.map.iconPictures;
+  auto known = pictures.find(file);
+  if (known == pictures.end()) {
+    std::optional<gfx::Bitmap> picture = common::LoadPictureFile(program.platform(), file);
+    if (!picture) {
+      window.Image1.setPicture(nullptr);
+      return false;
+    }
+    known = pictures.emplace(file, std::make_shared<const gfx::Bitmap>(std::move(*picture))).first;
   }
-  window.Image1.setPicture(std::make_shared<const gfx::Bitmap>(std::move(*picture)));
+  window.Image1.setPicture(known->second);
   return true;
 }
 

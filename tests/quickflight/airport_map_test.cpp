@@ -169,7 +169,9 @@ TEST_F(AirportMap, StationsBeyondTheTablesSizeAreDrawnButNotListed) {
   setFixtureAirport();
   std::vector<VorRecord> many;
   for (int i = 0; i < 600; ++i) {
-    many.push_back(Station("S" + std::to_string(i), "", 110, 40.2F + 0.03F * static_cast<float>(i / 30),
+    std::string ident = "S";  // appended: GCC 12 at -O3 warns on "S" + a number's text
+    ident += std::to_string(i);
+    many.push_back(Station(ident, "", 110, 40.2F + 0.03F * static_cast<float>(i / 30),
                            -74.4F + 0.04F * static_cast<float>(i % 30)));
   }
   useStations(many);
@@ -243,7 +245,8 @@ TEST_F(AirportMap, AMissingIconNeverEndsTheProgram) {
   EXPECT_EQ(std::count(all.begin() + static_cast<std::ptrdiff_t>(reads), all.end(), "C:\\Aerolume\\Images\\cess2.gif"),
             2);
   // The reset has no second try, and draws the map all the same.
-  platform().deleteFile(std::string(testing::kProgramFolder) + "\\Images\\cess4.gif");
+  platform().deleteFile(std::string(testing::kProgramFolder) + "\\Images\\plane4.gif");
+  window().acftCOMBO.setText("Hvy Aircraft");
   redraw();
   EXPECT_FALSE(window().Image1.picture());
   EXPECT_GT(pixelsOf(kMagenta), 0);

@@ -58,17 +58,16 @@ TEST(PositionParts, WholeDegreesMinutesAndSecondsCutOff) {
 }
 
 TEST(PositionReadOut, TwentyThreePiecesWithTheDegreeSign) {
-  MapPickState pick;
-  pick.reciprocalBearing = 44.5F;
-  pick.startDistance = 12.25;
-  pick.startLatHemisphere = "N";
-  pick.startLatDeg = 40;
-  pick.startLatMin = 29;
-  pick.startLatSec = 4;
-  pick.startLonHemisphere = "W";
-  pick.startLonDeg = 73;
-  pick.startLonMin = 58;
-  pick.startLonSec = 55;
+  MapPickState pick{.startLatHemisphere = "N",
+                    .startLatDeg = 40,
+                    .startLatMin = 29,
+                    .startLatSec = 4,
+                    .startLonHemisphere = "W",
+                    .startLonDeg = 73,
+                    .startLonMin = 58,
+                    .startLonSec = 55,
+                    .startDistance = 12.25,
+                    .reciprocalBearing = 44.5F};
   EXPECT_EQ(PositionReadOut(pick, "KFIX"),
             "045 deg 012.3 nm to KFIX    -    Pos N 40\xB0" "29'04\" W 073\xB0" "58'55\"");
   pick.reciprocalBearing = 359.6F;
