@@ -43,8 +43,9 @@ constexpr char kRangeLabelEnding[] = " nm Rng";
 
 constexpr double kIconHalfSide = 18;  // the icons are 36 units square
 
+// The colour is set only when it changes: a new colour is a new look for the window system.
 void PrintAt(ui::PictureBox& map, double x, double y, const std::string& text, gfx::Color color) {
-  map.setForeColor(color);
+  if (map.foreColor() != color) map.setForeColor(color);
   map.setCurrentX(x);
   map.setCurrentY(y);
   map.print(text);
