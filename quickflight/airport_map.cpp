@@ -7,7 +7,6 @@
 
 #include "common/picture_files.h"
 #include "quickflight/aircraft_icons.h"
-#include "quickflight/flight_file_format.h"
 #include "quickflight/map_geometry.h"
 #include "quickflight/map_symbols.h"
 #include "quickflight/quick_flight_context.h"
@@ -38,8 +37,6 @@ constexpr float kRunwayLabelRange = 10;  // runway labels at this and less; the 
 constexpr double kRangeLabelMargin = 4;
 constexpr double kIdentLabelDrop = 10;
 constexpr double kRunwayLabelLift = 2;
-constexpr char kRangeLabelPattern[] = "000";
-constexpr char kRangeLabelEnding[] = " nm Rng";
 
 constexpr double kIconHalfSide = 18;  // the icons are 36 units square
 
@@ -88,7 +85,7 @@ void DrawStationsInView(QuickFlightContext& program, Alm4& window) {
 }
 
 void DrawRangeLabel(const QuickFlightContext& program, ui::PictureBox& map) {
-  const std::string text = FormatZeros(program.map.mapRange, kRangeLabelPattern) + kRangeLabelEnding;
+  const std::string text = RangeLabelText(program.map.mapRange);
   PrintAt(map, map.scaleWidth() - map.textWidth(text) - kRangeLabelMargin, kRangeLabelMargin, text,
           kRangeLabelColor);
 }

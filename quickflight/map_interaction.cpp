@@ -20,7 +20,7 @@ constexpr float kNearestRange = 5;    // nautical miles
 constexpr float kFarthestRange = 160;
 constexpr float kZoomInFactor = 0.5F;
 constexpr float kZoomOutFactor = 2;
-constexpr short kSetAirport = -1;
+constexpr short kAirportIsSet = -1;  // from the first Set on
 constexpr short kInformation = 0;
 constexpr short kStationChosenMessage = 1;
 
@@ -58,7 +58,7 @@ bool StoreStartPosition(QuickFlightContext& program, float bearing) {
 }
 
 void ShowReadOut(QuickFlightContext& program, Alm4& window) {
-  if (program.airport.airportIsSet != kSetAirport) return;
+  if (program.airport.airportIsSet != kAirportIsSet) return;
   window.infoTEXT.setCaption(PositionReadOut(program.pick, program.airport.airportIcao));
   window.infoTEXT.refresh();
 }

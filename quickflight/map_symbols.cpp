@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quickflight/airport_map.h"
+#include "quickflight/flight_file_format.h"
 #include "quickflight/quick_flight_context.h"
 #include "quickflight/quick_flight_window.h"
 
@@ -46,6 +47,8 @@ constexpr double kDegree = 0.017453292519943278;
 constexpr double kHexagonAngle = 30;
 constexpr std::size_t kIdentLength = 4;
 constexpr std::size_t kNameLength = 36;
+constexpr char kRangeLabelPattern[] = "000";
+constexpr char kRangeLabelEnding[] = " nm Rng";
 
 void DrawAirportMarkAt(const QuickFlightContext& program, ui::PictureBox& map, MapPoint p, const AirportMark& mark) {
   const double s = program.scaling.scaleFactor;
@@ -92,6 +95,8 @@ std::optional<MapPoint> ProjectOntoWindowMap(const QuickFlightContext& program, 
   return ProjectOntoMap(program.map, program.airport.airportLat, program.airport.airportLon,
                         window.aptmap.scaleWidth(), window.aptmap.scaleHeight(), lat, lon);
 }
+
+std::string RangeLabelText(float mapRange) { return FormatZeros(mapRange, kRangeLabelPattern) + kRangeLabelEnding; }
 
 void DrawAirportSymbol(QuickFlightContext& program, Alm4& window, float latitude, float longitude) {
   if (const auto p = ProjectOntoWindowMap(program, window, latitude, longitude)) {

@@ -1,8 +1,10 @@
 // Where a position lies on the quick-flight window's map, for the map's symbols: the airports,
-// the chosen airport, the VOR stations and the picked station (declared in airport_map.h).
+// the chosen airport, the VOR stations and the picked station (declared in airport_map.h); and the
+// text of the range label.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "quickflight/map_geometry.h"
 
@@ -15,5 +17,8 @@ class QuickFlightContext;
 // bounds are all 0.
 std::optional<MapPoint> ProjectOntoWindowMap(const QuickFlightContext& program, const Alm4& window, float lat,
                                              float lon);
+
+// "005 nm Rng": the range in whole miles, at least three digits.
+std::string RangeLabelText(float mapRange);
 
 }  // namespace alm::quickflight

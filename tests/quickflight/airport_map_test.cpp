@@ -55,6 +55,12 @@ class AirportMap : public testing::AirportMapFixture {
   }
 };
 
+TEST(RangeLabel, ThreeDigitsAtLeast) {
+  EXPECT_EQ(RangeLabelText(5), "005 nm Rng");
+  EXPECT_EQ(RangeLabelText(80), "080 nm Rng");
+  EXPECT_EQ(RangeLabelText(160), "160 nm Rng");
+}
+
 TEST_F(AirportMap, BeforeAnyAirportItShowsTheRingsAndTheRangeLabelOnly) {
   open();
   redraw();
@@ -250,6 +256,34 @@ TEST_F(AirportMap, AMissingIconNeverEndsTheProgram) {
   redraw();
   EXPECT_FALSE(window().Image1.picture());
   EXPECT_GT(pixelsOf(kMagenta), 0);
+}
+
+// Every move over the heading dial draws the map with an icon: each picture is read once.
+TEST_F(AirportMap, EachIconPictureIsReadOnce) {
+  setFixtureAirport();
+  const auto& reads = platform().records().fileReads;
+  const auto before = reads.size();
+  for (int i = 0; i < 3; ++i) {
+    redraw();
+    DrawAircraftOnMap(program(), window(), 100, 120);
+  }
+  EXPECT_EQ(reads.size(), before);
+  EXPECT_EQ(*window().Image1.picture(), iconPicture("cess4.gif"));
+}
+
+// At the South Pole every course leads north, the bounds meet and nothing projects: the map
+// shows its rings and labels, and the program goes on.
+TEST_F(AirportMap, AnAirportAtAPoleDrawsWithoutFailing) {
+  open();
+  useRange(5);
+  setAirport(Airport("NZSP", -90, -1, 2),
+             {testing::RunwayEnd("02", -89.99F, -1), testing::RunwayEnd("20", -89.995F, 179)});
+  DrawAircraftOnMap(program(), window(), 100, 100);
+  EXPECT_FALSE(platform().ended());
+  EXPECT_GT(pixelsOf(kRing), 0);
+  useRange(160);
+  DrawAircraftOnMap(program(), window(), 100, 100);
+  EXPECT_FALSE(platform().ended());
 }
 
 TEST_F(AirportMap, PlacingTheIconCentresItAndLeavesTheMapAsItWas) {

@@ -51,6 +51,9 @@ TEST_F(MapInteraction, TheBearingOfADragFromTheCentre) {
   EXPECT_FLOAT_EQ(pick().reciprocalBearing, 180);
   EXPECT_EQ(pick().startLon, airportLon) << "straight up keeps the longitude";
   EXPECT_GT(pick().startLat, program().airport.airportLat);
+  // The heading dial's pointer: its tail up toward the start position, its tip down to the airport.
+  EXPECT_EQ(std::make_pair(pick().ptrTailX, pick().ptrTailY), std::make_pair(62, 24));
+  EXPECT_EQ(std::make_pair(pick().ptrTipX, pick().ptrTipY), std::make_pair(62, 100));
   ASSERT_TRUE(pickAt(300, kCentre));
   EXPECT_FLOAT_EQ(pick().reciprocalBearing, 270);
   ASSERT_TRUE(pickAt(20, kCentre));
