@@ -18,6 +18,8 @@ struct ChosenAirport {
   std::string airportIcao;   // 4 characters with their blank fill
   float airportAtisFreq = 0;  // MHz
   int airportRunwayPos = 0;   // 1-based byte position of its first runway end in the runway database
+  // The runway ends that the runway table holds for the airport: the record's count, but never
+  // more than the table holds nor more than the runway database holds whole from that position.
   int airportRunwayCount = 0;
   short airportIsSet = 0;  // -1 from the first Set on, for the rest of the run
 };
@@ -30,15 +32,17 @@ struct ChosenRunway {
   float runwayMagVariation = 0;  // degrees
 };
 
-inline constexpr std::size_t kRunwayTableSize = 51;  // indices 0 to 50
+// The runway ends one airport can hold; an airport's ends beyond these are not read.
+inline constexpr std::size_t kRunwayTableSize = 51;
+using RunwayTable = std::array<RunwayRecord, kRunwayTableSize>;
 
 struct AirportSearchState {
   // -1 once the warning that no airport matched has been shown since the search box last got the
   // focus.
   short airportNotFoundShown = 0;
-  // The chosen airport's runway ends in file order, entries 0 to airportRunwayCount - 1; every new
-  // search empties it.
-  std::array<RunwayRecord, kRunwayTableSize> runwayTable{};
+  // Entries 0 to airportRunwayCount - 1 hold the chosen airport's runway ends in file order; every
+  // new search sets all of them to zero.
+  RunwayTable runwayTable{};
 };
 
 // The quick-flight window's own flags of the search that runs in it.

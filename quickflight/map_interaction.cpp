@@ -21,6 +21,8 @@ constexpr float kFarthestRange = 160;
 constexpr float kZoomInFactor = 0.5F;
 constexpr float kZoomOutFactor = 2;
 constexpr short kAirportIsSet = -1;  // from the first Set on
+// The read-out's decimal separator, until the program reads the user's own from the system.
+constexpr char kDecimalSeparator[] = ".";
 constexpr short kInformation = 0;
 constexpr short kStationChosenMessage = 1;
 
@@ -59,7 +61,7 @@ bool StoreStartPosition(QuickFlightContext& program, float bearing) {
 
 void ShowReadOut(QuickFlightContext& program, Alm4& window) {
   if (program.airport.airportIsSet != kAirportIsSet) return;
-  window.infoTEXT.setCaption(PositionReadOut(program.pick, program.airport.airportIcao));
+  window.infoTEXT.setCaption(PositionReadOut(program.pick, program.airport.airportIcao, kDecimalSeparator));
   window.infoTEXT.refresh();
 }
 

@@ -69,11 +69,13 @@ AngleParts PartsOf(float angle, const char* positive, const char* negative) {
   return {angle > 0 ? positive : negative, std::trunc(a), std::trunc(minutes), std::trunc(seconds)};
 }
 
-std::string PositionReadOut(const MapPickState& pick, const std::string& airportIcao) {
+std::string PositionReadOut(const MapPickState& pick, const std::string& airportIcao,
+                            std::string_view decimalSeparator) {
   const AngleParts latitude{pick.startLatHemisphere, pick.startLatDeg, pick.startLatMin, pick.startLatSec};
   const AngleParts longitude{pick.startLonHemisphere, pick.startLonDeg, pick.startLonMin, pick.startLonSec};
-  return FormatZeros(pick.reciprocalBearing, "000") + " deg " + FormatZeros(pick.startDistance, "000.0") +
-         " nm to " + airportIcao + "    -    Pos " + PartsText(latitude, "00") + " " + PartsText(longitude, "000");
+  std::string distance = FormatZeros(pick.startDistance, "000.0");
+  distance.replace(distance.find('.'), 1, decimalSeparator);
+  return FormatZeros(pick.reciprocalBearing, "000") + " deg " + distance + " nm to " + airportIcao + "    -    Pos " + PartsText(latitude, "00") + " " + PartsText(longitude, "000");
 }
 
 // The screen angle a runs clockwise from the dial's right; the tip points the opposite way.

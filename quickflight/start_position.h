@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "quickflight/map_interaction_state.h"
 
@@ -26,8 +27,10 @@ struct AngleParts {
 // positive hemisphere letter above 0, the negative one for 0 and below.
 AngleParts PartsOf(float angle, const char* positive, const char* negative);
 
-// "045 deg 012.3 nm to KJFK    -    Pos N 40°28'04" W 073°58'55"" (the degree sign in Windows-1252).
-std::string PositionReadOut(const MapPickState& pick, const std::string& airportIcao);
+// "045 deg 012.3 nm to KJFK    -    Pos N 40°28'04" W 073°58'55"" (the degree sign in Windows-1252),
+// the distance with that decimal separator.
+std::string PositionReadOut(const MapPickState& pick, const std::string& airportIcao,
+                            std::string_view decimalSeparator);
 
 // The pointer's tail toward the start position at that bearing from the airport and its tip
 // toward the airport, on a dial of that drawing width.

@@ -76,7 +76,7 @@ TEST_F(MapInteraction, APickMovesTheIconShowsTheReadOutAndEnablesOk) {
   // 12.3 nm south-west at 80 nm.
   const double offset = 12.3 * kSide / (2 * 80 * std::sqrt(2.0));
   ASSERT_TRUE(pickAt(kCentre - offset, kCentre + offset));
-  EXPECT_EQ(window().infoTEXT.caption(), PositionReadOut(pick(), "KFIX"));
+  EXPECT_EQ(window().infoTEXT.caption(), PositionReadOut(pick(), "KFIX", "."));
   EXPECT_EQ(window().infoTEXT.caption().substr(0, 42), "045 deg 012.3 nm to KFIX    -    Pos N 40\xB0");
   EXPECT_EQ(pick().startLatHemisphere, "N");
   EXPECT_EQ(pick().startLonHemisphere, "W");

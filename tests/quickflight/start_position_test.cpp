@@ -68,12 +68,13 @@ TEST(PositionReadOut, TwentyThreePiecesWithTheDegreeSign) {
                     .startLonSec = 55,
                     .startDistance = 12.25,
                     .reciprocalBearing = 44.5F};
-  EXPECT_EQ(PositionReadOut(pick, "KFIX"),
+  EXPECT_EQ(PositionReadOut(pick, "KFIX", "."),
             "045 deg 012.3 nm to KFIX    -    Pos N 40\xB0" "29'04\" W 073\xB0" "58'55\"");
+  EXPECT_EQ(PositionReadOut(pick, "KFIX", ",").substr(0, 13), "045 deg 012,3");
   pick.reciprocalBearing = 359.6F;
   pick.startDistance = 1234.56;
   pick.startLonDeg = 174;
-  EXPECT_EQ(PositionReadOut(pick, "NZ  "),
+  EXPECT_EQ(PositionReadOut(pick, "NZ  ", "."),
             "360 deg 1234.6 nm to NZ      -    Pos N 40\xB0" "29'04\" W 174\xB0" "58'55\"");
 }
 
