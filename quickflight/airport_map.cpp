@@ -48,6 +48,8 @@ void PrintAt(ui::PictureBox& map, double x, double y, const std::string& text, g
   map.print(text);
 }
 
+// The spacing is multiplied by the screen's scale factor on top of the map's scaled side, as the
+// program has always drawn them: away from 96 dots per inch the rings are drawn nearer the centre.
 void DrawRangeRings(const QuickFlightContext& program, ui::PictureBox& map) {
   map.setDrawWidth(kRingPen);
   map.setFillStyle(ui::FillStyle::Transparent);
