@@ -121,12 +121,15 @@ class ThickLine {
     return ClippedSpan((s_.y1 + s_.y2) * kHalf, std::abs(s_.y2 - s_.y1) * kHalf + radius_, targetHeight);
   }
 
+  // The nearest point of the segment, then the distance to it. A pixel beyond either end needs no
+  // division: its nearest point is that end.
   bool covers(int x, int y) const {
     const double dx = s_.x2 - s_.x1;
     const double dy = s_.y2 - s_.y1;
     const double lengthSquared = dx * dx + dy * dy;
-    double t = lengthSquared > 0 ? ((x - s_.x1) * dx + (y - s_.y1) * dy) / lengthSquared : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
+    const double along = (x - s_.x1) * dx + (y - s_.y1) * dy;
+    double t = 0.0;
+    if (lengthSquared > 0 && along > 0) t = along >= lengthSquared ? 1.0 : std::min(along / lengthSquared, 1.0);
     const double ex = x - (s_.x1 + t * dx);
     const double ey = y - (s_.y1 + t * dy);
     return ex * ex + ey * ey <= radius_ * radius_;
@@ -331,21 +334,40 @@ void DrawLine(Bitmap& target, double x1, double y1, double x2, double y2, Pixel 
   DrawThickLine(target, s, width, color);
 }
 
+// Each row is walked only where the pen or the fill can reach, so a large ring costs its outline,
+// not its square; a pixel is painted when its centre lies within [inner, outer) of the circle's
+// centre, compared on squares.
 void DrawCircle(Bitmap& target, double cx, double cy, double radius, Pixel color, int penWidth,
                 const Pixel* fill) {
   if (target.empty() || !Finite({cx, cy, radius})) return;
   const double halfPen = std::max(penWidth, 1) * kHalf;
   const double inner = std::abs(radius) - halfPen;
   const double outer = std::abs(radius) + halfPen;
-  const Span xs = ClippedSpan(cx, outer, target.width());
+  const double outerSquared = outer * outer;
+  // A pen wider than the circle leaves no inside.
+  const double innerSquared = inner > 0 ? inner * inner : -1.0;
   const Span ys = ClippedSpan(cy, outer, target.height());
-  if (xs.empty() || ys.empty()) return;
+  if (ys.empty() || ClippedSpan(cx, outer, target.width()).empty()) return;
   for (int y = ys.first; y <= ys.last; ++y) {
+    const double dy = y - cy;
+    const double dySquared = dy * dy;
+    if (dySquared >= outerSquared) continue;
+    Span xs = ClippedSpan(cx, std::sqrt(outerSquared - dySquared), target.width());
+    // Without a fill, the pixels well inside the hole are skipped: the walk jumps from the left
+    // edge of the hole to its right edge.
+    Span hole{1, 0};
+    if (fill == nullptr && innerSquared > dySquared) {
+      const double reach = std::sqrt(innerSquared - dySquared);
+      hole = {static_cast<int>(std::ceil(cx - reach)) + 1, static_cast<int>(std::floor(cx + reach)) - 1};
+    }
     for (int x = xs.first; x <= xs.last; ++x) {
-      const double d = std::hypot(x - cx, y - cy);
-      if (d >= inner && d < outer) {
+      if (x >= hole.first && x <= hole.last) x = hole.last + 1;
+      if (x > xs.last) break;
+      const double dx = x - cx;
+      const double d = dx * dx + dySquared;
+      if (d >= innerSquared && d < outerSquared) {
         target.set(x, y, color);
-      } else if (fill != nullptr && d < inner) {
+      } else if (fill != nullptr && d < innerSquared) {
         target.set(x, y, *fill);
       }
     }

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
+
+#include "gfx/bitmap.h"
 
 namespace alm::quickflight {
 
@@ -19,6 +23,10 @@ struct MapState {
   float mapEastLon = 0;
   // Full file names of the icon pictures by heading sector; empty until the first map reset.
   std::array<std::string, kAircraftIconCount> aircraftIconFiles{};
+  // The icon pictures read so far, by file name: every drawing of the map shows one, and reading
+  // it from the disk each time would cost more than the drawing. A picture that could not be read
+  // is not kept, so it is tried again at the next drawing.
+  std::map<std::string, std::shared_ptr<const gfx::Bitmap>> iconPictures;
 };
 
 }  // namespace alm::quickflight

@@ -128,8 +128,20 @@ void PictureBox::cls() {
   notify(Change::Picture);
 }
 
-double PictureBox::toPixelX(double x) const { return (x - scaleLeft_) * pixelsPerUnitX(); }
-double PictureBox::toPixelY(double y) const { return (y - scaleTop_) * pixelsPerUnitY(); }
+// Drawing calls these after resizeImage(), when the bitmap has the box's pixel size: its size
+// gives the scale without measuring the box again for every coordinate.
+double PictureBox::drawingPixelsPerUnitX() const {
+  const double sw = scaleWidth();
+  return sw != 0 ? image_.width() / sw : 0;
+}
+
+double PictureBox::drawingPixelsPerUnitY() const {
+  const double sh = scaleHeight();
+  return sh != 0 ? image_.height() / sh : 0;
+}
+
+double PictureBox::toPixelX(double x) const { return (x - scaleLeft_) * drawingPixelsPerUnitX(); }
+double PictureBox::toPixelY(double y) const { return (y - scaleTop_) * drawingPixelsPerUnitY(); }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, gfx::Color color) {
   resizeImage();
@@ -142,7 +154,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, gfx::Color col
 void PictureBox::circle(double x, double y, double radius, gfx::Color color) {
   resizeImage();
   const gfx::Pixel fill = gfx::ToPixel(fillColor_);
-  gfx::DrawCircle(image_, toPixelX(x), toPixelY(y), radius * pixelsPerUnitX(), gfx::ToPixel(color), drawWidth_,
+  gfx::DrawCircle(image_, toPixelX(x), toPixelY(y), radius * drawingPixelsPerUnitX(), gfx::ToPixel(color), drawWidth_,
              fillStyle_ == FillStyle::Solid ? &fill : nullptr);
   currentX_ = x;
   currentY_ = y;

@@ -77,6 +77,8 @@ class PictureBox : public Control {
 
  private:
   void resizeImage();
+  double drawingPixelsPerUnitX() const;
+  double drawingPixelsPerUnitY() const;
   double toPixelX(double x) const;
   double toPixelY(double y) const;
   int fontPixelSize() const;

@@ -45,6 +45,10 @@ struct ControlWindow {
   bool clickFocused = false;
   ListMirror list;
   StretchCache stretched;
+  // The window is invalidated and its WM_PAINT is still to come: further drawing into the bitmap
+  // needs no new invalidation. Drawing a map is thousands of lines, and under Wine every
+  // invalidation is a round trip to the window server.
+  bool paintPending = false;
 };
 
 struct FormWindow {

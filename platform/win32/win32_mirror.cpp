@@ -157,7 +157,9 @@ void MirrorEnabled(HostState& s, ControlWindow& cw) {
 
 void MirrorPicture(HostState& s, ControlWindow& cw) {
   if (cw.hwnd) {
+    if (cw.paintPending) return;
     InvalidateRect(cw.hwnd, nullptr, FALSE);
+    cw.paintPending = true;
   } else {
     InvalidateDrawn(s, *cw.control);
   }

@@ -148,6 +148,9 @@ void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::Pi
 }  // namespace
 
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) {
+  if (box) {
+    if (ControlWindow* cw = FindControlWindow(s, *box)) cw->paintPending = false;
+  }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   RECT client;

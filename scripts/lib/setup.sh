@@ -11,6 +11,7 @@ ALM_SETUP_TABLE=(
   "g++                   the native build: tools that make the data files, unit tests"
   "libgtest-dev          the unit tests"
   "libgmock-dev          the unit tests"
+  "libpng-dev            the unit tests' golden pictures"
   "googletest            its sources, built for Windows for the Windows platform tests"
   "libbenchmark-dev      the benchmarks"
   "libfreetype-dev       the glyph and artwork generators"

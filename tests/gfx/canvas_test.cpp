@@ -162,6 +162,32 @@ TEST(DrawCircle, IsClippedAndIgnoresBadNumbers) {
   EXPECT_EQ(untouched, Bitmap(10, 10, kWhite));
 }
 
+// Every pixel whose centre lies within half the pen of the radius takes the pen, every pixel
+// inside that takes the fill; the drawing walks only the ring, so it is checked against every
+// pixel of the square.
+TEST(DrawCircle, PaintsExactlyThePixelsWithinThePensReach) {
+  const struct {
+    double cx, cy, radius;
+    int pen;
+    bool filled;
+  } cases[] = {{20, 20, 10, 1, false}, {20.5, 19.25, 12.3, 2, false}, {3.7, 35.1, 18, 3, false},
+               {20, 20, 1, 4, false},  {20.2, 20.7, 7.5, 2, true},   {-4, 18, 25, 1, false},
+               {20, 20, 0.3, 1, false}, {39.9, 0.1, 30, 2, true}};
+  for (const auto& c : cases) {
+    Bitmap b(41, 41, kWhite);
+    DrawCircle(b, c.cx, c.cy, c.radius, kInk, c.pen, c.filled ? &kPaint : nullptr);
+    const double inner = c.radius - c.pen / 2.0;
+    const double outer = c.radius + c.pen / 2.0;
+    for (int y = 0; y < 41; ++y) {
+      for (int x = 0; x < 41; ++x) {
+        const double d = std::hypot(x - c.cx, y - c.cy);
+        const Pixel expected = d >= inner && d < outer ? kInk : (c.filled && d < inner ? kPaint : kWhite);
+        ASSERT_EQ(b.at(x, y), expected) << x << "," << y << " of the circle at " << c.cx << "," << c.cy;
+      }
+    }
+  }
+}
+
 // ---- Rectangles and copies ------------------------------------------------------------------
 
 TEST(FillRect, FillsTheClippedRectangle) {
