@@ -28,30 +28,28 @@ std::string GeneratedFile(const std::string& name) {
 
 // Kennedy, a start south-west of the field.
 alm::quickflight::QuickFlightStart KennedyStart() {
-  alm::quickflight::QuickFlightStart s;
-  s.AirportLat = 40.6398f;
-  s.AirportLon = -73.7789f;
-  s.AirportElevation = 13;
-  s.AirportAtisFreq = 128.725f;
-  s.SetAtisOnQf = true;
-  s.IlsFreq = 109.5f;
-  s.IlsCourse = 43.0f;
-  s.RunwayMagVariation = 347.0f;
-  s.SelectedVorFrequency = 115.9f;
-  s.VorCourse = 41.0;
-  s.QuickFlightHeading = 220;
-  s.QuickFlightAltitude = 3000;
-  s.QuickFlightAirspeed = 120;
-  s.QuickFlightAircraft = "Cessna Skylane 182S";
-  s.StartLatHemisphere = "N";
-  s.StartLatDeg = 40;
-  s.StartLatMin = 30;
-  s.StartLonHemisphere = "W";
-  s.StartLonDeg = 73;
-  s.StartLonMin = 54;
-  s.Season = "Summer";
-  s.TimeOfDay = "Mid-day";
-  return s;
+  return {.AirportLat = 40.6398f,
+          .AirportLon = -73.7789f,
+          .AirportElevation = 13,
+          .AirportAtisFreq = 128.725f,
+          .SetAtisOnQf = true,
+          .IlsFreq = 109.5f,
+          .IlsCourse = 43.0f,
+          .RunwayMagVariation = 347.0f,
+          .SelectedVorFrequency = 115.9f,
+          .VorCourse = 41.0,
+          .QuickFlightHeading = 220,
+          .QuickFlightAltitude = 3000,
+          .QuickFlightAirspeed = 120,
+          .QuickFlightAircraft = "Cessna Skylane 182S",
+          .StartLatHemisphere = "N",
+          .StartLatDeg = 40,
+          .StartLatMin = 30,
+          .StartLonHemisphere = "W",
+          .StartLonDeg = 73,
+          .StartLonMin = 54,
+          .Season = "Summer",
+          .TimeOfDay = "Mid-day"};
 }
 
 void BM_QuickFlightPreparation(benchmark::State& state) {
