@@ -1,5 +1,7 @@
 #include "common/atomic_write.h"
 
+#include <new>
+
 #include "platform/platform.h"
 
 namespace alm::common {
@@ -32,6 +34,20 @@ bool WriteFileAtomically(platform::Platform& platform, const std::string& path, 
   if (platform.writeFileFlushed(temp, bytes) && platform.replaceFile(temp, path)) return true;
   platform.deleteFile(temp);
   return false;
+}
+
+bool CopyFileAtomically(platform::Platform& platform, const std::string& from, const std::string& to,
+                        std::uint64_t maxBytes) {
+  const auto length = platform.fileLength(from);
+  if (!length || *length > maxBytes) return false;
+  try {
+    const auto bytes = platform.readFile(from);
+    // The source may have grown since its length was taken.
+    if (!bytes || bytes->size() > maxBytes) return false;
+    return WriteFileAtomically(platform, to, *bytes);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 }  // namespace alm::common

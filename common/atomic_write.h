@@ -18,4 +18,10 @@ namespace alm::common {
 // any step, and then the target is as it was.
 bool WriteFileAtomically(platform::Platform& platform, const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Copies a file over the target in the same way: the target is either as it was or a whole copy.
+// The source is read whole into memory, so a source longer than maxBytes is not copied; false when
+// the source is missing, unreadable or too long, or when the write fails.
+bool CopyFileAtomically(platform::Platform& platform, const std::string& from, const std::string& to,
+                        std::uint64_t maxBytes);
+
 }  // namespace alm::common

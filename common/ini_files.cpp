@@ -43,6 +43,10 @@ std::string AsBufferRead(std::string value) {
   return TrimBlanks(value);
 }
 
+// The comma rule of every value written with WriteIniString: every decimal separator in a written
+// file is a full stop, whatever the platform's number format.
+void CommasToFullStops(std::string& value) { std::replace(value.begin(), value.end(), ',', '.'); }
+
 }  // namespace
 
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
@@ -59,22 +63,33 @@ int ReadIniInt(platform::Platform& platform, const std::string& section, const s
 
 short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                      std::string& value, const std::string& file) {
-  std::replace(value.begin(), value.end(), ',', '.');
+  CommasToFullStops(value);
   WriteIniPlain(platform, section, key, value, file);
   return 0;
 }
 
+bool SetIniString(std::string& text, const std::string& section, const std::string& key, std::string& value) {
+  CommasToFullStops(value);
+  try {
+    text = SetIniValue(text, section, key, value);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+std::optional<std::string> ReadIniFileText(platform::Platform& platform, const std::string& file) {
+  if (!platform.fileExists(file)) return std::string();
+  return ReadText(platform, file);
+}
+
 bool WriteIniPlain(platform::Platform& platform, const std::string& section, const std::string& key,
                    const std::string& value, const std::string& file) {
-  std::string old;
-  if (platform.fileExists(file)) {
-    auto text = ReadText(platform, file);
-    // A file that is there but cannot be read is never replaced by one holding only this key.
-    if (!text) return false;
-    old = std::move(*text);
-  }
+  // A file that is there but cannot be read is never replaced by one holding only this key.
+  auto old = ReadIniFileText(platform, file);
+  if (!old) return false;
   try {
-    const std::string updated = SetIniValue(old, section, key, value);
+    const std::string updated = SetIniValue(*old, section, key, value);
     const auto* data = reinterpret_cast<const std::uint8_t*>(updated.data());
     return WriteFileAtomically(platform, file, {data, updated.size()});
   } catch (const std::bad_alloc&) {

@@ -1,7 +1,10 @@
 #include "quickflight/flight_writer.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "common/atomic_write.h"
 #include "common/ini_files.h"
 #include "platform/platform.h"
 #include "quickflight/flight_date_time.h"
@@ -11,14 +14,15 @@
 namespace alm::quickflight {
 namespace {
 
-// The template is copied beside the flight first and then renamed over it in one step, so a copy
-// cut short never leaves half a template where the simulator looks for its flight.
-constexpr char kCopySuffix[] = ".~copy";
-
-void CopyTemplate(platform::Platform& platform, const std::string& from, const std::string& to) {
-  const std::string copy = to + kCopySuffix;
-  if (platform.copyFile(from, copy) && platform.renameFile(copy, to, true)) return;
-  platform.deleteFile(copy);
+// What the keys are written into: the template when it can be read, else whatever flight is at the
+// target (or a new file when there is none); nothing when that flight is there but cannot be read,
+// which is then left alone.
+std::optional<std::string> StartingText(platform::Platform& platform, const std::string& flightTemplate,
+                                        const std::string& flight) {
+  if (platform.fileExists(flightTemplate)) {
+    if (auto text = common::ReadIniFileText(platform, flightTemplate)) return text;
+  }
+  return common::ReadIniFileText(platform, flight);
 }
 
 TimeOfDay WorkOutTime(platform::Platform& platform, const std::string& timeText, const std::string& programFolder) {
@@ -30,17 +34,24 @@ TimeOfDay WorkOutTime(platform::Platform& platform, const std::string& timeText,
 
 }  // namespace
 
+// Every key is set in memory exactly as its own WriteIniString would set it in the file, and the
+// flight is then written once, in one step: the simulator finds either the previous flight or the
+// whole new one, and a slow disk is flushed once instead of once a key.
 void WriteQuickFlightFile(platform::Platform& platform, const QuickFlightStart& start,
                           const std::string& programFolder, const std::string& simFolder,
                           std::string& currentFile) {
   currentFile = simFolder + kQuickFlightFile;
-  CopyTemplate(platform, programFolder + kFlightTemplate, currentFile);
+  std::optional<std::string> text = StartingText(platform, programFolder + kFlightTemplate, currentFile);
+  if (!text) return;
   const FlightWork work{start, WrittenHeading(start.QuickFlightHeading, start.RunwayMagVariation),
                         SeasonDay(start.Season), WorkOutTime(platform, start.TimeOfDay, programFolder)};
   for (const FlightKey& key : QuickFlightKeys()) {
     std::string value = key.valueFor(work);
-    common::WriteIniString(platform, std::string(key.section), std::string(key.key), value, currentFile);
+    // A key without memory for its change is skipped; the others are still set.
+    common::SetIniString(*text, std::string(key.section), std::string(key.key), value);
   }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text->data());
+  common::WriteFileAtomically(platform, currentFile, {data, text->size()});
 }
 
 }  // namespace alm::quickflight

@@ -16,11 +16,12 @@ namespace alm::quickflight {
 inline constexpr char kFlightTemplate[] = "\\Data\\Default.flt";
 inline constexpr char kQuickFlightFile[] = "\\PILOTS\\Aerolume.flt";
 
-// Points currentFile at <simFolder>\PILOTS\Aerolume.flt, copies <programFolder>\Data\Default.flt
-// over it and writes the quick flight's keys into it, each with WriteIniString. Nothing is
-// reported: a template that cannot be copied leaves the keys to whatever file is there (or to a new
-// one), and a key that cannot be written is skipped. The start's heading stays as the user set it;
-// the file gets it shifted by the runway's magnetic variation.
+// Points currentFile at <simFolder>\PILOTS\Aerolume.flt and writes it as <programFolder>\Data\Default.flt
+// with the quick flight's keys set, each as WriteIniString sets it, in one step. Nothing is reported:
+// without a readable template the keys go into whatever flight is there (or into a new file), a
+// flight that is there but cannot be read or replaced stays as it was, and a key that cannot be set
+// is skipped. The start's heading stays as the user set it; the file gets it shifted by the runway's
+// magnetic variation.
 void WriteQuickFlightFile(platform::Platform& platform, const QuickFlightStart& start,
                           const std::string& programFolder, const std::string& simFolder,
                           std::string& currentFile);

@@ -65,6 +65,27 @@ TEST_F(Startup, TheScenarioEditorIsLoadedHiddenAfterTheMainWindowAndTheChooser) 
   EXPECT_LT(firstRead("selpic_e.bmp"), static_cast<long>(reads.size()));
 }
 
+// The quick flight's saved choices are read after the redirect, just before the databases, and the
+// quick-flight window loads after both.
+TEST_F(Startup, TheSavedQuickFlightComesAfterTheRedirectAndBeforeTheDatabases) {
+  installSimulator();
+  pointSettingsAtSimulator();
+  constexpr std::size_t kOneAirport = 64;
+  put("C:\\Aerolume\\Data\\ALM_APT.bin", std::string(kOneAirport, '\0'));
+  ASSERT_TRUE(runMain());
+  const auto& reads = platform().records().fileReads;
+  auto first = [&reads](const std::string& path) { return std::find(reads.begin(), reads.end(), path) - reads.begin(); };
+  const auto airports = first("C:\\Aerolume\\Data\\ALM_APT.bin");
+  ASSERT_LT(airports, static_cast<long>(reads.size()));
+  constexpr long kSavedKeys = 7;
+  ASSERT_GE(airports, kSavedKeys);
+  for (long i = airports - kSavedKeys; i < airports; ++i) EXPECT_EQ(reads[i], kSettingsFile) << i;
+  const auto redirect = std::find(reads.rbegin(), reads.rend(), testing::kSimConfig);
+  EXPECT_LT(reads.rend() - redirect - 1, airports - kSavedKeys) << "the redirect reads the simulator's file first";
+  EXPECT_LT(airports, first("C:\\Aerolume\\Images\\almBG.bmp")) << "the quick-flight window loads after";
+  EXPECT_EQ(ini(testing::kSimConfig, "PREFS", "SITUATION"), "Pilots\\Aerolume");
+}
+
 TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {
   installSimulator();
   pointSettingsAtSimulator();

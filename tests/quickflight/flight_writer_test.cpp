@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ini_files.h"
 #include "quickflight/flight_date_time.h"
+#include "quickflight/flight_file_format.h"
+#include "quickflight/flight_file_keys.h"
 #include "support/headless_fixture.h"
 
 namespace alm::quickflight {
@@ -499,40 +502,114 @@ TEST_F(FlightWriter, ALockedFlightStaysAsItWas) {
   expectNoWorkFiles();
 }
 
-// The copy of the template fails at either of its two steps: the old flight stays whole and takes
-// the keys.
-TEST_F(FlightWriter, ACopyThatCannotBeFinishedLeavesTheOldFlightWhole) {
-  const std::function<bool(const std::string&, int&)> refusals[] = {
-      [](const std::string& path, int&) { return path.ends_with(".~copy"); },
-      [](const std::string& path, int& renames) { return path == kFlight && renames++ == 0; },
+// The flight is replaced in one step or not at all: a disk that refuses the new file or the
+// replace leaves the old flight byte for byte, and no half-written file beside it.
+TEST_F(FlightWriter, AFlightThatCannotBeReplacedStaysWhole) {
+  const std::function<bool(const std::string&)> refusals[] = {
+      [](const std::string& path) { return path.ends_with(".~new"); },
+      [](const std::string& path) { return path == kFlight; },
   };
   for (const auto& refuse : refusals) {
     put(kTemplate, kSmallTemplate);
     put(kFlight, kOldFlight);
-    int renames = 0;
-    platform().refuseWrite = [&](const std::string& path) { return refuse(path, renames); };
+    platform().refuseWrite = refuse;
     write(NorthernEasternStart());
     platform().refuseWrite = nullptr;
-    EXPECT_EQ(value("Other", "Kept"), "1");
-    EXPECT_EQ(value("Main", "Title"), "Aerolume");
-    EXPECT_EQ(value("Window.1", "ScreenUniCoords"), std::nullopt) << "nothing of the template";
+    EXPECT_EQ(text(kFlight), kOldFlight);
     expectNoWorkFiles();
   }
 }
 
-TEST_F(FlightWriter, AKeyThatCannotBeWrittenIsSkipped) {
+// A template that cannot be read leaves the keys to the flight that is there.
+TEST_F(FlightWriter, AnUnreadableTemplateLeavesTheKeysToTheOldFlight) {
   put(kTemplate, kSmallTemplate);
-  constexpr int kAircraftKey = 20;
-  int keyWrites = 0;
-  platform().refuseWrite = [&](const std::string& path) {
-    return path.ends_with(".~new") && ++keyWrites == kAircraftKey;
-  };
+  put(kFlight, kOldFlight);
+  platform().refuseRead = [](const std::string& path) { return path == kTemplate; };
   write(NorthernEasternStart());
-  EXPECT_EQ(value("Plane", "Aircraft"), "Cessna Skylane 182S") << "the template's value stays";
-  EXPECT_EQ(value("AutoPilot", "AutoThrottleArm"), "True") << "the key before";
-  EXPECT_EQ(value("Plane", "Latitude"), "N050* 05' 12.0000\"") << "the key after";
-  EXPECT_EQ(value("System", "AvionicsSwitch"), "True") << "the last key";
+  platform().refuseRead = nullptr;
+  EXPECT_EQ(value("Other", "Kept"), "1");
+  EXPECT_EQ(value("Main", "Title"), "Aerolume");
+  EXPECT_EQ(value("Window.1", "ScreenUniCoords"), std::nullopt) << "nothing of the template";
   expectNoWorkFiles();
+}
+
+// Without a template, a flight that is there but cannot be read is never replaced by one holding
+// only the keys.
+TEST_F(FlightWriter, AnUnreadableFlightWithoutATemplateIsLeftAlone) {
+  put(kFlight, kOldFlight);
+  platform().refuseRead = [](const std::string& path) { return path == kFlight; };
+  write(NorthernEasternStart());
+  platform().refuseRead = nullptr;
+  EXPECT_EQ(text(kFlight), kOldFlight);
+  expectNoWorkFiles();
+}
+
+// A read-only template gives a flight that the next quick flight can replace again.
+TEST_F(FlightWriter, AReadOnlyTemplateGivesAWritableFlight) {
+  put(kTemplate, kSmallTemplate);
+  ASSERT_TRUE(platform().files().setReadOnly(kTemplate, true));
+  write(NorthernEasternStart());
+  EXPECT_EQ(value("Plane", "Aircraft"), "Boeing 737-400");
+  QuickFlightStart second = NorthernEasternStart();
+  second.QuickFlightAircraft = "Learjet 45";
+  write(second);
+  EXPECT_EQ(value("Plane", "Aircraft"), "Learjet 45");
+}
+
+// --- The flight is set in memory and written once; it is byte for byte the file that writing each
+// key into it with its own WriteIniString gives.
+
+// The reference: the template copied over the flight, then 85 separate writes.
+void WriteKeyByKey(platform::Platform& platform, const QuickFlightStart& start) {
+  if (platform.fileExists(kTemplate)) platform.copyFile(kTemplate, kFlight);
+  const FlightWork work{start, WrittenHeading(start.QuickFlightHeading, start.RunwayMagVariation),
+                        SeasonDay(start.Season), ResolveTimeOfDay(TimeOfDayFor(start.TimeOfDay), {})};
+  for (const FlightKey& key : QuickFlightKeys()) {
+    std::string v = key.valueFor(work);
+    common::WriteIniString(platform, std::string(key.section), std::string(key.key), v, kFlight);
+  }
+}
+
+struct SameBytesCase {
+  const char* name;
+  std::optional<std::string> flightTemplate;
+  std::optional<std::string> oldFlight;
+};
+
+TEST_F(FlightWriter, TheFlightIsTheOneThatKeyByKeyWritesGive) {
+  const auto shipped = ReadHostFile(std::string(ALM_GENERATED_DATA_DIR) + "/Default.flt");
+  ASSERT_TRUE(shipped.has_value());
+  const SameBytesCase cases[] = {
+      {"the shipped template", *shipped, std::nullopt},
+      {"a template missing a key and a section", kSmallTemplate, kOldFlight},
+      {"no template: the old flight, missing most sections", std::nullopt, kOldFlight},
+      {"no template and no flight", std::nullopt, std::nullopt},
+      {"an empty template", "", kOldFlight},
+      {"line feeds, names in other cases, blanks, no last line break",
+       "[main]\n title = Old \n\n[PLANE]\nAIRCRAFT=x\n\n\n[plane]\nLatitude=y\n[Gauges]", std::nullopt},
+      {"a key written twice, a comment, a line without an equals sign",
+       "[AutoPilot]\r\nHeadingValue=1\r\nHeadingValue=2\r\n; HeadingLock=False\r\nnonsense\r\n", std::nullopt},
+  };
+  QuickFlightStart start = NorthernEasternStart();
+  start.QuickFlightAircraft = "Cessna 172, Floats";
+  for (const SameBytesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string keyByKey;
+    std::string batched;
+    for (std::string* result : {&keyByKey, &batched}) {
+      platform().deleteFile(kTemplate);
+      platform().deleteFile(kFlight);
+      if (c.flightTemplate) put(kTemplate, *c.flightTemplate);
+      if (c.oldFlight) put(kFlight, *c.oldFlight);
+      if (result == &keyByKey) {
+        WriteKeyByKey(platform(), start);
+      } else {
+        write(start);
+      }
+      *result = text(kFlight);
+    }
+    EXPECT_EQ(batched, keyByKey);
+  }
 }
 
 TEST_F(FlightWriter, WithoutAPilotsFolderNothingIsWritten) {

@@ -1,0 +1,76 @@
+// The quick-flight OK writes the flight file and copies the weather while the user waits: on the
+// shipped template that should cost about one write of a few kilobytes, not one per key.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "bench/bench_machine.h"
+#include "common/atomic_write.h"
+#include "platform/headless/headless_platform.h"
+#include "quickflight/flight_writer.h"
+
+namespace {
+
+using alm::bench::kProgramFolder;
+constexpr char kSimFolder[] = "C:\\FS2000";
+constexpr std::uint64_t kMaxWeatherBytes = 1 << 24;
+
+std::string GeneratedFile(const std::string& name) {
+  std::ifstream in(std::string(ALM_GENERATED_DIR) + "/Data/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("the build generated no " + name);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Kennedy, a start south-west of the field.
+alm::quickflight::QuickFlightStart KennedyStart() {
+  return {.AirportLat = 40.6398f,
+          .AirportLon = -73.7789f,
+          .AirportElevation = 13,
+          .AirportAtisFreq = 128.725f,
+          .SetAtisOnQf = true,
+          .IlsFreq = 109.5f,
+          .IlsCourse = 43.0f,
+          .RunwayMagVariation = 347.0f,
+          .SelectedVorFrequency = 115.9f,
+          .VorCourse = 41.0,
+          .QuickFlightHeading = 220,
+          .QuickFlightAltitude = 3000,
+          .QuickFlightAirspeed = 120,
+          .QuickFlightAircraft = "Cessna Skylane 182S",
+          .StartLatHemisphere = "N",
+          .StartLatDeg = 40,
+          .StartLatMin = 30,
+          .StartLonHemisphere = "W",
+          .StartLonDeg = 73,
+          .StartLonMin = 54,
+          .Season = "Summer",
+          .TimeOfDay = "Mid-day"};
+}
+
+void BM_QuickFlightPreparation(benchmark::State& state) {
+  const auto root = alm::bench::FreshBenchRoot();
+  {
+    alm::headless::HeadlessPlatform platform(root);
+    auto& files = platform.files();
+    files.putFile(std::string(kProgramFolder) + "\\Data\\Default.flt", GeneratedFile("Default.flt"));
+    files.putFile(std::string(kProgramFolder) + "\\Data\\Default.WX", GeneratedFile("Default.WX"));
+    files.makeFolder(std::string(kSimFolder) + "\\Pilots");
+    const auto start = KennedyStart();
+    std::string currentFile;
+    for (auto _ : state) {
+      alm::quickflight::WriteQuickFlightFile(platform, start, kProgramFolder, kSimFolder, currentFile);
+      alm::common::CopyFileAtomically(platform, std::string(kProgramFolder) + "\\Data\\Default.WX",
+                                      std::string(kSimFolder) + "\\Pilots\\Aerolume.WX", kMaxWeatherBytes);
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
+BENCHMARK(BM_QuickFlightPreparation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
