@@ -75,7 +75,7 @@ choose_in_list() {
 search_and_set() {
   local id=$1
   # shellcheck disable=SC2046
-  type_into "$id" $(rect AptTEXT) "$SEARCH_TEXT"
+  type_into "$id" alm4 AptTEXT "$SEARCH_TEXT"
   # shellcheck disable=SC2046
   wait_picture "$id" $(rect SetPIC) set_e.bmp "Set after the search" "$SEARCH_SECONDS"
   # Each key started a search of its own; Enter acts only once the last one has ended.
@@ -106,16 +106,16 @@ type_numbers() {
   local id=$1 name
   while read -r name; do
     # shellcheck disable=SC2046
-    type_into "$id" $(rect "$name") "${TYPED[$name]}"
+    type_into "$id" alm4 "$name" "${TYPED[$name]}"
     xdotool key --clearmodifiers Tab
     sleep 0.5
-  done < <(awk '$1 == "asiTEXT" || $1 == "altTEXT" || $1 == "hdgTEXT" {print $1}' "$QUICK_FLIGHT_LAYOUT")
+  done < <(quick_flight_controls_in_order asiTEXT altTEXT hdgTEXT)
 }
 
 choose_aircraft() {
   local chooser
   # shellcheck disable=SC2046
-  chooser=$(open_chooser "$1" $(rect selacftPIC))
+  chooser=$(open_chooser "$1" alm4 selacftPIC)
   choose_line "$chooser" "$AIRCRAFT_LINE"
 }
 
@@ -178,10 +178,10 @@ fly() {
   local quick=$1 message answered line standin
   # shellcheck disable=SC2046
   click_rect "$quick" $(rect OkPIC)
-  message=$(wait_window_sized "$ALM_MESSAGE_SIZE" 15)
+  message=$(wait_window_sized "$(size_of Form6)" 15)
   wait_painted "$message" "the question about the weather"
   window_shot "$message" "$ALM_TEST_NAME-question"
-  click_rect "$message" "${MESSAGE_OK[@]}"
+  click_control "$message" Form6 MsgOKPIC
   answered=$(moment_window_gone "$message" "the question" 10)
   standin=$(wait_standin_window 30)
   line=$(wait_log_line '^[-0-9: .]+ started SITUATION=Pilots\\Aerolume$' 10)
@@ -203,7 +203,7 @@ check_still_usable() {
   wait_window_gone "$quick" "the quick-flight window, shown again" 10
   xdotool windowactivate "$main" 2>/dev/null || true
   sleep 0.5
-  click_rect "$main" "${MAIN_EXIT[@]}"
+  click_control "$main" Form1 cancel1PIC
   wait_program_exit 30
 }
 
@@ -234,7 +234,6 @@ check_saved_choices_shown() {
   done
 }
 
-load_quick_flight_layout
 prepare_program_and_sim
 start_program
 main=$(wait_main_window 60)

@@ -8,11 +8,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 source "$(dirname "$0")/lib_flows.sh"
 
-QUICK_FLIGHT_TITLE="Aerolume 2000 - Set Quick Flight Starting Position"
-QUICK_FLIGHT_SIZE=640x480
-MAIN_QUICK_FLIGHT=(47 431 120 42)
-LAYOUT_TOOL="$ALM_NATIVE_BUILD/tests/quickflight_layout"
-LAYOUT="$ALM_TEST_DIR/quickflight_layout.txt"
 # The map's own colours, as its drawing procedures choose them.
 LIST_CYAN="#00FFFF"
 STATION_BLUE="#0000FF"
@@ -25,11 +20,6 @@ ICON_WHITE="#FFFFFF"
 # Where the drag south-west of the airport starts and ends, in map pixels from the centre.
 DRAG_FROM=(-20 20)
 DRAG_TO=(-70 70)
-
-rect() {
-  awk -v name="$1" '$1 == name {print $2, $3, $4, $5; found = 1} END {exit !found}' "$LAYOUT" ||
-    fail "no control $1 in the window's layout"
-}
 
 # map_colour COLOUR [LEFT TOP WIDTH HEIGHT]: pixels of that colour in the map, or in a part of it
 # given in map pixels.
@@ -70,7 +60,7 @@ list_shows_airport() {
 
 set_kennedy() {
   # shellcheck disable=SC2046
-  type_into "$quick" $(rect AptTEXT) kennedy
+  type_into "$quick" alm4 AptTEXT kennedy
   wait_until 15 "the airport list shows no airport for 'kennedy'" list_shows_airport
   sleep 1
   xdotool key --clearmodifiers Return
@@ -150,13 +140,11 @@ check_station_pick() {
   window_shot "$quick" "$ALM_TEST_NAME-station"
 }
 
-[ -x "$LAYOUT_TOOL" ] || fail "$LAYOUT_TOOL is not built"
-"$LAYOUT_TOOL" >"$LAYOUT" || fail "no layout from $LAYOUT_TOOL"
 prepare_program_and_sim
 start_program
 main=$(wait_main_window)
-click_rect "$main" "${MAIN_QUICK_FLIGHT[@]}"
-quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+click_control "$main" Form1 quickfltPIC
+quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
 wait_painted "$quick" "the quick-flight window"
 set_kennedy
 zoom_to_runways
