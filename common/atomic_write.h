@@ -24,4 +24,8 @@ bool WriteFileAtomically(platform::Platform& platform, const std::string& path, 
 bool CopyFileAtomically(platform::Platform& platform, const std::string& from, const std::string& to,
                         std::uint64_t maxBytes);
 
+// The largest flight or weather file the hand-over copies: far above any the simulator writes, and
+// small enough to hold in memory on the way.
+inline constexpr std::uint64_t kMaxHandOverFileBytes = 16u * 1024 * 1024;
+
 }  // namespace alm::common

@@ -31,8 +31,6 @@ constexpr char kWeatherPrompt[] = "Select a weather file";
 constexpr char kNamelessWeather[] = ".WX";
 constexpr char kDefaultWeather[] = "Data\\Default.WX";
 constexpr char kHandOverWeather[] = "\\Pilots\\Aerolume.WX";
-// Far above any weather file; the copy is read whole into memory.
-constexpr std::uint64_t kMaxWeatherFileBytes = 16u * 1024 * 1024;
 
 // Without a weather file chosen, the user decides whether to fly with the default weather.
 bool WeatherSettled(QuickFlightContext& program) {
@@ -88,7 +86,7 @@ std::string WeatherSource(QuickFlightContext& program) {
 // A copy that fails leaves the weather file that is there, whole; the flight goes ahead with it.
 void CopyWeather(QuickFlightContext& program) {
   common::CopyFileAtomically(program.platform(), WeatherSource(program),
-                             program.simulator.simFolder + kHandOverWeather, kMaxWeatherFileBytes);
+                             program.simulator.simFolder + kHandOverWeather, common::kMaxHandOverFileBytes);
 }
 
 // Never stops the hand-over: the writer and the copy leave what they cannot write as it was.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/atomic_write.h"
 #include "common/ini_files.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
@@ -26,9 +27,12 @@ bool CopyChosenFiles(ScenariosContext& program) {
     common::ShowMessage(program, common::kMessageInformation, 4);
     return false;
   }
+  // Each hand-over file is replaced whole or not at all, so the simulator never loads half a flight.
   platform::Platform& p = program.platform();
-  return p.copyFile(PilotsPath(program, main.fltnameLABEL.caption()), PilotsPath(program, "Aerolume.FLT")) &&
-         p.copyFile(PilotsPath(program, main.wxnameLABEL.caption()), PilotsPath(program, "Aerolume.WX"));
+  return common::CopyFileAtomically(p, PilotsPath(program, main.fltnameLABEL.caption()),
+                                    PilotsPath(program, "Aerolume.FLT"), common::kMaxHandOverFileBytes) &&
+         common::CopyFileAtomically(p, PilotsPath(program, main.wxnameLABEL.caption()),
+                                    PilotsPath(program, "Aerolume.WX"), common::kMaxHandOverFileBytes);
 }
 
 // The two Cessnas come with every simulator, whatever the folders hold.

@@ -59,6 +59,26 @@ TEST_F(Fly, NoSimulatorRunningStartsItWithTheChosenFiles) {
   EXPECT_TRUE(app().handOver.simStartedHere);
 }
 
+// The hand-over files are replaced whole: one the user made hidden takes the new flight and stays
+// hidden, and one that cannot be written keeps the previous flight whole instead of half a copy.
+TEST_F(Fly, TheHandOverFilesAreReplacedWholeOrNotAtAll) {
+  put(kHandOverFlight, "[MAIN]\r\nTitle=Previous\r\n");
+  put(kHandOverWeather, "previous weather");
+  ASSERT_TRUE(platform().setAttributes(kHandOverFlight, true, false));
+  start();
+  chooseFlightAndWeather();
+  clickFly();
+  EXPECT_EQ(text(kHandOverFlight), "[MAIN]\r\nTitle=Hop\r\n");
+  bool hidden = false;
+  for (const auto& e : platform().listFolder(kHandOverFlight)) hidden = e.isHidden;
+  EXPECT_TRUE(hidden);
+
+  put("C:\\FS2000\\Pilots\\Hop.FLT", "[MAIN]\r\nTitle=Changed\r\n");
+  platform().refuseWrite = [](const std::string& path) { return path.find("Aerolume.FLT") != std::string::npos; };
+  clickFly();
+  EXPECT_EQ(text(kHandOverFlight), "[MAIN]\r\nTitle=Hop\r\n");
+}
+
 TEST_F(Fly, ASimulatorStartedHereReceivesTheReloadKeysTwoSecondsLater) {
   start();
   chooseFlightAndWeather();
