@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <cmath>
+
 #include "ui/form.h"
 #include "ui/picture_box.h"
 #include "ui/ui_context.h"
@@ -117,8 +119,10 @@ gfx::PixelRect Control::pixelRect() const {
   const double sx = containerPixelsPerUnitX();
   const double sy = containerPixelsPerUnitY();
   gfx::PixelRect r;
-  r.left = static_cast<int>(originX + (left_ - scaleLeft) * sx + 0.5);
-  r.top = static_cast<int>(originY + (top_ - scaleTop) * sy + 0.5);
+  // A control may lie partly left of or above its container (the map's aircraft icon at an edge):
+  // rounding must go down there too, not toward zero.
+  r.left = static_cast<int>(std::floor(originX + (left_ - scaleLeft) * sx + 0.5));
+  r.top = static_cast<int>(std::floor(originY + (top_ - scaleTop) * sy + 0.5));
   r.width = static_cast<int>(width_ * sx + 0.5);
   r.height = static_cast<int>(height_ * sy + 0.5);
   return r;

@@ -43,7 +43,7 @@ TEST_F(QuickFlightLayout, ControlsLieWhereTheDesignPutsThem) {
   start();
   const std::pair<const char*, gfx::PixelRect> cases[] = {
       {"ZoomInPIC", {38, 9, 20, 16}},   {"AptTEXT", {71, 9, 141, 19}},    {"aptmap", {11, 40, 376, 376}},
-      {"Label1", {15, 208, 367, 36}},  {"Image1", {-106, -77, 36, 36}},   {"altpic", {400, 71, 88, 328}},
+      {"Label1", {15, 208, 367, 36}},  {"Image1", {-107, -78, 36, 36}},   {"altpic", {400, 71, 88, 328}},
       {"hdg", {502, 271, 124, 124}},     {"OkPIC", {552, 437, 66, 26}},
       {"NoBorder4", {477, 8, 150, 21}}, {"infoTEXT", {9, 425, 378, 18}},
   };
