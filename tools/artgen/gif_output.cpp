@@ -1,30 +1,14 @@
 #include "tools/artgen/gif_output.h"
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <vector>
 
+#include "tools/artgen/file_bytes.h"
 #include "tools/artgen/gif_encoder.h"
 #include "tools/artgen/indexed_colours.h"
 #include "gfx/picture_decode.h"
 
 namespace alm::artgen {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
 
 // Equal where both are seen; a see-through pixel only needs to be see-through in both.
 bool SameLook(gfx::Pixel a, gfx::Pixel b) {
@@ -50,10 +34,8 @@ std::string WriteGifPicture(const std::filesystem::path& folder, const std::stri
   const IndexedPicture indexed = ToIndexed(picture);
   const gfx::Bitmap meant = FromIndexed(indexed);
   const Bytes bytes = EncodeGif89a(indexed);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (ReadBytes(path) != bytes && !WriteBytes(path, bytes)) return "cannot write " + path.string();
-  const std::optional<gfx::Bitmap> back = gfx::DecodePicture(ReadBytes(path));
+  if (!WriteWhenChanged(folder, file, bytes)) return "cannot write " + path.string();
+  const std::optional<gfx::Bitmap> back = gfx::DecodePicture(ReadFileBytes(path));
   if (!back) return path.string() + " does not decode as a GIF";
   if (back->width() != meant.width() || back->height() != meant.height()) {
     return path.string() + " decodes as " + std::to_string(back->width()) + "x" + std::to_string(back->height());
