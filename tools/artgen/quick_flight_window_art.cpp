@@ -4,10 +4,12 @@
 // picture buttons; and the program's name below them.
 #include "tools/artgen/backgrounds.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "quickflight/quick_flight_layout.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/window_art.h"
 
@@ -26,39 +28,37 @@ enum class Seat {
 // Which part of the window a control belongs to.
 enum class Group { SearchBar, Panel };
 
-struct ControlPlace {
+// A control the background seats; its rectangle comes from the window's own design table, so the
+// picture follows the layout.
+struct SeatedControl {
   std::string_view name;
-  int left;  // twips, as the window places the control
-  int top;
-  int width;
-  int height;
   Seat seat;
   Group group;
 };
 
-constexpr ControlPlace kControls[] = {
-    {"ZoomInPIC", 570, 135, 300, 240, Seat::Well, Group::SearchBar},
-    {"ZoomOutPIC", 180, 135, 300, 240, Seat::Well, Group::SearchBar},
-    {"AptTEXT", 1065, 135, 2115, 285, Seat::Recess, Group::SearchBar},
-    {"aptCOMBO", 3300, 120, 2790, 315, Seat::Recess, Group::SearchBar},
-    {"SetPIC", 6165, 135, 855, 285, Seat::Well, Group::SearchBar},
-    {"rwyCOMBO", 7155, 120, 2250, 315, Seat::Recess, Group::SearchBar},
-    {"acftCOMBO", 6015, 630, 1305, 315, Seat::Recess, Group::Panel},
-    {"timeCOMBO", 7605, 630, 1695, 315, Seat::Recess, Group::Panel},
-    {"seasonCOMBO", 7605, 1110, 1695, 315, Seat::Recess, Group::Panel},
-    {"aptmap", 165, 600, 5640, 5640, Seat::Recess, Group::Panel},
-    {"altpic", 6000, 1065, 1320, 4920, Seat::Recess, Group::Panel},
-    {"asi", 7530, 1587, 1860, 1860, Seat::Recess, Group::Panel},
-    {"hdg", 7530, 4059, 1860, 1860, Seat::Recess, Group::Panel},
-    {"asiTEXT", 7755, 3603, 1425, 300, Seat::Recess, Group::Panel},
-    {"altTEXT", 6015, 6075, 1305, 300, Seat::Recess, Group::Panel},
-    {"hdgTEXT", 7755, 6075, 1425, 300, Seat::Recess, Group::Panel},
-    {"infoTEXT", 135, 6375, 5670, 270, Seat::Field, Group::Panel},
-    {"selacftPIC", 105, 6720, 1515, 405, Seat::Well, Group::Panel},
-    {"acftLABEL", 1695, 6780, 4095, 270, Seat::Field, Group::Panel},
-    {"CancelPIC", 6060, 6555, 990, 390, Seat::Well, Group::Panel},
-    {"HelpPIC", 7200, 6555, 990, 390, Seat::Well, Group::Panel},
-    {"OkPIC", 8280, 6555, 990, 390, Seat::Well, Group::Panel},
+constexpr SeatedControl kControls[] = {
+    {"ZoomInPIC", Seat::Well, Group::SearchBar},
+    {"ZoomOutPIC", Seat::Well, Group::SearchBar},
+    {"AptTEXT", Seat::Recess, Group::SearchBar},
+    {"aptCOMBO", Seat::Recess, Group::SearchBar},
+    {"SetPIC", Seat::Well, Group::SearchBar},
+    {"rwyCOMBO", Seat::Recess, Group::SearchBar},
+    {"acftCOMBO", Seat::Recess, Group::Panel},
+    {"timeCOMBO", Seat::Recess, Group::Panel},
+    {"seasonCOMBO", Seat::Recess, Group::Panel},
+    {"aptmap", Seat::Recess, Group::Panel},
+    {"altpic", Seat::Recess, Group::Panel},
+    {"asi", Seat::Recess, Group::Panel},
+    {"hdg", Seat::Recess, Group::Panel},
+    {"asiTEXT", Seat::Recess, Group::Panel},
+    {"altTEXT", Seat::Recess, Group::Panel},
+    {"hdgTEXT", Seat::Recess, Group::Panel},
+    {"infoTEXT", Seat::Field, Group::Panel},
+    {"selacftPIC", Seat::Well, Group::Panel},
+    {"acftLABEL", Seat::Field, Group::Panel},
+    {"CancelPIC", Seat::Well, Group::Panel},
+    {"HelpPIC", Seat::Well, Group::Panel},
+    {"OkPIC", Seat::Well, Group::Panel},
 };
 
 // An upright tab to the right of an instrument, naming it.
@@ -83,21 +83,32 @@ constexpr int kNameSize = 11;
 constexpr int kNameBelowButtons = 12;  // from the buttons' bottom to the name's baseline
 constexpr const char* kWindowName = "Quick Flight";
 
-PixelRect PlaceOf(const ControlPlace& c) { return FromTwips(c.left, c.top, c.width, c.height); }
+int WholeTwips(double twips) { return static_cast<int>(std::lround(twips)); }
 
-const ControlPlace& Control(std::string_view name) {
-  for (const ControlPlace& c : kControls) {
-    if (c.name == name) return c;
+// Where the window places a control, in pixels at 96 dots per inch, from the window's design: a
+// control on the background is placed in the background's frame. One inside another box (the map's
+// caption, the altitude bar's sky) is none the background seats.
+PixelRect PlaceOf(std::string_view name) {
+  const quickflight::ControlDesign& design = quickflight::DesignOf(name);
+  quickflight::Place t = design.place;
+  if (design.container == quickflight::design::kBg) {
+    const quickflight::Place& background = quickflight::DesignOf(design.container).place;
+    t.left += background.left;
+    t.top += background.top;
+  } else if (!design.container.empty()) {
+    throw std::logic_error(std::string(name) + " lies inside " + std::string(design.container) +
+                           ", not on the quick-flight window's background");
   }
-  throw std::logic_error("no control " + std::string(name) + " in the quick-flight window's layout");
+  return FromTwips(WholeTwips(t.left), WholeTwips(t.top), WholeTwips(t.width), WholeTwips(t.height));
 }
 
 PixelRect GroupBox(Group group) {
   PixelRect all{};
   bool first = true;
-  for (const ControlPlace& c : kControls) {
+  for (const SeatedControl& c : kControls) {
     if (c.group != group) continue;
-    all = first ? PlaceOf(c) : Enclosing(all, PlaceOf(c));
+    const PixelRect place = PlaceOf(c.name);
+    all = first ? place : Enclosing(all, place);
     first = false;
   }
   return all;
@@ -111,8 +122,8 @@ void DrawSearchBar(Bitmap& picture) {
   FillBar(picture, bar);
 }
 
-void SeatControl(Bitmap& picture, const ControlPlace& c) {
-  const PixelRect place = PlaceOf(c);
+void SeatControl(Bitmap& picture, const SeatedControl& c) {
+  const PixelRect place = PlaceOf(c.name);
   switch (c.seat) {
     case Seat::Well:
       ClearWell(picture, place);
@@ -127,7 +138,7 @@ void SeatControl(Bitmap& picture, const ControlPlace& c) {
 }
 
 void DrawTab(Bitmap& picture, const Lettering& lettering, const InstrumentTab& tab) {
-  const PixelRect instrument = PlaceOf(Control(tab.control));
+  const PixelRect instrument = PlaceOf(tab.control);
   const PixelRect box{instrument.left + instrument.width + kPanelFrame + kTabGap, instrument.top, kTabWidth,
                       instrument.height};
   FillBox(picture, box, VerticalGradient(box.top, box.top + box.height, Mix(p::kOptionBlue, p::kBlack, kTabShade),
@@ -138,8 +149,8 @@ void DrawTab(Bitmap& picture, const Lettering& lettering, const InstrumentTab& t
 
 // The window's name and the program's, quietly, in the strip below the buttons.
 void DrawNames(Bitmap& picture, const Lettering& lettering) {
-  const PixelRect cancel = PlaceOf(Control("CancelPIC"));
-  const PixelRect ok = PlaceOf(Control("OkPIC"));
+  const PixelRect cancel = PlaceOf("CancelPIC");
+  const PixelRect ok = PlaceOf("OkPIC");
   const int baseline = cancel.top + cancel.height + kNameBelowButtons;
   lettering.Draw(picture, TextStyle{Weight::Bold, kNameSize}, cancel.left, baseline, kWindowName, p::kCyan);
   const TextStyle quiet{Weight::Regular, kNameSize};
@@ -152,7 +163,7 @@ void DrawNames(Bitmap& picture, const Lettering& lettering) {
 void PaintQuickFlightWindow(Bitmap& picture, const Lettering& lettering) {
   PaintWindowGround(picture);
   DrawSearchBar(picture);
-  for (const ControlPlace& c : kControls) SeatControl(picture, c);
+  for (const SeatedControl& c : kControls) SeatControl(picture, c);
   for (const InstrumentTab& tab : kTabs) DrawTab(picture, lettering, tab);
   DrawNames(picture, lettering);
 }
