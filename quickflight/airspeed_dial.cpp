@@ -25,22 +25,10 @@ constexpr gfx::Color kDayReadOut = gfx::Rgb(255, 0, 0);
 constexpr gfx::Color kNightReadOut = gfx::Rgb(216, 0, 0);
 constexpr char kKnotsUnit[] = " Knots";
 
-struct DialPictures {
-  AircraftType type;
-  const char* day;
-  const char* night;
-};
 constexpr DialPictures kDialPictures[] = {
     {AircraftType::Light, "Images\\light-asi.bmp", "Images\\light-asi_night.bmp"},
     {AircraftType::Heavy, "Images\\737_asi.bmp", "Images\\737_asi_night.bmp"},
 };
-
-const char* DialPictureFor(AircraftType type, bool night) {
-  for (const DialPictures& p : kDialPictures) {
-    if (p.type == type) return night ? p.night : p.day;
-  }
-  return nullptr;
-}
 
 double DialWidth(const Alm4& window) { return window.asi.scaleWidth(); }
 double DialHeight(const Alm4& window) { return window.asi.scaleHeight(); }
@@ -105,14 +93,7 @@ void TurnNeedleToPointer(QuickFlightContext& program, Alm4& window, AircraftType
 
 // Hidden until the first airport is set: the window's load already runs the typed-airspeed rule.
 void DrawAirspeedDial(QuickFlightContext& program, Alm4& window) {
-  AirspeedDialState& dial = program.airspeedDial;
-  if (program.airport.airportIsSet != 0) window.asi.setVisible(true);
-  // Without a type the dial keeps the picture last chosen.
-  if (const std::optional<AircraftType> type = ChosenAircraftType(window)) {
-    dial.asiDialFile = program.programPath(DialPictureFor(*type, DialsAtNight(window)));
-  }
-  LoadDialPicture(program, window.asi, dial.asiDialFile);
-  window.asi.refresh();
+  DrawDialPicture(program, window, window.asi, kDialPictures, program.airspeedDial.asiDialFile);
 }
 
 void DrawAirspeedNeedle(QuickFlightContext& program, Alm4& window) {

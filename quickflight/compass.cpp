@@ -27,22 +27,10 @@ constexpr double kHighestTypedHeading = 359;
 constexpr char kHeadingPattern[] = "000";
 constexpr char kTrueUnit[] = " TRU";
 
-struct CardPictures {
-  AircraftType type;
-  const char* day;
-  const char* night;
-};
-constexpr CardPictures kCardPictures[] = {
+constexpr DialPictures kCardPictures[] = {
     {AircraftType::Light, "Images\\light_compass.bmp", "Images\\light_compass_night.bmp"},
     {AircraftType::Heavy, "Images\\737-compass.bmp", "Images\\737-compass_night.bmp"},
 };
-
-const char* CardPictureFor(AircraftType type, bool night) {
-  for (const CardPictures& p : kCardPictures) {
-    if (p.type == type) return night ? p.night : p.day;
-  }
-  return nullptr;
-}
 
 double DialWidth(const Alm4& window) { return window.hdg.scaleWidth(); }
 double DialHeight(const Alm4& window) { return window.hdg.scaleHeight(); }
@@ -130,14 +118,7 @@ DialArrow ArrowAlong(float screenAngle, double w) {
 
 // Hidden until the first airport is set: the window's load already runs the typed-heading rule.
 void DrawCompassDial(QuickFlightContext& program, Alm4& window) {
-  CompassState& c = program.compass;
-  if (program.airport.airportIsSet != 0) window.hdg.setVisible(true);
-  // Without a type the dial keeps the card last chosen.
-  if (const std::optional<AircraftType> type = ChosenAircraftType(window)) {
-    c.compassDialFile = program.programPath(CardPictureFor(*type, DialsAtNight(window)));
-  }
-  LoadDialPicture(program, window.hdg, c.compassDialFile);
-  window.hdg.refresh();
+  DrawDialPicture(program, window, window.hdg, kCardPictures, program.compass.compassDialFile);
 }
 
 void DrawHeadingNeedle(QuickFlightContext& program, Alm4& window) {

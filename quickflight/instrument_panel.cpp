@@ -14,6 +14,13 @@ namespace {
 constexpr float kQuarterCircle = 90;
 constexpr double kHalfCircle = 180;
 
+const char* DialPictureFor(std::span<const DialPictures> pictures, AircraftType type, bool night) {
+  for (const DialPictures& p : pictures) {
+    if (p.type == type) return night ? p.night : p.day;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<AircraftType> ChosenAircraftType(const Alm4& window) {
@@ -64,6 +71,16 @@ const NeedleLook& NeedleLookOf(const Alm4& window) { return DialsAtNight(window)
 void LoadDialPicture(QuickFlightContext& program, ui::PictureBox& dial, const std::string& path) {
   if (!path.empty() && common::LoadPictureIntoBox(program.platform(), dial, path)) return;
   dial.setPicture(std::shared_ptr<const gfx::Bitmap>{});
+}
+
+void DrawDialPicture(QuickFlightContext& program, Alm4& window, ui::PictureBox& dial,
+                     std::span<const DialPictures> pictures, std::string& file) {
+  if (program.airport.airportIsSet != 0) dial.setVisible(true);
+  if (const std::optional<AircraftType> type = ChosenAircraftType(window)) {
+    file = program.programPath(DialPictureFor(pictures, *type, DialsAtNight(window)));
+  }
+  LoadDialPicture(program, dial, file);
+  dial.refresh();
 }
 
 void LoadElementPicture(QuickFlightContext& program, ui::Image& image, const std::string& path) {

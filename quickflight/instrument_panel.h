@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,17 @@ const NeedleLook& NeedleLookOf(const Alm4& window);
 // The picture as the dial's background, which wipes everything drawn on it. A picture that is
 // missing or unreadable, or none chosen yet, leaves the dial black, so that its needle still shows the value.
 void LoadDialPicture(QuickFlightContext& program, ui::PictureBox& dial, const std::string& path);
+// A dial's pictures for one aircraft type: the day look and the night look.
+struct DialPictures {
+  AircraftType type;
+  const char* day;
+  const char* night;
+};
+// Shows the dial once the first airport is set, with its picture for the chosen type and the time
+// of day (DialsAtNight). While the list shows no type the dial keeps the picture last chosen, which
+// file holds as a full path.
+void DrawDialPicture(QuickFlightContext& program, Alm4& window, ui::PictureBox& dial,
+                     std::span<const DialPictures> pictures, std::string& file);
 // The picture of an image element; a missing one leaves the element empty, still taking the mouse.
 void LoadElementPicture(QuickFlightContext& program, ui::Image& image, const std::string& path);
 
