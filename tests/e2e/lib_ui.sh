@@ -32,6 +32,24 @@ move_pointer_onto() {
   move_pointer_into "$1" $r
 }
 
+# drag_in_window ID X1 Y1 X2 Y2: the left button held from one point of the window to the other,
+# the pointer moved there in steps, then released.
+drag_in_window() {
+  local id=$1 x1=$2 y1=$3 x2=$4 y2=$5 sx sy step
+  read -r sx sy < <(window_origin "$id")
+  xdotool mousemove "$((sx + x1))" "$((sy + y1))"
+  sleep 0.2
+  xdotool mousedown 1
+  for step in 1 2 3 4; do
+    sleep 0.1
+    xdotool mousemove "$((sx + x1 + (x2 - x1) * step / 4))" "$((sy + y1 + (y2 - y1) * step / 4))"
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+  log "dragged from $x1,$y1 to $x2,$y2 in window $id"
+}
+
 # --- Pictures
 
 # crop_window ID LEFT TOP WIDTH HEIGHT OUT: the screen's pixels of a rectangle of the window.

@@ -42,23 +42,6 @@ BACKGROUND_SPOT=(494 60)
 # The controls that show the saved choices, compared before the OK and after the new start.
 SAVED_CHOICE_CONTROLS=(altTEXT asiTEXT hdgTEXT acftLABEL acftCOMBO timeCOMBO seasonCOMBO)
 
-# drag_in_window ID X1 Y1 X2 Y2: the left button held from one point to the other, then released.
-drag_in_window() {
-  local id=$1 x1=$2 y1=$3 x2=$4 y2=$5 sx sy step
-  read -r sx sy < <(window_origin "$id")
-  xdotool mousemove "$((sx + x1))" "$((sy + y1))"
-  sleep 0.2
-  xdotool mousedown 1
-  for step in 1 2 3 4; do
-    sleep 0.1
-    xdotool mousemove "$((sx + x1 + (x2 - x1) * step / 4))" "$((sy + y1 + (y2 - y1) * step / 4))"
-  done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-  log "dragged from $x1,$y1 to $x2,$y2 in window $id"
-}
-
 # choose_in_list ID NAME DOWNS: opens the drop-down list and moves the choice down by DOWNS items.
 choose_in_list() {
   local id=$1 name=$2 downs=$3

@@ -49,30 +49,14 @@ point_in() {
   echo "$((left + $2)) $((top + $3))"
 }
 
-# drag_pointer X1 Y1 X2 Y2: the left button held at one point of the window, moved to the other
-# in steps, released there.
-drag_pointer() {
-  local sx sy step
-  read -r sx sy < <(window_origin "$quick")
-  xdotool mousemove "$((sx + $1))" "$((sy + $2))"
-  sleep 0.2
-  xdotool mousedown 1
-  for step in 1 2 3 4; do
-    sleep 0.1
-    xdotool mousemove "$((sx + $1 + ($3 - $1) * step / 4))" "$((sy + $2 + ($4 - $2) * step / 4))"
-  done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-}
-
-# drag_in NAME X1 Y1 X2 Y2: the same, in a control's own pixels.
+# drag_in NAME X1 Y1 X2 Y2: the left button held from one point of a control to the other, in the
+# control's own pixels.
 drag_in() {
   local from to
   from=$(point_in "$1" "$2" "$3")
   to=$(point_in "$1" "$4" "$5")
   # shellcheck disable=SC2086
-  drag_pointer $from $to
+  drag_in_window "$quick" $from $to
 }
 
 leave_box() {

@@ -91,21 +91,9 @@ zoom_to_runways() {
   window_shot "$quick" "$ALM_TEST_NAME-5nm"
 }
 
-# A drag with the left button: pressed, moved in steps, released.
 drag_south_west() {
-  local x y tx ty sx sy step
-  read -r x y <<<"$(map_point "${DRAG_FROM[@]}")"
-  read -r tx ty <<<"$(map_point "${DRAG_TO[@]}")"
-  read -r sx sy < <(window_origin "$quick")
-  xdotool mousemove "$((sx + x))" "$((sy + y))" mousedown 1
-  for step in 1 2 3 4 5; do
-    sleep 0.1
-    xdotool mousemove "$((sx + x + (tx - x) * step / 5))" "$((sy + y + (ty - y) * step / 5))"
-  done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
-  log "dragged from $x,$y to $tx,$ty"
+  # shellcheck disable=SC2046
+  drag_in_window "$quick" $(map_point "${DRAG_FROM[@]}") $(map_point "${DRAG_TO[@]}")
 }
 
 check_pick() {

@@ -121,24 +121,11 @@ check_hover() {
   wait_picture "$quick" $cancel x_e.bmp "Cancel after the pointer left"
 }
 
-# drag_window ID X Y DX DY: holds the left button on a spot and moves the pointer by (DX, DY).
-drag_window() {
-  local id=$1 x=$2 y=$3 dx=$4 dy=$5 sx sy step
-  read -r sx sy < <(window_origin "$id")
-  xdotool mousemove "$((sx + x))" "$((sy + y))" mousedown 1
-  for step in 1 2 3 4; do
-    sleep 0.1
-    xdotool mousemove "$((sx + x + dx * step / 4))" "$((sy + y + dy * step / 4))"
-  done
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.3
-}
-
 check_drag_and_cancel() {
   local before after expected
   before=$(window_origin "$quick")
-  drag_window "$quick" "${BACKGROUND_SPOT[@]}" "${DRAG_BY[@]}"
+  drag_in_window "$quick" "${BACKGROUND_SPOT[@]}" "$((BACKGROUND_SPOT[0] + DRAG_BY[0]))" \
+    "$((BACKGROUND_SPOT[1] + DRAG_BY[1]))"
   after=$(window_origin "$quick")
   read -r bx by <<<"$before"
   expected="$((bx + DRAG_BY[0])) $((by + DRAG_BY[1]))"
