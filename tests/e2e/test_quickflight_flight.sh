@@ -13,8 +13,6 @@ source "$(dirname "$0")/lib_quickflight.sh"
 
 PILOTS="$ALM_SIM_DIR/Pilots"
 SEARCH_TEXT=kennedy
-# A scan yields once per airport, 22001 of them, for the search and again for Set's lookup.
-SEARCH_SECONDS=90
 # Kennedy's record in the airport database (40.639446, -73.77932) as the flight's tower position.
 KJFK_TOWER_LATITUDE="N040* 38' 22.0065\""
 KJFK_TOWER_LONGITUDE="W073* 46' 45.5511\""
@@ -37,8 +35,6 @@ WRITTEN_HEADING=207
 START_OFFSET=(-60 60)
 START_DISTANCE_NM=(33 39)
 START_BEARING=(220 230)
-# A spot of the background that no control covers, between the altitude bar and the dials.
-BACKGROUND_SPOT=(494 60)
 # The controls that show the saved choices, compared before the OK and after the new start.
 SAVED_CHOICE_CONTROLS=(altTEXT asiTEXT hdgTEXT acftLABEL acftCOMBO timeCOMBO seasonCOMBO)
 
@@ -52,24 +48,6 @@ choose_in_list() {
   xdotool key --clearmodifiers Return
   sleep 0.5
   log "moved $name down by $downs"
-}
-
-# search_and_set ID: the search for Kennedy, then Set by Enter in the search box.
-search_and_set() {
-  local id=$1
-  # shellcheck disable=SC2046
-  type_into "$id" alm4 AptTEXT "$SEARCH_TEXT"
-  # shellcheck disable=SC2046
-  wait_picture "$id" $(rect SetPIC) set_e.bmp "Set after the search" "$SEARCH_SECONDS"
-  # Each key started a search of its own; Enter acts only once the last one has ended.
-  sleep 2
-  # shellcheck disable=SC2046
-  wait_picture "$id" $(rect SetPIC) set_e.bmp "Set once the search has ended"
-  xdotool key --clearmodifiers Return
-  # Set enables the zoom buttons as its last step but the drags and the saved numbers.
-  # shellcheck disable=SC2046
-  wait_picture "$id" $(rect ZoomInPIC) zoom_in_e.bmp "ZoomIn after Set" "$SEARCH_SECONDS"
-  sleep 1
 }
 
 drag_start_position() {
@@ -207,7 +185,7 @@ check_saved_choices_shown() {
   start_program
   main=$(wait_main_window 60)
   quick=$(open_quick_flight "$main")
-  search_and_set "$quick"
+  set_airport "$quick" "$SEARCH_TEXT"
   crop_saved_choices "$quick" after
   screenshot_window "$quick" "$ALM_TEST_NAME-restarted"
   for name in "${SAVED_CHOICE_CONTROLS[@]}"; do
@@ -217,11 +195,8 @@ check_saved_choices_shown() {
   done
 }
 
-prepare_program_and_sim
-start_program
-main=$(wait_main_window 60)
-quick=$(open_quick_flight "$main")
-search_and_set "$quick"
+start_at_quick_flight 60
+set_airport "$quick" "$SEARCH_TEXT"
 choose_in_list "$quick" rwyCOMBO "$RUNWAY_DOWNS"
 drag_start_position "$quick"
 choose_in_list "$quick" timeCOMBO "$TIME_DOWNS"

@@ -8,9 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 source "$(dirname "$0")/lib_flows.sh"
+source "$(dirname "$0")/lib_quickflight.sh"
 
-# A spot of the background that no control covers; a click there takes the focus from a box.
-BACKGROUND_SPOT=(494 60)
 # The needles and hubs in the day look, the dials' middle at design size.
 DAY_NEEDLE=(223 223 223)
 NIGHT_NEEDLE=(231 173 195)
@@ -126,24 +125,12 @@ choose_in_list() {
   sleep 1
 }
 
-# Enter sets the airport only once the search has stopped scanning (its hourglass keeps Set from
-# acting), so it is pressed again until the dials show.
-set_airport() {
-  local attempt
-  # shellcheck disable=SC2046
-  type_into "$quick" alm4 AptTEXT kennedy
-  for attempt in 1 2 3 4 5 6; do
-    xdotool key --clearmodifiers Return
-    # After Set the light dial's needle stands at its lowest speed, 40 knots, 30 degrees right of up.
-    for _ in $(seq 1 20); do
-      if dial_needle_at asi 84 23; then
-        log "ok: the airport is set and the dials are shown (Enter pressed $attempt times)"
-        return 0
-      fi
-      sleep 0.5
-    done
-  done
-  fail "the airspeed dial does not show after Set"
+# Kennedy set: the dials show, the light dial's needle at its lowest speed, 40 knots, 30 degrees
+# right of up.
+set_kennedy() {
+  set_airport "$quick" kennedy
+  wait_until 10 "the airspeed dial does not show after Set" dial_needle_at asi 84 23
+  log "ok: the airport is set and the dials are shown"
 }
 
 dial_needle_at() {  # NAME X Y
@@ -249,12 +236,8 @@ check_markings() {
   dial_shot hdgTEXT 300 hdg heavy-heading-300
 }
 
-prepare_program_and_sim
-start_program
-main=$(wait_main_window)
-click_control "$main" Form1 quickfltPIC
-quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
-set_airport
+start_at_quick_flight
+set_kennedy
 screenshot_window "$quick" "$ALM_TEST_NAME-set"
 check_airspeed_drag
 check_heading_drag

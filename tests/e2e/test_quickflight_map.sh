@@ -7,9 +7,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 source "$(dirname "$0")/lib_flows.sh"
+source "$(dirname "$0")/lib_quickflight.sh"
 
 # The map's own colours, as its drawing procedures choose them.
-LIST_CYAN="#00FFFF"
 STATION_BLUE="#0000FF"
 AIRPORT_PURPLE="#800080"
 CHOSEN_MAGENTA="#FF00FF"
@@ -51,20 +51,8 @@ map_point() {
   echo $((left + width / 2 + $1)) $((top + height / 2 + $2))
 }
 
-# The search fills the airport list as it scans; Enter sets the airport the list shows once the
-# search has ended.
-list_shows_airport() {
-  # shellcheck disable=SC2046
-  [ "$(colour_count "$quick" $(rect aptCOMBO) "$LIST_CYAN")" -gt 0 ]
-}
-
 set_kennedy() {
-  # shellcheck disable=SC2046
-  type_into "$quick" alm4 AptTEXT kennedy
-  wait_until 15 "the airport list shows no airport for 'kennedy'" list_shows_airport
-  sleep 1
-  xdotool key --clearmodifiers Return
-  log "pressed Enter"
+  set_airport "$quick" kennedy
   expect_colour "$STATION_BLUE" "VOR stations"
   expect_colour "$AIRPORT_PURPLE" "other airports"
   expect_colour "$CHOSEN_MAGENTA" "the chosen airport and its identifier" 168 168 40 50
@@ -128,11 +116,7 @@ check_station_pick() {
   window_shot "$quick" "$ALM_TEST_NAME-station"
 }
 
-prepare_program_and_sim
-start_program
-main=$(wait_main_window)
-click_control "$main" Form1 quickfltPIC
-quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
+start_at_quick_flight
 wait_painted "$quick" "the quick-flight window"
 set_kennedy
 zoom_to_runways

@@ -7,9 +7,8 @@
 # the window before Set, with the list dropped open, and after Set.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
+source "$(dirname "$0")/lib_quickflight.sh"
 
-# Between the altitude bar and the dials: no control there, so the pointer changes no button.
-BACKGROUND_SPOT=(494 60)
 # Faster than anyone types, so that keys arrive while a scan runs.
 TYPING_DELAY_MS=5
 # "Within a moment": the list has its first match this soon after the last key.
@@ -127,11 +126,7 @@ type_kjfk() {
 }
 
 mkdir -p "$ALM_CROPS_DIR"
-prepare_program_and_sim
-start_program
-main=$(wait_main_window)
-click_control "$main" Form1 quickfltPIC
-quick=$(wait_window "$(caption_of alm4)" 15 "$(size_of alm4)")
+start_at_quick_flight
 wait_button SetPIC set_d.bmp "Set at start"
 type_kennedy
 move_pointer "$quick" "${BACKGROUND_SPOT[@]}"

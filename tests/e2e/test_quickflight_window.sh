@@ -6,11 +6,8 @@
 # window again where it was left.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
+source "$(dirname "$0")/lib_quickflight.sh"
 
-QUICK_FLIGHT_TITLE=$(caption_of alm4)
-QUICK_FLIGHT_SIZE=$(size_of alm4)
-# A spot of the background that no control covers, between the altitude bar and the dials.
-BACKGROUND_SPOT=(494 60)
 DRAG_BY=(-60 -40)
 # A pixel counts as black below this share of full brightness (screen depth, rounding).
 BLACK_LIMIT=0.06
@@ -133,16 +130,11 @@ check_drag_and_cancel() {
   # shellcheck disable=SC2046
   click_rect "$quick" $(rect CancelPIC)
   wait_window_gone "$quick" "the quick-flight window" 10
-  click_control "$main" Form1 quickfltPIC
-  quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+  quick=$(open_quick_flight "$main")
   expect_eq "$(window_origin "$quick")" "$expected" "the window's place when it is shown again"
 }
 
-prepare_program_and_sim
-start_program
-main=$(wait_main_window)
-click_control "$main" Form1 quickfltPIC
-quick=$(wait_window "$QUICK_FLIGHT_TITLE" 15 "$QUICK_FLIGHT_SIZE")
+start_at_quick_flight
 move_pointer "$quick" "${BACKGROUND_SPOT[@]}"
 check_first_pictures
 screenshot_window "$quick" "$ALM_TEST_NAME-first"
