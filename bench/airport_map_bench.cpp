@@ -125,16 +125,18 @@ void BM_BareInViewScanOfBothTables(benchmark::State& state) {
   KennedyOnTheMap machine;
   const qf::DatabaseState& db = machine.program().databases;
   const qf::MapState& map = machine.program().map;
+  const double width = machine.window().aptmap.scaleWidth();
+  const double height = machine.window().aptmap.scaleHeight();
   int inView = 0;
   for (auto _ : state) {
     inView = 0;
     for (std::int32_t i = 0; i <= db.airportLast; ++i) {
       const qf::AirportRecord& a = db.airportTable[static_cast<std::size_t>(i)];
-      inView += qf::InMapView(map, a.latitude, a.longitude);
+      inView += qf::PointInView(map, width, height, a.latitude, a.longitude).has_value();
     }
     for (std::int32_t i = 0; i <= db.vorLast; ++i) {
       const qf::VorRecord& v = db.vorTable[static_cast<std::size_t>(i)];
-      inView += qf::InMapView(map, v.latitude, v.longitude);
+      inView += qf::PointInView(map, width, height, v.latitude, v.longitude).has_value();
     }
     benchmark::DoNotOptimize(inView);
   }
