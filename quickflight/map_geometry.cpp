@@ -44,10 +44,13 @@ Vector UnitVectorAt(double lat, double lon) {
   return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
 }
 
-// In [-180, 180): how far east of the centre a longitude lies, the short way round.
+// How far east of the centre a longitude lies, the short way round; both lie within a circle of
+// each other, so one turn either way is enough.
 double EastOf(double lon, double centreLon) {
-  const double d = std::fmod(lon - centreLon + kHalfCircle, kFullCircle);
-  return (d < 0 ? d + kFullCircle : d) - kHalfCircle;
+  double d = lon - centreLon;
+  if (d >= kHalfCircle) d -= kFullCircle;
+  if (d < -kHalfCircle) d += kFullCircle;
+  return d;
 }
 
 // Local north and east stay defined at a pole: there north points along the airport's own
