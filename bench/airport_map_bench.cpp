@@ -1,7 +1,7 @@
 // Every mouse move over the heading dial and every runway choice draws the airport map whole. The
-// whole drawing around Kennedy at 160 nm from the shipped tables (about 400 airports and 50
-// stations in view) should cost under 2 ms and at most 10 times the bare in-view scan of both
-// tables, which every drawing makes anyway.
+// whole drawing around Kennedy at 160 nm from the shipped tables (about 800 airports and 80
+// stations on the map's square) should cost under 2 ms and at most 10 times the bare in-view scan
+// of both tables, which every drawing makes anyway.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
