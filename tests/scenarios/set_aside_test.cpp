@@ -160,16 +160,27 @@ TEST_F(SetAside, TheNextStartRemovesEveryCopyAKilledRunLeft) {
   }
 }
 
-// After the kill the user saved a flight of their own under the copy's name: it is theirs now.
+// After the kill the user saved flights of their own under the copies' names: they are theirs now,
+// whatever their length; the copy the user left alone goes.
 TEST_F(SetAside, AFileTheUserSavedOverALeftCopyIsKept) {
-  modify("Solo");
-  restart();
-  put(std::string(kPilots) + "Solo.FLT", "the user's new Solo flight");
-  put(std::string(kPilots) + "Solo.WX", "scenario Solo w");  // as long as the copy, other bytes
-  ASSERT_TRUE(runMain());
-  EXPECT_EQ(text(std::string(kPilots) + "Solo.FLT"), "the user's new Solo flight");
-  EXPECT_EQ(text(std::string(kPilots) + "Solo.WX"), "scenario Solo w");
-  EXPECT_FALSE(exists(kJournal));
+  struct Case {
+    const char* name;
+    const char* usersFlight;
+  };
+  for (const Case& c : {Case{"a longer flight", "the user's new Solo flight"},
+                        Case{"a flight as long as the copy", "the user's Solo 20 b"}}) {
+    startAgain();
+    modify("Solo");
+    restart();
+    ASSERT_EQ(std::string(c.usersFlight).size() == text(std::string(kPilots) + "Solo.FLT").size(),
+              std::string(c.name) == "a flight as long as the copy");
+    put(std::string(kPilots) + "Solo.FLT", c.usersFlight);
+    ASSERT_TRUE(runMain());
+    EXPECT_EQ(text(std::string(kPilots) + "Solo.FLT"), c.usersFlight) << c.name;
+    EXPECT_FALSE(exists(std::string(kPilots) + "Solo.WX")) << c.name;
+    EXPECT_FALSE(exists(kJournal)) << c.name;
+    platform().deleteFile(std::string(kPilots) + "Solo.FLT");
+  }
 }
 
 // The journal lies beside the program and may have been written by anyone: only a user's file inside
