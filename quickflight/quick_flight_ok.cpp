@@ -15,7 +15,7 @@
 #include "quickflight/quick_flight_start.h"
 #include "quickflight/quick_flight_window.h"
 #include "scenarios/main_window.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 #include "simulator/settings_window.h"
 
 namespace alm::quickflight {
@@ -106,7 +106,7 @@ void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
   SaveQuickFlightSettings(program, window);
   // The flight names the aircraft that the window shows.
   program.quickFlight.quickFlightAircraft = window.acftLABEL.caption();
-  scenarios::SimulatorHandOver(program, [&] { return PrepareQuickFlight(program, window); });
+  simulator::SimulatorHandOver(program, [&] { return PrepareQuickFlight(program, window); });
   window.hide();
 }
 

@@ -12,7 +12,7 @@
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenarios_context.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 
 namespace alm::scenarios {
 namespace {
@@ -58,7 +58,7 @@ bool ReplaceMissingAircraft(ScenariosContext& program, const std::string& flight
 }  // namespace
 
 void FlySelection(ScenariosContext& program) {
-  SimulatorHandOver(program, [&program] { return CopyChosenFiles(program); });
+  simulator::SimulatorHandOver(program, [&program] { return CopyChosenFiles(program); });
 }
 
 void FlyScenario(ScenariosContext& program) {
@@ -77,7 +77,7 @@ void FlyScenario(ScenariosContext& program) {
   std::string description = program.form1().scninfoLABEL.caption();
   common::WriteIniString(program.platform(), "MAIN", "Title", title, program.currentFile);
   common::WriteIniString(program.platform(), "MAIN", "Description", description, program.currentFile);
-  SimulatorHandOver(program);
+  simulator::SimulatorHandOver(program);
 }
 
 }  // namespace alm::scenarios

@@ -1,6 +1,5 @@
 // The process-wide state of the scenario library's windows: the main window's way of flying and
-// selected scenario, the list chooser's mode and deliveries, the scenario editor's work, and the
-// hand-over's memory of starting the simulator.
+// selected scenario, the list chooser's mode and deliveries, and the scenario editor's work.
 #pragma once
 
 #include <string>
@@ -23,10 +22,6 @@ struct ChooserState {
   std::string listMode;
   bool chooserAccepted = false;  // false after the user cancelled
   std::string requiredAircraft;  // the title chosen for a scenario's missing aircraft
-};
-
-struct HandOverState {
-  bool simStartedHere = false;  // this program has started the simulator; never set back
 };
 
 struct EditorDoneFlags {

@@ -7,7 +7,7 @@
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_format.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 #include "support/program_fixture.h"
 
 namespace alm::scenarios {
