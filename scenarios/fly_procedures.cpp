@@ -22,16 +22,16 @@ std::string PilotsPath(const ScenariosContext& program, const std::string& name)
 }
 
 bool CopyChosenFiles(ScenariosContext& program) {
-  Form1& main = program.form1();
-  if (!main.fltnameLABEL.enabled() || !main.wxnameLABEL.enabled()) {
-    common::ShowMessage(program, common::kMessageInformation, 4);
+  const MainWindowState& chosen = program.mainWindow;
+  if (chosen.chosenFlight.empty() || chosen.chosenWeather.empty()) {
+    common::ShowMessage(program, common::kMessageInformation, common::kMessageSelectFlightAndWeather);
     return false;
   }
   // Each hand-over file is replaced whole or not at all, so the simulator never loads half a flight.
   platform::Platform& p = program.platform();
-  return common::CopyFileAtomically(p, PilotsPath(program, main.fltnameLABEL.caption()),
+  return common::CopyFileAtomically(p, PilotsPath(program, chosen.chosenFlight),
                                     PilotsPath(program, "Aerolume.FLT"), common::kMaxHandOverFileBytes) &&
-         common::CopyFileAtomically(p, PilotsPath(program, main.wxnameLABEL.caption()),
+         common::CopyFileAtomically(p, PilotsPath(program, chosen.chosenWeather),
                                     PilotsPath(program, "Aerolume.WX"), common::kMaxHandOverFileBytes);
 }
 

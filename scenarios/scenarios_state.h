@@ -10,11 +10,19 @@ namespace alm::scenarios {
 inline constexpr short kFlySelection = 0;
 inline constexpr short kFlyScenario = -1;
 
+// What a flight or weather label shows while no file is chosen.
+inline constexpr char kFlightPrompt[] = "Select a flight";
+inline constexpr char kWeatherPrompt[] = "Select a weather file";
+
 struct MainWindowState {
   short flyMode = kFlySelection;
   std::string selectedScenarioFile;
-  std::string scenarioFltName = "Select a flight";
-  std::string scenarioWxName = "Select a weather file";
+  std::string scenarioFltName = kFlightPrompt;
+  std::string scenarioWxName = kWeatherPrompt;
+  // The flight and weather files of the Pilots folder that Fly hands over; empty while none is
+  // chosen. The main window's labels show them.
+  std::string chosenFlight;
+  std::string chosenWeather;
 };
 
 struct ChooserState {

@@ -25,6 +25,7 @@ struct SimulatorState {
   bool simPathVerified = false;
   short cloud3dSet = 0;
   short cloudRegSet = 0;
+  bool atisOnQuickFlight = false;  // the settings window's "Set ATIS on QF"
 };
 
 struct HandOverState {
