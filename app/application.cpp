@@ -25,7 +25,9 @@ Application::Application(platform::Platform& platform)
       splash_(*this),
       tempDisplay_(*this),
       form5_(*this),
-      form6_(*this) {}
+      form6_(*this) {
+  messages.chosenStation = [this] { return mapVors.selectedIdent(); };
+}
 
 Application::~Application() = default;
 
@@ -47,7 +49,6 @@ common::Form6& Application::form6() { return form6_.get(); }
 
 bool Application::answerFolderQuestion() { return simulator::AnswerFolderQuestion(*this); }
 
-std::string Application::selectedVorIdent() const { return mapVors.selectedIdent(); }
 
 void Application::repaintSplash() {
   if (splash_.loaded()) splash_.get().Picture1.refresh();

@@ -53,7 +53,6 @@ class Application final : public quickflight::QuickFlightContext {
 
   // The calls that cross floors, answered by the floor that owns what they touch.
   bool answerFolderQuestion() override;
-  std::string selectedVorIdent() const override;
   void repaintSplash() override;
   void unloadWindowsForExit() override;
   void showQuickFlight() override;

@@ -13,7 +13,7 @@
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/set_aside.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 #include "simulator/aircraft_titles.h"
 #include "simulator/locate_simulator.h"
 #include "simulator/situation_redirect.h"
@@ -101,7 +101,7 @@ void Main(Application& app) {
   RedirectStartingSituation(app);
   app.quickFlight.markerX = kMarkerOffMap;
   app.quickFlight.markerY = kMarkerOffMap;
-  app.startup.simRunningAtStart = app.platform().findWindowByClass(scenarios::kSimulatorWindowClass) != 0;
+  app.startup.simRunningAtStart = app.platform().findWindowByClass(simulator::kSimulatorWindowClass) != 0;
   LoadQuickFlightData(app);
   LoadWindows(app);
   simulator::ListAircraft(app.platform(), app.form2().List1, app.simulator.simFolder + "\\aircraft");

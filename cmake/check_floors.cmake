@@ -68,6 +68,6 @@ endforeach()
 
 if(failures)
   list(JOIN failures "\n" report)
-  message(FATAL_ERROR "Includes that run upward (floors: gfx, ui, common, the subsystems, app):\n${report}")
+  message(FATAL_ERROR "Includes that run upward (floors: gfx, ui, common, simulator, scenarios, quickflight, app):\n${report}")
 endif()
 file(TOUCH ${STAMP})

@@ -7,7 +7,9 @@
 # The first rule whose prefix matches a file applies.
 set(ALM_FLOOR_PLATFORM "gfx/ ui/ platform/platform.h platform/key_strokes.h platform/yield_pace.h")
 set(ALM_FLOOR_COMMON "${ALM_FLOOR_PLATFORM} common/")
-set(ALM_FLOOR_SUBSYSTEMS "${ALM_FLOOR_COMMON} simulator/ scenarios/ quickflight/")
+set(ALM_FLOOR_SIMULATOR "${ALM_FLOOR_COMMON} simulator/")
+set(ALM_FLOOR_SCENARIOS "${ALM_FLOOR_SIMULATOR} scenarios/")
+set(ALM_FLOOR_QUICKFLIGHT "${ALM_FLOOR_SCENARIOS} quickflight/")
 set(ALM_FLOOR_RULES
   "gfx/=gfx/"
   "ui/=gfx/ ui/"
@@ -16,13 +18,13 @@ set(ALM_FLOOR_RULES
   "platform/yield_pace.h=${ALM_FLOOR_PLATFORM}"
   "platform/headless/=${ALM_FLOOR_PLATFORM} platform/headless/"
   # WinMain starts the application object: the Win32 entry sits above every floor.
-  "platform/win32/main_win32.cpp=${ALM_FLOOR_SUBSYSTEMS} app/ platform/win32/"
+  "platform/win32/main_win32.cpp=${ALM_FLOOR_QUICKFLIGHT} app/ platform/win32/"
   "platform/win32/=${ALM_FLOOR_PLATFORM} platform/win32/"
   "common/=${ALM_FLOOR_COMMON}"
-  "simulator/=${ALM_FLOOR_SUBSYSTEMS}"
-  "scenarios/=${ALM_FLOOR_SUBSYSTEMS}"
-  "quickflight/=${ALM_FLOOR_SUBSYSTEMS}"
-  "app/=${ALM_FLOOR_SUBSYSTEMS} app/")
+  "simulator/=${ALM_FLOOR_SIMULATOR}"
+  "scenarios/=${ALM_FLOOR_SCENARIOS}"
+  "quickflight/=${ALM_FLOOR_QUICKFLIGHT}"
+  "app/=${ALM_FLOOR_QUICKFLIGHT} app/")
 
 set(ALM_FLOOR_FOLDERS gfx ui platform common simulator scenarios quickflight app)
 set(ALM_FLOOR_GLOBS)

@@ -2,6 +2,9 @@
 // window shows and what the user answered.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace alm::common {
 
 struct ProductState {
@@ -16,6 +19,9 @@ struct ScalingState {
 struct MessageState {
   short messageKind = 0;    // 0 information, 1 warning, 2 question, 3 the folder question
   short messageAnswer = 0;  // 1 accepted, 0 cancelled or failed
+  // The ident of the station picked on the airport map, which a message names; the application
+  // answers it from the map, which lies above this floor.
+  std::function<std::string()> chosenStation = [] { return std::string(); };
 };
 
 }  // namespace alm::common

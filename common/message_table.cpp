@@ -9,11 +9,16 @@ constexpr double kNormalText = 10;
 constexpr double kLongText = 8;
 
 constexpr MessageEntry kMessages[] = {
-    {kMessageInformation, 0, kNormalText}, {kMessageInformation, 1, kNormalText},
-    {kMessageInformation, 2, kLongText},   {kMessageInformation, 3, kNormalText},
-    {kMessageInformation, 4, kNormalText}, {kMessageWarning, 5, kNormalText},
-    {kMessageWarning, 6, kLongText},       {kMessageQuestion, 7, kLongText},
-    {kMessageQuestion, 8, kNormalText},    {kMessageQuestion, 9, kNormalText},
+    {kMessageInformation, kMessageScenarioSaved, kNormalText},
+    {kMessageInformation, kMessageStationChosen, kNormalText},
+    {kMessageInformation, kMessageSelectFlightInSimulator, kLongText},
+    {kMessageInformation, kMessageCloudsReplaced, kNormalText},
+    {kMessageInformation, kMessageSelectFlightAndWeather, kNormalText},
+    {kMessageWarning, kMessageAirportNotFound, kNormalText},
+    {kMessageWarning, kMessageOutOfMemory, kLongText},
+    {kMessageQuestion, kMessageSimulatorFolder, kLongText},
+    {kMessageQuestion, kMessageDeleteScenario, kNormalText},
+    {kMessageQuestion, kMessageNoWeather, kNormalText},
 };
 
 constexpr const char* kTexts[] = {
@@ -49,8 +54,8 @@ std::optional<MessageEntry> FindMessage(short kind, short number) {
 }
 
 std::string MessageText(const ProgramContext& program, short number) {
-  if (number == 1) return "You have selected the " + program.selectedVorIdent() + " VOR";
-  if (number == 7) return program.product.useCfs2 ? kFolderQuestionCfs2 : kFolderQuestionFs2000;
+  if (number == kMessageStationChosen) return "You have selected the " + program.messages.chosenStation() + " VOR";
+  if (number == kMessageSimulatorFolder) return program.product.useCfs2 ? kFolderQuestionCfs2 : kFolderQuestionFs2000;
   if (number < 0 || number >= static_cast<short>(std::size(kTexts)) || !kTexts[number]) return {};
   return kTexts[number];
 }

@@ -14,6 +14,18 @@ inline constexpr short kMessageQuestion = 2;
 // The question that asks for the simulator's folder.
 inline constexpr short kMessageFolderQuestion = 3;
 
+// The messages by their number, which the table below and every caller share.
+inline constexpr short kMessageScenarioSaved = 0;
+inline constexpr short kMessageStationChosen = 1;  // names MessageState::chosenStation()
+inline constexpr short kMessageSelectFlightInSimulator = 2;
+inline constexpr short kMessageCloudsReplaced = 3;
+inline constexpr short kMessageSelectFlightAndWeather = 4;
+inline constexpr short kMessageAirportNotFound = 5;
+inline constexpr short kMessageOutOfMemory = 6;
+inline constexpr short kMessageSimulatorFolder = 7;  // shown as the folder question
+inline constexpr short kMessageDeleteScenario = 8;
+inline constexpr short kMessageNoWeather = 9;
+
 struct MessageEntry {
   short kind;
   short number;

@@ -131,7 +131,7 @@ short ShowMessage(ProgramContext& program, short kind, short number) {
   Form6& window = program.form6();
   window.Label1.setFontSize(kTextFont.size * program.scaling.scaleFactor);
   if (auto entry = FindMessage(kind, number)) {
-    program.messages.messageKind = (kind == kMessageQuestion && number == 7) ? kMessageFolderQuestion : kind;
+    program.messages.messageKind = (kind == kMessageQuestion && number == kMessageSimulatorFolder) ? kMessageFolderQuestion : kind;
     SetButtonState(program.buttons.form6Buttons[b::MsgCancel], kButtonEnabled);
     SetButtonState(program.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
     PaintButtons(program, program.buttons.form6Buttons, window);

@@ -37,9 +37,6 @@ class ProgramContext {
   // The folder question's OK: asks for the simulator's executable and proves its folder. True when
   // the folder was proved and recorded.
   virtual bool answerFolderQuestion() = 0;
-  // The ident of the station the user picked on the airport map, for the message that names it;
-  // empty when none is picked.
-  virtual std::string selectedVorIdent() const = 0;
 
  private:
   platform::Platform& platform_;

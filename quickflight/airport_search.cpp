@@ -22,7 +22,6 @@ namespace b = common::alm4_buttons;
 
 constexpr short kYes = -1;
 constexpr short kNo = 0;
-constexpr short kAirportNotFoundMessage = 5;
 
 void ShowSetAs(QuickFlightContext& program, Alm4& window, short state) {
   common::SetButtonState(program.buttons.alm4Buttons[b::Set], state);
@@ -78,7 +77,7 @@ void EndSearch(QuickFlightContext& program, Alm4& window) {
   } else if (!window.AptTEXT.text().empty()) {
     window.setMousePointer(ui::MousePointer::Default);
     if (program.search.airportNotFoundShown == kNo) {
-      common::ShowMessage(program, common::kMessageWarning, kAirportNotFoundMessage);
+      common::ShowMessage(program, common::kMessageWarning, common::kMessageAirportNotFound);
       program.search.airportNotFoundShown = kYes;
     }
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/button_families.h"
+#include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_buttons.h"
 #include "quickflight/airport_map.h"
@@ -24,8 +25,6 @@ constexpr float kFarthestRange = 160;
 constexpr float kZoomInFactor = 0.5F;
 constexpr float kZoomOutFactor = 2;
 constexpr short kAirportIsSet = -1;  // from the first Set on
-constexpr short kInformation = 0;
-constexpr short kStationChosenMessage = 1;
 
 // The icon's own point in twips, as a point of the map beneath it.
 ui::MouseEvent OnTheMap(QuickFlightContext& program, const Alm4& window, const ui::MouseEvent& e) {
@@ -161,7 +160,7 @@ void PickStation(QuickFlightContext& program, Alm4& window, float x, float y) {
   PlaceAircraftIcon(program, window, qf.markerX, qf.markerY);
   EmptyMapProcedure(program, window);
   DrawAircraftOnMap(program, window, qf.markerX, qf.markerY);
-  common::ShowMessage(program, kInformation, kStationChosenMessage);
+  common::ShowMessage(program, common::kMessageInformation, common::kMessageStationChosen);
   const MapPickState& pick = program.pick;
   program.pick.vorCourse = MagBearing(pick.startLat, pick.startLon, stations.selectedVor.latitude,
                                       stations.selectedVor.longitude, program.navigation.mapMagVariation);

@@ -14,28 +14,23 @@
 #include "quickflight/quick_flight_settings.h"
 #include "quickflight/quick_flight_start.h"
 #include "quickflight/quick_flight_window.h"
-#include "scenarios/main_window.h"
-#include "scenarios/simulator_handover.h"
-#include "simulator/settings_window.h"
+#include "simulator/simulator_handover.h"
 
 namespace alm::quickflight {
 namespace {
 
-constexpr short kNoWeatherQuestion = 9;
 constexpr short kAnsweredOk = 1;
-constexpr int kTicked = 1;
 
-// The main window's weather label shows one of these when no weather file is chosen: its prompt, or
-// the name a scenario without a name leaves.
-constexpr char kWeatherPrompt[] = "Select a weather file";
+// A weather "chosen" under the prompt's text, or under the name a scenario without a name leaves,
+// is none.
 constexpr char kNamelessWeather[] = ".WX";
 constexpr char kDefaultWeather[] = "Data\\Default.WX";
 constexpr char kHandOverWeather[] = "\\Pilots\\Aerolume.WX";
 
 // Without a weather file chosen, the user decides whether to fly with the default weather.
 bool WeatherSettled(QuickFlightContext& program) {
-  if (program.form1().wxnameLABEL.enabled()) return true;
-  return common::ShowMessage(program, common::kMessageQuestion, kNoWeatherQuestion) == kAnsweredOk;
+  if (!program.mainWindow.chosenWeather.empty()) return true;
+  return common::ShowMessage(program, common::kMessageQuestion, common::kMessageNoWeather) == kAnsweredOk;
 }
 
 // The magnetic course from the start position to the station picked on the map (at 0, 0 when none
@@ -53,7 +48,7 @@ QuickFlightStart StartFromChoices(QuickFlightContext& program, const Alm4& windo
   s.AirportLon = program.airport.airportLon;
   s.AirportElevation = program.airport.airportElevation;
   s.AirportAtisFreq = program.airport.airportAtisFreq;
-  s.SetAtisOnQf = program.form5().CheckBox1.value() == kTicked;
+  s.SetAtisOnQf = program.simulator.atisOnQuickFlight;
   s.IlsFreq = program.runway.ilsFreq;
   s.IlsCourse = program.runway.ilsCourse;
   s.RunwayMagVariation = program.runway.runwayMagVariation;
@@ -78,9 +73,11 @@ QuickFlightStart StartFromChoices(QuickFlightContext& program, const Alm4& windo
 
 // The weather chosen in the main window, or the program's fair weather.
 std::string WeatherSource(QuickFlightContext& program) {
-  const std::string& caption = program.form1().wxnameLABEL.caption();
-  if (caption == kNamelessWeather || caption == kWeatherPrompt) return program.programPath(kDefaultWeather);
-  return program.simulator.simFolder + "\\Pilots\\" + caption;
+  const std::string& chosen = program.mainWindow.chosenWeather;
+  if (chosen.empty() || chosen == kNamelessWeather || chosen == scenarios::kWeatherPrompt) {
+    return program.programPath(kDefaultWeather);
+  }
+  return program.simulator.simFolder + "\\Pilots\\" + chosen;
 }
 
 // A copy that fails leaves the weather file that is there, whole; the flight goes ahead with it.
@@ -106,7 +103,7 @@ void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
   SaveQuickFlightSettings(program, window);
   // The flight names the aircraft that the window shows.
   program.quickFlight.quickFlightAircraft = window.acftLABEL.caption();
-  scenarios::SimulatorHandOver(program, [&] { return PrepareQuickFlight(program, window); });
+  simulator::SimulatorHandOver(program, [&] { return PrepareQuickFlight(program, window); });
   window.hide();
 }
 

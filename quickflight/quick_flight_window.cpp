@@ -52,19 +52,6 @@ constexpr FirstPicture kFirstPictures[] = {
 const gfx::Font kPanelFont{"MS Sans Serif", 9.75, false};
 const gfx::Font kMapCaptionFont{"MS Sans Serif", 18, true};
 
-ui::ControlKind KindOf(ControlType type) {
-  switch (type) {
-    case ControlType::PictureBox:
-    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
-    case ControlType::TextBox: return ui::ControlKind::TextBox;
-    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
-    case ControlType::Label: return ui::ControlKind::Label;
-    case ControlType::Image: return ui::ControlKind::Image;
-    case ControlType::NoBorder: break;
-  }
-  return ui::ControlKind::Frame;
-}
-
 ui::Alignment AlignmentOf(const ControlDesign& d) { return d.centred ? ui::Alignment::Center : ui::Alignment::Left; }
 
 // A design value in twips becomes the container's units: twips on the window and on the
@@ -131,6 +118,19 @@ void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fal
 }
 
 }  // namespace
+
+ui::ControlKind KindOf(ControlType type) {
+  switch (type) {
+    case ControlType::PictureBox:
+    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
+    case ControlType::TextBox: return ui::ControlKind::TextBox;
+    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
+    case ControlType::Label: return ui::ControlKind::Label;
+    case ControlType::Image: return ui::ControlKind::Image;
+    case ControlType::NoBorder: break;
+  }
+  return ui::ControlKind::Frame;
+}
 
 template <class T>
 T& Alm4::make(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "quickflight/airport_search_state.h"
+#include "quickflight/quick_flight_layout.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/no_border.h"
@@ -95,5 +96,8 @@ class Alm4 : public ui::Form {
 
 // PaintAlm4Buttons: the picture rule for the window's seven buttons, in painting order.
 void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window);
+
+// The control layer's kind of control that the window builds for a design's type.
+ui::ControlKind KindOf(ControlType type);
 
 }  // namespace alm::quickflight

@@ -12,7 +12,7 @@
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenarios_context.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 
 namespace alm::scenarios {
 namespace {
@@ -22,16 +22,16 @@ std::string PilotsPath(const ScenariosContext& program, const std::string& name)
 }
 
 bool CopyChosenFiles(ScenariosContext& program) {
-  Form1& main = program.form1();
-  if (!main.fltnameLABEL.enabled() || !main.wxnameLABEL.enabled()) {
-    common::ShowMessage(program, common::kMessageInformation, 4);
+  const MainWindowState& chosen = program.mainWindow;
+  if (chosen.chosenFlight.empty() || chosen.chosenWeather.empty()) {
+    common::ShowMessage(program, common::kMessageInformation, common::kMessageSelectFlightAndWeather);
     return false;
   }
   // Each hand-over file is replaced whole or not at all, so the simulator never loads half a flight.
   platform::Platform& p = program.platform();
-  return common::CopyFileAtomically(p, PilotsPath(program, main.fltnameLABEL.caption()),
+  return common::CopyFileAtomically(p, PilotsPath(program, chosen.chosenFlight),
                                     PilotsPath(program, "Aerolume.FLT"), common::kMaxHandOverFileBytes) &&
-         common::CopyFileAtomically(p, PilotsPath(program, main.wxnameLABEL.caption()),
+         common::CopyFileAtomically(p, PilotsPath(program, chosen.chosenWeather),
                                     PilotsPath(program, "Aerolume.WX"), common::kMaxHandOverFileBytes);
 }
 
@@ -58,7 +58,7 @@ bool ReplaceMissingAircraft(ScenariosContext& program, const std::string& flight
 }  // namespace
 
 void FlySelection(ScenariosContext& program) {
-  SimulatorHandOver(program, [&program] { return CopyChosenFiles(program); });
+  simulator::SimulatorHandOver(program, [&program] { return CopyChosenFiles(program); });
 }
 
 void FlyScenario(ScenariosContext& program) {
@@ -77,7 +77,7 @@ void FlyScenario(ScenariosContext& program) {
   std::string description = program.form1().scninfoLABEL.caption();
   common::WriteIniString(program.platform(), "MAIN", "Title", title, program.currentFile);
   common::WriteIniString(program.platform(), "MAIN", "Description", description, program.currentFile);
-  SimulatorHandOver(program);
+  simulator::SimulatorHandOver(program);
 }
 
 }  // namespace alm::scenarios

@@ -51,11 +51,6 @@ const Mode* FindMode(const std::string& listMode) {
   return nullptr;
 }
 
-void DeliverToLabel(ui::Label& label, const std::string& line) {
-  label.setEnabled(true);
-  label.setCaption(line);
-}
-
 }  // namespace
 
 Form2::Form2(ScenariosContext& program)
@@ -140,8 +135,14 @@ void Form2::deliver(const std::string& line) {
   const Mode* mode = FindMode(program_.chooser.listMode);
   if (!mode) return;
   switch (mode->delivery) {
-    case Delivery::MainWindowFlight: DeliverToLabel(program_.form1().fltnameLABEL, line); break;
-    case Delivery::MainWindowWeather: DeliverToLabel(program_.form1().wxnameLABEL, line); break;
+    case Delivery::MainWindowFlight:
+      program_.mainWindow.chosenFlight = line;
+      program_.form1().showChosenFiles();
+      break;
+    case Delivery::MainWindowWeather:
+      program_.mainWindow.chosenWeather = line;
+      program_.form1().showChosenFiles();
+      break;
     case Delivery::EditorFlight: program_.form3().deliverFlight(line); break;
     case Delivery::EditorWeather: program_.form3().deliverWeather(line); break;
     case Delivery::QuickFlightAircraft: program_.deliverQuickFlightAircraft(line); break;

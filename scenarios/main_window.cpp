@@ -28,12 +28,10 @@ namespace b = common::form1_buttons;
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
 const gfx::Font kListFont{"MS Sans Serif", 9.75, false};
-constexpr char kFlightPrompt[] = "Select a flight";
 constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
 constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
 constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
-constexpr char kWeatherPrompt[] = "Select a weather file";
 
 // The window's design: every control's place, in twips.
 constexpr ui::DesignPlace kLayout[] = {
@@ -73,6 +71,17 @@ ui::Label& CyanLabel(ui::Form& form, ui::PictureBox& parent, const char* name) {
   label.setFont(kListFont);
   label.setForeColor(gfx::kLightCyan);
   return label;
+}
+
+// Setting the caption raises the label's Change; a chosen file is shown enabled by then.
+void ShowChosenFile(ui::Label& label, const std::string& file, const char* prompt) {
+  if (file.empty()) {
+    label.setCaption(prompt);
+    label.setEnabled(false);
+    return;
+  }
+  label.setEnabled(true);
+  label.setCaption(file);
 }
 
 }  // namespace
@@ -115,10 +124,7 @@ Form1::Form1(ScenariosContext& program)
   scninfoLABEL.setBackColor(gfx::kBlack);
   scninfoLABEL.setCaption("Scenario information");
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
-  fltnameLABEL.setCaption(kFlightPrompt);
-  fltnameLABEL.setEnabled(false);
-  wxnameLABEL.setCaption(kWeatherPrompt);
-  wxnameLABEL.setEnabled(false);
+  showChosenFiles();
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
@@ -173,12 +179,7 @@ void Form1::newScenario() {
   RemoveExtractedCopies(program_);
   program_.editor.scenarioEditMode = EditorMode::New;
   Form3& editor = program_.form3();
-  editor.Label1.setCaption(kFlightPrompt);
-  editor.Label2.setCaption(kWeatherPrompt);
-  editor.Label1.setEnabled(false);
-  editor.Label2.setEnabled(false);
-  editor.Text1.setText("Enter text for the scenario description in this area");
-  editor.Text2.setText("Enter Scenario Name Here");
+  editor.showNewScenario();
   program_.editor.scenarioPicturePath = program_.programPath("Images\\test.bmp");
   FrameScenarioPicture(program_);
   program_.editor.doneFlags.setAll(0);
@@ -212,23 +213,20 @@ void Form1::clickScenario() {
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonEnabled);
   paint();
   program_.mainWindow.flyMode = kFlyScenario;
-  for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
-  fltnameLABEL.setCaption(kFlightPrompt);
-  wxnameLABEL.setCaption(kWeatherPrompt);
+  forgetChosenFiles();
 }
 
 void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   if (e.keyAscii != 'd' && e.keyAscii != 'D') return;
   const std::string item = scnLIST.text();
   if (item.empty()) return;
-  if (common::ShowMessage(program_, common::kMessageQuestion, 8) != 1) return;
+  if (common::ShowMessage(program_, common::kMessageQuestion, common::kMessageDeleteScenario) != 1) return;
   // A file that cannot be removed keeps its entry, and the user is told.
   if (!program_.platform().deleteFile(ScenarioPath(program_, item + ".scn"))) {
     program_.platform().messageBox(kDeleteFailed, platform::MessageBoxButtons::Ok);
     return;
   }
-  scnLIST.clear();
-  ListScenarios(program_, kScenarioPattern);
+  relistScenarios();
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   scninfoLABEL.setCaption("Scenario Information");
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
@@ -239,13 +237,33 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
 // The right button forgets the selected scenario and any chosen flight and weather.
 void Form1::forgetSelection() {
   modscnPIC.setFocus();
+  forgetScenarioAndFiles();
+}
+
+void Form1::forgetScenarioAndFiles() {
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
-  fltnameLABEL.setCaption(kFlightPrompt);
-  wxnameLABEL.setCaption(kWeatherPrompt);
-  for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL}) label->setEnabled(false);
+  forgetChosenFiles();
   program_.mainWindow.flyMode = kFlySelection;
+}
+
+void Form1::relistScenarios() {
+  scnLIST.clear();
+  ListScenarios(program_, kScenarioPattern);
+}
+
+void Form1::forgetChosenFiles() {
+  program_.mainWindow.chosenFlight.clear();
+  program_.mainWindow.chosenWeather.clear();
+  showChosenFiles();
+}
+
+// A label shows its file, or while none is chosen its prompt, greyed.
+void Form1::showChosenFiles() {
+  const MainWindowState& state = program_.mainWindow;
+  ShowChosenFile(fltnameLABEL, state.chosenFlight, kFlightPrompt);
+  ShowChosenFile(wxnameLABEL, state.chosenWeather, kWeatherPrompt);
 }
 
 void ListScenarios(ScenariosContext& program, const std::string& pattern) {

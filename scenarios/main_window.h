@@ -34,6 +34,13 @@ class Form1 : public ui::Form {
   ui::PictureBox& help1PIC;
   ui::PictureBox& flyPIC;
 
+  // Shows the chosen flight and weather of the state, or their prompts.
+  void showChosenFiles();
+  // Lists the scenario files anew.
+  void relistScenarios();
+  // Forgets the selected scenario and the chosen flight and weather, as after a scenario is saved.
+  void forgetScenarioAndFiles();
+
  private:
   void onLoadWindow();
   void onActivateWindow();
@@ -47,6 +54,7 @@ class Form1 : public ui::Form {
   void clickScenario();
   void onListKeyPress(ui::KeyPressEvent& e);
   void forgetSelection();
+  void forgetChosenFiles();
   void onBackgroundDown(ui::MouseEvent& e);
   void onBackgroundMove(ui::MouseEvent& e);
   void paint();

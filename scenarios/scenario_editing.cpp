@@ -82,7 +82,7 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   const std::string item = program.form1().scnLIST.text();
   ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    common::ShowMessage(program, common::kMessageWarning, 6);
+    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
     return false;
   }
   if (!read.scenario || !ExtractParts(program, item, read.scenario->parts)) return false;
@@ -114,7 +114,7 @@ bool SaveScenario(ScenariosContext& program, short flag) {
     if (!IsValidScenarioName(program.editor.scenarioName)) return false;
     if (!WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file)) return false;
   } catch (const std::bad_alloc&) {
-    common::ShowMessage(program, common::kMessageWarning, 6);
+    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
     return false;
   }
   RemoveWorkFiles(program);

@@ -17,7 +17,6 @@ namespace alm::scenarios {
 namespace {
 
 namespace b = common::form3_buttons;
-namespace f1 = common::form1_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
@@ -108,8 +107,8 @@ Form3::Form3(ScenariosContext& program)
       selclipPIC(add<ui::PictureBox>("selclipPIC", &bgPIC)),
       selflt1PIC(add<ui::PictureBox>("selflt1PIC", &bgPIC)),
       selwx1PIC(add<ui::PictureBox>("selwx1PIC", &bgPIC)),
-      Label1(FileLabel(*this, bgPIC, "Label1", kEditorFlightPrompt)),
-      Label2(FileLabel(*this, bgPIC, "Label2", kEditorWeatherPrompt)),
+      Label1(FileLabel(*this, bgPIC, "Label1", kFlightPrompt)),
+      Label2(FileLabel(*this, bgPIC, "Label2", kWeatherPrompt)),
       cancel3PIC(add<ui::PictureBox>("cancel3PIC", &bgPIC)),
       help3PIC(add<ui::PictureBox>("help3PIC", &bgPIC)),
       ok3PIC(add<ui::PictureBox>("ok3PIC", &bgPIC)),
@@ -150,10 +149,10 @@ void Form3::onLoadWindow() {
     common::InitButton(program_, program_.buttons.form3Buttons, f.button, *this, f.state, f.picture);
   }
   const bool modify = program_.editor.scenarioEditMode == EditorMode::Mod;
-  Label1.setCaption(modify ? program_.mainWindow.scenarioFltName : kEditorFlightPrompt);
-  Label2.setCaption(modify ? program_.mainWindow.scenarioWxName : kEditorWeatherPrompt);
-  if (Label1.caption() != kEditorFlightPrompt) Label1.setEnabled(true);
-  if (Label2.caption() != kEditorWeatherPrompt) Label2.setEnabled(true);
+  Label1.setCaption(modify ? program_.mainWindow.scenarioFltName : kFlightPrompt);
+  Label2.setCaption(modify ? program_.mainWindow.scenarioWxName : kWeatherPrompt);
+  if (Label1.caption() != kFlightPrompt) Label1.setEnabled(true);
+  if (Label2.caption() != kWeatherPrompt) Label2.setEnabled(true);
   for (ui::PictureBox* button : {&selpicPIC, &selclipPIC, &selflt1PIC, &selwx1PIC, &cancel3PIC, &help3PIC, &ok3PIC}) {
     button->refresh();
   }
@@ -223,12 +222,21 @@ void Form3::wireHandlers() {
 void Form3::changed(short& flag) {
   auto& flags = program_.editor.doneFlags;
   flag = 1;
-  if (Label1.caption() != kEditorFlightPrompt) flags.flight = 1;
-  if (Label2.caption() != kEditorWeatherPrompt) flags.weather = 1;
+  if (Label1.caption() != kFlightPrompt) flags.flight = 1;
+  if (Label2.caption() != kWeatherPrompt) flags.weather = 1;
   if (flags.sum() == 4) {
     common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonEnabled);
     paint();
   }
+}
+
+void Form3::showNewScenario() {
+  Label1.setCaption(kFlightPrompt);
+  Label2.setCaption(kWeatherPrompt);
+  Label1.setEnabled(false);
+  Label2.setEnabled(false);
+  Text1.setText("Enter text for the scenario description in this area");
+  Text2.setText("Enter Scenario Name Here");
 }
 
 void Form3::deliverFlight(const std::string& line) {
@@ -274,18 +282,10 @@ void Form3::clickOk() {
     return;
   }
   Form1& main = program_.form1();
-  main.scnLIST.clear();
-  ListScenarios(program_, "\\Scenarios\\*.scn");
+  main.relistScenarios();
   program_.editor.doneFlags.setAll(0);
-  common::ShowMessage(program_, common::kMessageInformation, 0);
-  common::SetButtonState(program_.buttons.form1Buttons[f1::modscn], common::kButtonDisabled);
-  common::PaintButtons(program_, program_.buttons.form1Buttons, main);
-  main.scnLIST.setListIndex(-1);
-  main.fltnameLABEL.setCaption(kEditorFlightPrompt);
-  main.wxnameLABEL.setCaption(kEditorWeatherPrompt);
-  main.fltnameLABEL.setEnabled(false);
-  main.wxnameLABEL.setEnabled(false);
-  program_.mainWindow.flyMode = kFlySelection;
+  common::ShowMessage(program_, common::kMessageInformation, common::kMessageScenarioSaved);
+  main.forgetScenarioAndFiles();
   program_.unloadForm3();
 }
 

@@ -9,8 +9,6 @@ namespace alm::scenarios {
 
 class ScenariosContext;
 
-inline constexpr char kEditorFlightPrompt[] = "Select a flight";
-inline constexpr char kEditorWeatherPrompt[] = "Select a weather file";
 
 // Form3: the scenario editor.
 class Form3 : public ui::Form {
@@ -36,6 +34,8 @@ class Form3 : public ui::Form {
   // The list chooser's deliveries in modes "Flight-Scn" and "Weather-Scn".
   void deliverFlight(const std::string& line);
   void deliverWeather(const std::string& line);
+  // The prompts and placeholder texts of a new scenario.
+  void showNewScenario();
 
  private:
   void onLoadWindow();

@@ -35,7 +35,6 @@ class ScenariosContext : public simulator::SimulatorContext {
   MainWindowState mainWindow;
   ChooserState chooser;
   EditorState editor;
-  HandOverState handOver;
 };
 
 }  // namespace alm::scenarios

@@ -1,6 +1,5 @@
 // The process-wide state of the scenario library's windows: the main window's way of flying and
-// selected scenario, the list chooser's mode and deliveries, the scenario editor's work, and the
-// hand-over's memory of starting the simulator.
+// selected scenario, the list chooser's mode and deliveries, and the scenario editor's work.
 #pragma once
 
 #include <string>
@@ -11,11 +10,19 @@ namespace alm::scenarios {
 inline constexpr short kFlySelection = 0;
 inline constexpr short kFlyScenario = -1;
 
+// What a flight or weather label shows while no file is chosen.
+inline constexpr char kFlightPrompt[] = "Select a flight";
+inline constexpr char kWeatherPrompt[] = "Select a weather file";
+
 struct MainWindowState {
   short flyMode = kFlySelection;
   std::string selectedScenarioFile;
-  std::string scenarioFltName = "Select a flight";
-  std::string scenarioWxName = "Select a weather file";
+  std::string scenarioFltName = kFlightPrompt;
+  std::string scenarioWxName = kWeatherPrompt;
+  // The flight and weather files of the Pilots folder that Fly hands over; empty while none is
+  // chosen. The main window's labels show them.
+  std::string chosenFlight;
+  std::string chosenWeather;
 };
 
 struct ChooserState {
@@ -23,10 +30,6 @@ struct ChooserState {
   std::string listMode;
   bool chooserAccepted = false;  // false after the user cancelled
   std::string requiredAircraft;  // the title chosen for a scenario's missing aircraft
-};
-
-struct HandOverState {
-  bool simStartedHere = false;  // this program has started the simulator; never set back
 };
 
 struct EditorDoneFlags {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program under Wine against a fresh demo simulator folder (build/demo-sim/FS2000), after
-# installing what this machine lacks and building what is out of date.
+# installing what this machine lacks and building what is out of date of the program folder (the
+# tests and benchmarks are left to scripts/test.sh).
 # With a DISPLAY it runs until the program ends; without one it runs on a private display, waits for
 # the main window and saves a screenshot to build/screenshot.png.
 set -euo pipefail
@@ -23,7 +24,7 @@ ALM_STILL_POLL_SECONDS=0.25
 build() {
   mkdir -p "$ALM_BUILD"
   alm_say "Building the program (several minutes the first time; log: $ALM_BUILD_LOG)"
-  if ! "$ALM_ROOT/scripts/build.sh" </dev/null >"$ALM_BUILD_LOG" 2>&1; then
+  if ! "$ALM_ROOT/scripts/build.sh" --program </dev/null >"$ALM_BUILD_LOG" 2>&1; then
     tail -n "$ALM_BUILD_LOG_TAIL" "$ALM_BUILD_LOG" >&2
     alm_die "the build failed (the last lines above; the whole log: $ALM_BUILD_LOG)"
   fi

@@ -68,7 +68,7 @@ std::string FolderOf(const std::string& file) {
 }
 
 void AskFolderQuestion(SimulatorContext& program) {
-  if (common::ShowMessage(program, common::kMessageQuestion, 7) == 0) ExitProgram(program);
+  if (common::ShowMessage(program, common::kMessageQuestion, common::kMessageSimulatorFolder) == 0) ExitProgram(program);
   program.repaintSplash();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/button_families.h"
 #include "common/ini_files.h"
+#include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
@@ -179,7 +180,10 @@ void Form5::wireHandlers() {
   chngdirPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::chngdir, {}); };
   wireCloudSetButtons();
 
-  CheckBox1.onClick = [this] { saveOption("ATIS", CheckBox1); };
+  CheckBox1.onClick = [this] {
+    program_.simulator.atisOnQuickFlight = CheckBox1.value() == 1;
+    saveOption("ATIS", CheckBox1);
+  };
   CheckBox2.onClick = [this] { saveOption("OVERCAST", CheckBox2); };
   contrailsCHECK.onClick = [this] { saveOption("TRAILS", contrailsCHECK); };
   CheckBox3.onClick = [this] { saveOption("FOG", CheckBox3); };
@@ -258,7 +262,7 @@ void Form5::changeFolder() {
 
 void Form5::clickOk() {
   if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::ok4])) return;
-  if (WriteCloudTextures(program_)) common::ShowMessage(program_, 0, 3);
+  if (WriteCloudTextures(program_)) common::ShowMessage(program_, common::kMessageInformation, common::kMessageCloudsReplaced);
   hide();
 }
 

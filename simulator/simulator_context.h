@@ -25,6 +25,7 @@ class SimulatorContext : public common::ProgramContext {
   RedirectState redirect;    // the starting-situation redirect
   SimulatorState simulator;  // the simulator's folder and the cloud choice
   AircraftState aircraft;    // the installed aircraft's titles
+  HandOverState handOver;    // the hand-over's memory of starting the simulator
 };
 
 }  // namespace alm::simulator

@@ -1,5 +1,6 @@
 // The process-wide state of the link to the simulator: what start-up found, the redirect of the
-// starting situation, the simulator's folder and cloud choice, and the installed aircraft.
+// starting situation, the simulator's folder and cloud choice, the installed aircraft, and the
+// hand-over's memory of starting the simulator.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,11 @@ struct SimulatorState {
   bool simPathVerified = false;
   short cloud3dSet = 0;
   short cloudRegSet = 0;
+  bool atisOnQuickFlight = false;  // the settings window's "Set ATIS on QF"
+};
+
+struct HandOverState {
+  bool simStartedHere = false;  // this program has started the simulator; never set back
 };
 
 inline constexpr std::size_t kMaxAircraftTitles = 10001;

@@ -29,15 +29,6 @@ inside_list() {
 # window manager's own frames around them have no such class.
 wine_windows() { xdotool search --onlyvisible --class '\.exe$' 2>/dev/null || true; }
 
-# Visible top-level windows of any title whose size is WIDTHxHEIGHT.
-windows_sized() {
-  local id
-  for id in $(wine_windows); do
-    [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && echo "$id"
-  done
-  return 0
-}
-
 # The first visible top-level window of that size.
 first_window_sized() {
   local id

@@ -12,19 +12,6 @@ namespace {
 
 using QuickFlightLayout = testing::QuickFlightFixture;
 
-ui::ControlKind KindOf(ControlType type) {
-  switch (type) {
-    case ControlType::PictureBox:
-    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
-    case ControlType::TextBox: return ui::ControlKind::TextBox;
-    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
-    case ControlType::Label: return ui::ControlKind::Label;
-    case ControlType::Image: return ui::ControlKind::Image;
-    case ControlType::NoBorder: break;
-  }
-  return ui::ControlKind::Frame;
-}
-
 TEST_F(QuickFlightLayout, TheWindowHoldsTheTablesControlsInItsOrder) {
   start();
   const std::vector<ui::Control*> controls = window().controls();

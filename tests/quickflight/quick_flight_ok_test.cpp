@@ -75,9 +75,8 @@ class QuickFlightOkTest : public testing::QuickFlightFixture {
   }
 
   void chooseWeather(const std::string& name) {
-    scenarios::Form1& main = program().form1();
-    main.wxnameLABEL.setEnabled(true);
-    main.wxnameLABEL.setCaption(name);
+    program().mainWindow.chosenWeather = name;
+    program().form1().showChosenFiles();
   }
 
   // The message window's next showing is answered; its text is kept.

@@ -7,7 +7,7 @@
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_format.h"
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 #include "support/program_fixture.h"
 
 namespace alm::scenarios {
@@ -37,10 +37,9 @@ class Fly : public testing::ProgramFixture {
   void start() { ASSERT_TRUE(runMain()); }
   Form1& main() { return app().form1(); }
   void chooseFlightAndWeather() {
-    main().fltnameLABEL.setEnabled(true);
-    main().fltnameLABEL.setCaption("Hop.FLT");
-    main().wxnameLABEL.setEnabled(true);
-    main().wxnameLABEL.setCaption("Calm.WX");
+    app().mainWindow.chosenFlight = "Hop.FLT";
+    app().mainWindow.chosenWeather = "Calm.WX";
+    main().showChosenFiles();
     common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
   }
   void clickFly() { platform().click(main().flyPIC); }
@@ -124,8 +123,8 @@ TEST_F(Fly, ASimulatorTheUserStartedLaterIsLeftAlone) {
 
 TEST_F(Fly, OnlyTheFlightChosenAsksForBoth) {
   start();
-  main().fltnameLABEL.setEnabled(true);
-  main().fltnameLABEL.setCaption("Hop.FLT");
+  app().mainWindow.chosenFlight = "Hop.FLT";
+  main().showChosenFiles();
   common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-namespace alm::scenarios {
+namespace alm::simulator {
 
-class ScenariosContext;
+class SimulatorContext;
 
 inline constexpr char kSimulatorWindowClass[] = "FS98MAIN";
 inline constexpr unsigned kKeyStrokeDelayMillis = 2000;
@@ -14,10 +14,10 @@ inline constexpr unsigned kKeyStrokeDelayMillis = 2000;
 enum class HandOverCase { Start, Reload, Select, None };
 
 // Which case applies now, from the simulator's window and the two flags.
-HandOverCase ChooseHandOverCase(ScenariosContext& program);
+HandOverCase ChooseHandOverCase(SimulatorContext& program);
 
 // Runs the use's preparation (which may stop the hand-over by returning false) unless the case is
 // None, then starts or drives the simulator.
-void SimulatorHandOver(ScenariosContext& program, const std::function<bool()>& preparation = {});
+void SimulatorHandOver(SimulatorContext& program, const std::function<bool()>& preparation = {});
 
-}  // namespace alm::scenarios
+}  // namespace alm::simulator

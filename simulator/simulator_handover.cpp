@@ -1,17 +1,17 @@
-#include "scenarios/simulator_handover.h"
+#include "simulator/simulator_handover.h"
 
 #include "common/message_table.h"
 #include "common/message_window.h"
-#include "scenarios/scenarios_context.h"
+#include "simulator/simulator_context.h"
 
-namespace alm::scenarios {
+namespace alm::simulator {
 namespace {
 
 constexpr char kReloadKeys[] = "^;";
 constexpr char kSelectFlightKeys[] = "%ff";
 
 // Other handlers of the program may run while it waits.
-void WaitHandlingEvents(ScenariosContext& program, unsigned millis) {
+void WaitHandlingEvents(SimulatorContext& program, unsigned millis) {
   platform::Platform& p = program.platform();
   const std::uint64_t start = p.monotonicMillis();
   for (std::uint64_t now = start; now - start < millis; now = p.monotonicMillis()) {
@@ -19,7 +19,7 @@ void WaitHandlingEvents(ScenariosContext& program, unsigned millis) {
   }
 }
 
-void DriveRunningSimulator(ScenariosContext& program, const char* keys) {
+void DriveRunningSimulator(SimulatorContext& program, const char* keys) {
   platform::Platform& p = program.platform();
   p.bringToForeground(p.findWindowByClass(kSimulatorWindowClass));
   WaitHandlingEvents(program, kKeyStrokeDelayMillis);
@@ -29,7 +29,7 @@ void DriveRunningSimulator(ScenariosContext& program, const char* keys) {
 
 // The simulator is started by its full path, so no other program of that name on the search path
 // can stand in for it.
-void StartSimulator(ScenariosContext& program) {
+void StartSimulator(SimulatorContext& program) {
   program.handOver.simStartedHere = true;
   const std::string exe = program.product.useCfs2 ? "cfs2.exe" : "fs2000.exe";
   program.platform().shellOpen(program.simulator.simFolder + "\\" + exe, "", program.simulator.simFolder);
@@ -37,7 +37,7 @@ void StartSimulator(ScenariosContext& program) {
 
 }  // namespace
 
-HandOverCase ChooseHandOverCase(ScenariosContext& program) {
+HandOverCase ChooseHandOverCase(SimulatorContext& program) {
   if (program.platform().findWindowByClass(kSimulatorWindowClass) == 0) return HandOverCase::Start;
   const bool atStart = program.startup.simRunningAtStart;
   const bool startedHere = program.handOver.simStartedHere;
@@ -46,7 +46,7 @@ HandOverCase ChooseHandOverCase(ScenariosContext& program) {
   return HandOverCase::None;
 }
 
-void SimulatorHandOver(ScenariosContext& program, const std::function<bool()>& preparation) {
+void SimulatorHandOver(SimulatorContext& program, const std::function<bool()>& preparation) {
   const HandOverCase handOver = ChooseHandOverCase(program);
   if (handOver == HandOverCase::None) return;
   if (preparation && !preparation()) return;
@@ -54,11 +54,11 @@ void SimulatorHandOver(ScenariosContext& program, const std::function<bool()>& p
     case HandOverCase::Start: StartSimulator(program); break;
     case HandOverCase::Reload: DriveRunningSimulator(program, kReloadKeys); break;
     case HandOverCase::Select:
-      common::ShowMessage(program, common::kMessageInformation, 2);
+      common::ShowMessage(program, common::kMessageInformation, common::kMessageSelectFlightInSimulator);
       DriveRunningSimulator(program, kSelectFlightKeys);
       break;
     case HandOverCase::None: break;
   }
 }
 
-}  // namespace alm::scenarios
+}  // namespace alm::simulator
