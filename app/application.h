@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "ui/ui_context.h"
 
 namespace alm::common {

@@ -15,11 +15,11 @@
 #include "app/main.h"
 #include "bench/bench_machine.h"
 #include "platform/headless/headless_platform.h"
-#include "quickflight/airport_map.h"
-#include "quickflight/database_files.h"
-#include "quickflight/map_geometry.h"
-#include "quickflight/quick_flight_window.h"
-#include "quickflight/runway_database.h"
+#include "quickflight/map/airport_map.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/base/map_geometry.h"
+#include "quickflight/window/quick_flight_window.h"
+#include "quickflight/base/runway_database.h"
 
 namespace {
 

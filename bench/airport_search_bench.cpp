@@ -15,10 +15,10 @@
 #include "app/main.h"
 #include "bench/bench_machine.h"
 #include "platform/headless/headless_platform.h"
-#include "quickflight/airport_keys.h"
-#include "quickflight/airport_search.h"
-#include "quickflight/database_files.h"
-#include "quickflight/quick_flight_window.h"
+#include "quickflight/base/airport_keys.h"
+#include "quickflight/search/airport_search.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/window/quick_flight_window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "bench/bench_machine.h"
 #include "platform/headless/headless_platform.h"
-#include "quickflight/database_files.h"
-#include "quickflight/database_loader.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/base/database_loader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bench/bench_machine.h"
 #include "common/atomic_write.h"
 #include "platform/headless/headless_platform.h"
-#include "quickflight/flight_writer.h"
+#include "quickflight/base/flight_writer.h"
 
 namespace {
 

@@ -7,6 +7,10 @@
 # The first rule whose prefix matches a file applies.
 set(ALM_FLOOR_PLATFORM "gfx/ ui/ platform/platform.h platform/key_strokes.h platform/yield_pace.h")
 set(ALM_FLOOR_COMMON "${ALM_FLOOR_PLATFORM} common/")
+# The settings and flight files' part of common/, and the quick flight's window-free base above it,
+# reach no control: only the platform's interface and its native-host header.
+set(ALM_FLOOR_COMMON_FILES
+  "gfx/ platform/platform.h ui/native_host.h common/atomic_write.h common/ini_files.h common/ini_text.h common/text_rules.h")
 set(ALM_FLOOR_SIMULATOR "${ALM_FLOOR_COMMON} simulator/")
 set(ALM_FLOOR_SCENARIOS "${ALM_FLOOR_SIMULATOR} scenarios/")
 set(ALM_FLOOR_QUICKFLIGHT "${ALM_FLOOR_SCENARIOS} quickflight/")
@@ -20,9 +24,14 @@ set(ALM_FLOOR_RULES
   # WinMain starts the application object: the Win32 entry sits above every floor.
   "platform/win32/main_win32.cpp=${ALM_FLOOR_QUICKFLIGHT} app/ platform/win32/"
   "platform/win32/=${ALM_FLOOR_PLATFORM} platform/win32/"
+  "common/atomic_write=${ALM_FLOOR_COMMON_FILES}"
+  "common/ini_files=${ALM_FLOOR_COMMON_FILES}"
+  "common/ini_text=${ALM_FLOOR_COMMON_FILES}"
+  "common/text_rules=${ALM_FLOOR_COMMON_FILES}"
   "common/=${ALM_FLOOR_COMMON}"
   "simulator/=${ALM_FLOOR_SIMULATOR}"
   "scenarios/=${ALM_FLOOR_SCENARIOS}"
+  "quickflight/base/=${ALM_FLOOR_COMMON_FILES} quickflight/base/"
   "quickflight/=${ALM_FLOOR_QUICKFLIGHT}"
   "app/=${ALM_FLOOR_QUICKFLIGHT} app/")
 

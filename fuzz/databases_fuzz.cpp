@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "quickflight/airport_keys.h"
-#include "quickflight/database_files.h"
-#include "quickflight/database_layout.h"
-#include "quickflight/database_loader.h"
-#include "quickflight/database_unpack.h"
-#include "quickflight/runway_database.h"
-#include "quickflight/runway_list.h"
+#include "quickflight/base/airport_keys.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/base/database_layout.h"
+#include "quickflight/base/database_loader.h"
+#include "quickflight/base/database_unpack.h"
+#include "quickflight/base/runway_database.h"
+#include "quickflight/base/runway_list.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "quickflight/flight_date_time.h"
-#include "quickflight/flight_file_format.h"
+#include "quickflight/base/flight_date_time.h"
+#include "quickflight/base/flight_file_format.h"
 
 namespace {
 

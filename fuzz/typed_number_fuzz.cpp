@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "quickflight/instrument_panel.h"
-#include "quickflight/typed_number.h"
+#include "quickflight/instruments/instrument_panel.h"
+#include "quickflight/base/typed_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

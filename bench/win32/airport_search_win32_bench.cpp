@@ -16,10 +16,10 @@
 
 #include "app/application.h"
 #include "platform/win32/win32_platform.h"
-#include "quickflight/airport_keys.h"
-#include "quickflight/airport_search.h"
-#include "quickflight/database_loader.h"
-#include "quickflight/quick_flight_window.h"
+#include "quickflight/base/airport_keys.h"
+#include "quickflight/search/airport_search.h"
+#include "quickflight/base/database_loader.h"
+#include "quickflight/window/quick_flight_window.h"
 
 namespace {
 

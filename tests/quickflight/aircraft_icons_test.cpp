@@ -1,5 +1,5 @@
 // The aircraft icon of each heading and the icon files of each aircraft type.
-#include "quickflight/aircraft_icons.h"
+#include "quickflight/map/aircraft_icons.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "common/picture_files.h"
-#include "quickflight/airport_map.h"
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/map/airport_map.h"
+#include "quickflight/window/quick_flight_context.h"
 
 namespace alm::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quickflight/database_records.h"
+#include "quickflight/base/database_records.h"
 #include "support/quick_flight_fixture.h"
 
 namespace alm::testing {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "quickflight/airport_map.h"
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/map/airport_map.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "support/golden_image.h"
 #include "tests/quickflight/airport_map_fixture.h"
 

@@ -1,15 +1,15 @@
 // The airport map's drawing: what it shows at each range, the airports and stations in view with
 // the station table, the runways, and the aircraft icon.
-#include "quickflight/airport_map.h"
+#include "quickflight/map/airport_map.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "quickflight/map_geometry.h"
-#include "quickflight/map_symbols.h"
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/base/map_geometry.h"
+#include "quickflight/map/map_symbols.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "tests/quickflight/airport_map_fixture.h"
 
 namespace alm::quickflight {

@@ -1,6 +1,6 @@
 // The airport search, Set and the runway choice, on a small airport and runway database of the
 // tests' own, and once on the databases the build ships.
-#include "quickflight/airport_search.h"
+#include "quickflight/search/airport_search.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 #include "common/button_families.h"
 #include "common/message_window.h"
-#include "quickflight/database_files.h"
-#include "quickflight/quick_flight_context.h"
-#include "quickflight/quick_flight_layout.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_layout.h"
 #include "record_bytes.h"
 #include "support/quick_flight_fixture.h"
 

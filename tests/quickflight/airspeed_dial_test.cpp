@@ -1,6 +1,6 @@
 // The airspeed dial: the needle for a speed on each type's scale, the typed airspeed with its
 // clamps and fallbacks, dragging the needle, and the heavy dial's printed speed.
-#include "quickflight/airspeed_dial.h"
+#include "quickflight/instruments/airspeed_dial.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "quickflight/altitude_bar.h"
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/instruments/altitude_bar.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "support/instrument_fixture.h"
 
 namespace alm::quickflight {

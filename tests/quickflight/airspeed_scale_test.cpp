@@ -1,4 +1,4 @@
-#include "quickflight/airspeed_scale.h"
+#include "quickflight/base/airspeed_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The altitude bar: its scale over the airport's elevation, dragging its icon and its background,
 // the typed altitude, and what the aircraft type and time of day lists redraw on the panel.
-#include "quickflight/altitude_bar.h"
+#include "quickflight/instruments/altitude_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "support/instrument_fixture.h"
 
 namespace alm::quickflight {

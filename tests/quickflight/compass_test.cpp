@@ -1,13 +1,13 @@
 // The heading dial: the needle's arrow for a heading, the bearing pointer from the pick's points,
 // dragging the needle and the typed heading.
-#include "quickflight/compass.h"
+#include "quickflight/instruments/compass.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "support/instrument_fixture.h"
 
 namespace alm::quickflight {

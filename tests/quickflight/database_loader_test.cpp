@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quickflight/database_loader.h"
+#include "quickflight/base/database_loader.h"
 #include "support/headless_fixture.h"
 #include "tests/quickflight/record_bytes.h"
 

@@ -1,4 +1,4 @@
-#include "quickflight/flight_writer.h"
+#include "quickflight/base/flight_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/ini_files.h"
-#include "quickflight/flight_date_time.h"
-#include "quickflight/flight_file_format.h"
-#include "quickflight/flight_file_keys.h"
+#include "quickflight/base/flight_date_time.h"
+#include "quickflight/base/flight_file_format.h"
+#include "quickflight/base/flight_file_keys.h"
 #include "support/headless_fixture.h"
 
 namespace alm::quickflight {

@@ -1,6 +1,6 @@
 // The airport map's input: the position pick with its read-out, the station pick with the right
 // button, the aircraft icon passing its events on, and the zoom buttons.
-#include "quickflight/map_interaction.h"
+#include "quickflight/map/map_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 
 #include "common/button_families.h"
 #include "common/message_window.h"
-#include "quickflight/airport_map.h"
-#include "quickflight/map_geometry.h"
-#include "quickflight/map_symbols.h"
-#include "quickflight/navigation.h"
-#include "quickflight/quick_flight_context.h"
-#include "quickflight/quick_flight_layout.h"
-#include "quickflight/start_position.h"
+#include "quickflight/map/airport_map.h"
+#include "quickflight/base/map_geometry.h"
+#include "quickflight/map/map_symbols.h"
+#include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_layout.h"
+#include "quickflight/base/start_position.h"
 #include "tests/quickflight/airport_map_fixture.h"
 
 namespace alm::quickflight {

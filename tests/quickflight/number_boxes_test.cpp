@@ -1,4 +1,4 @@
-#include "quickflight/number_boxes.h"
+#include "quickflight/instruments/number_boxes.h"
 
 #include <gtest/gtest.h>
 

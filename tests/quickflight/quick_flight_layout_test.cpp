@@ -1,10 +1,10 @@
 // The window is built from its design table: every control in the table's order, of the table's
 // kind, in the table's picture box, at the table's place.
-#include "quickflight/quick_flight_layout.h"
+#include "quickflight/window/quick_flight_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "quickflight/quick_flight_window.h"
+#include "quickflight/window/quick_flight_window.h"
 #include "support/quick_flight_fixture.h"
 
 namespace alm::quickflight {

@@ -1,6 +1,6 @@
 // The quick-flight OK: the question without a weather file, the saved section, the flight and
 // weather handed over in each case of the hand-over, and the window hidden behind it.
-#include "quickflight/quick_flight_ok.h"
+#include "quickflight/window/quick_flight_ok.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "common/text_rules.h"
-#include "quickflight/flight_file_format.h"
-#include "quickflight/navigation.h"
-#include "quickflight/quick_flight_context.h"
-#include "quickflight/quick_flight_settings.h"
+#include "quickflight/base/flight_file_format.h"
+#include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_settings.h"
 #include "scenarios/main_window.h"
 #include "simulator/settings_window.h"
 #include "support/quick_flight_fixture.h"

@@ -1,8 +1,8 @@
-#include "quickflight/quick_flight_settings.h"
+#include "quickflight/window/quick_flight_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/window/quick_flight_context.h"
 #include "support/quick_flight_fixture.h"
 
 namespace alm::quickflight {

@@ -1,14 +1,14 @@
 // The quick-flight window itself: its load and activation, dragging, hovering, Help, Cancel, the
 // aircraft button and the readiness rule that enables OK.
-#include "quickflight/quick_flight_window.h"
+#include "quickflight/window/quick_flight_window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/button_families.h"
-#include "quickflight/quick_flight_context.h"
-#include "quickflight/readiness.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/readiness.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "support/quick_flight_fixture.h"

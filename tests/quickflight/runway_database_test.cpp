@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "quickflight/database_files.h"
-#include "quickflight/runway_database.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/base/runway_database.h"
 #include "support/headless_fixture.h"
 #include "tests/quickflight/record_bytes.h"
 

@@ -1,6 +1,6 @@
 // The runway list's texts: the designator with its fill and the ILS frequency to 7 significant
 // digits, with the user's decimal separator.
-#include "quickflight/runway_list.h"
+#include "quickflight/base/runway_list.h"
 
 #include <gtest/gtest.h>
 

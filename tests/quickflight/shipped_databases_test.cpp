@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "quickflight/database_files.h"
-#include "quickflight/database_loader.h"
-#include "quickflight/database_unpack.h"
-#include "quickflight/runway_database.h"
-#include "quickflight/runway_pairing.h"
+#include "quickflight/base/database_files.h"
+#include "quickflight/base/database_loader.h"
+#include "quickflight/base/database_unpack.h"
+#include "quickflight/base/runway_database.h"
+#include "quickflight/base/runway_pairing.h"
 #include "support/headless_fixture.h"
 #include "tools/dbgen/geomagnetic_model.h"
 

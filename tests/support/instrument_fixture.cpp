@@ -4,10 +4,10 @@
 #include <span>
 
 #include "gfx/bmp_writer.h"
-#include "quickflight/airspeed_dial.h"
-#include "quickflight/altitude_bar.h"
-#include "quickflight/compass.h"
-#include "quickflight/quick_flight_context.h"
+#include "quickflight/instruments/airspeed_dial.h"
+#include "quickflight/instruments/altitude_bar.h"
+#include "quickflight/instruments/compass.h"
+#include "quickflight/window/quick_flight_context.h"
 
 namespace alm::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/color.h"
-#include "quickflight/instrument_panel.h"
+#include "quickflight/instruments/instrument_panel.h"
 #include "support/quick_flight_fixture.h"
 
 namespace alm::gfx {

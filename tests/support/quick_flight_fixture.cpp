@@ -2,8 +2,8 @@
 
 #include "common/ini_files.h"
 #include "platform/headless/form_renderer.h"
-#include "quickflight/quick_flight_context.h"
-#include "quickflight/quick_flight_settings.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_settings.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 

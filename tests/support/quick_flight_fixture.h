@@ -13,9 +13,9 @@
 
 #include "common/picture_buttons.h"
 #include "gfx/bitmap.h"
-#include "quickflight/quick_flight_state.h"
-#include "quickflight/quick_flight_window.h"
-#include "quickflight/saved_quick_flight.h"
+#include "quickflight/window/quick_flight_state.h"
+#include "quickflight/window/quick_flight_window.h"
+#include "quickflight/base/saved_quick_flight.h"
 #include "support/program_fixture.h"
 
 namespace alm::testing {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "quickflight/flight_writer.h"
+#include "quickflight/base/flight_writer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "quickflight/airspeed_scale.h"
+#include "quickflight/base/airspeed_scale.h"
 #include "tools/artgen/dial_drawing.h"
 #include "gfx/font.h"
 #include "gfx/pixel_rect.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "quickflight/quick_flight_layout.h"
+#include "quickflight/window/quick_flight_layout.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/window_art.h"
 

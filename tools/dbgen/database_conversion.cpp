@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "quickflight/database_layout.h"
-#include "quickflight/database_state.h"
+#include "quickflight/base/database_layout.h"
+#include "quickflight/base/database_state.h"
 #include "tools/dbgen/airport_runways.h"
 #include "tools/dbgen/airport_selection.h"
 #include "tools/dbgen/record_text.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "quickflight/database_records.h"
+#include "quickflight/base/database_records.h"
 #include "tools/dbgen/geomagnetic_model.h"
 #include "tools/dbgen/world_data.h"
 

@@ -1,7 +1,7 @@
 #include "tools/dbgen/database_packing.h"
 
-#include "quickflight/database_layout.h"
-#include "quickflight/record_fields.h"
+#include "quickflight/base/database_layout.h"
+#include "quickflight/base/record_fields.h"
 
 namespace alm::dbgen {
 namespace {

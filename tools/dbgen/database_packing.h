@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "quickflight/database_records.h"
+#include "quickflight/base/database_records.h"
 
 namespace alm::dbgen {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "quickflight/database_records.h"
+#include "quickflight/base/database_records.h"
 #include "tools/dbgen/windows1252.h"
 
 namespace alm::dbgen {

@@ -9,7 +9,7 @@
 #include "app/product_window.h"
 #include "app/splash.h"
 #include "common/message_window.h"
-#include "quickflight/quick_flight_window.h"
+#include "quickflight/window/quick_flight_window.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_editor.h"

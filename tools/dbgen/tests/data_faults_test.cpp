@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quickflight/database_layout.h"
+#include "quickflight/base/database_layout.h"
 #include "tools/dbgen/airport_selection.h"
 #include "tools/dbgen/database_conversion.h"
 #include "tools/dbgen/tests/world_fixture.h"

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "quickflight/database_layout.h"
-#include "quickflight/database_unpack.h"
+#include "quickflight/base/database_layout.h"
+#include "quickflight/base/database_unpack.h"
 #include "tools/dbgen/airport_runways.h"
 #include "tools/dbgen/airport_selection.h"
 #include "tools/dbgen/database_conversion.h"

@@ -1,0 +1,408 @@
+#include "quickflight/window/quick_flight_window.h"
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "common/button_families.h"
+#include "common/picture_files.h"
+#include "common/screen_scaling.h"
+#include "quickflight/window/aircraft_choice.h"
+#include "quickflight/search/airport_search.h"
+#include "quickflight/instruments/airspeed_dial.h"
+#include "quickflight/instruments/altitude_bar.h"
+#include "quickflight/instruments/compass.h"
+#include "quickflight/map/map_interaction.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_layout.h"
+#include "quickflight/window/quick_flight_ok.h"
+
+namespace alm::quickflight {
+namespace {
+
+namespace b = common::alm4_buttons;
+
+constexpr char kBackgroundPicture[] = "Images\\almBG.bmp";
+constexpr char kOkDisabledPicture[] = "Images\\ok_d.bmp";
+constexpr char kHelpTopic[] = "aerolume.chm::/QFOverview.htm";
+constexpr float kStartRange = 80;
+
+// What a list takes when the saved text is none of its items, as on a first run, so that the dials
+// and the map have a picture and the airspeed a range from the start.
+constexpr char kDefaultAircraftType[] = "Lt Aircraft";
+constexpr char kDefaultTime[] = "Mid-day";
+constexpr char kDefaultSeason[] = "Summer";
+// The aircraft a first run offers until the user chooses one: the chooser always lists it.
+constexpr char kDefaultAircraftName[] = "Cessna Skylane 182S";
+
+// The first picture of each button at load, in the order they are loaded, with its state.
+struct FirstPicture {
+  std::size_t button;
+  short state;
+  const char* picture;
+};
+constexpr FirstPicture kFirstPictures[] = {
+    {b::selacft, common::kButtonDisabled, "selacft_d.bmp"}, {b::ZoomIn, common::kButtonDisabled, "zoom_in_d.bmp"},
+    {b::ZoomOut, common::kButtonDisabled, "zoom_out_d.bmp"}, {b::Set, common::kButtonDisabled, "set_d.bmp"},
+    {b::Cancel, common::kButtonEnabled, "x_e.bmp"},         {b::Help, common::kButtonEnabled, "help_e.bmp"},
+    {b::Ok, common::kButtonDisabled, "ok_d.bmp"},
+};
+
+const gfx::Font kPanelFont{"MS Sans Serif", 9.75, false};
+const gfx::Font kMapCaptionFont{"MS Sans Serif", 18, true};
+
+ui::Alignment AlignmentOf(const ControlDesign& d) { return d.centred ? ui::Alignment::Center : ui::Alignment::Left; }
+
+// A design value in twips becomes the container's units: twips on the window and on the
+// background, pixels in the instruments, map units in the map.
+void PlaceByDesign(ui::Control& c, const ControlDesign& d) {
+  double perTwipX = 1;
+  double perTwipY = 1;
+  if (const ui::PictureBox* box = c.container()) {
+    perTwipX = c.form().pixelsPerTwip() / box->pixelsPerUnitX();
+    perTwipY = c.form().pixelsPerTwip() / box->pixelsPerUnitY();
+  }
+  c.setBounds(d.place.left * perTwipX, d.place.top * perTwipY, d.place.width * perTwipX, d.place.height * perTwipY);
+}
+
+void ApplyLook(ui::Control& c, const ControlDesign& d) {
+  if (d.foreColor) c.setForeColor(*d.foreColor);
+  if (d.backColor) c.setBackColor(*d.backColor);
+  if (d.font == FontLook::Panel) c.setFont(kPanelFont);
+  if (d.font == FontLook::MapCaption) c.setFont(kMapCaptionFont);
+  c.setEnabled(d.enabled);
+  c.setVisible(d.visible);
+  c.setToolTip(std::string(d.toolTip));
+}
+
+void ApplyScale(ui::PictureBox& box, const ControlDesign& d) {
+  switch (d.scale) {
+    case BoxScale::Pixels: box.setScaleMode(ui::ScaleMode::Pixel); break;
+    case BoxScale::MapUnits:
+      box.setScaleWidth(kMapScaleAtDesign);
+      box.setScaleHeight(kMapScaleAtDesign);
+      break;
+    case BoxScale::Twips: break;
+  }
+  if (d.solidFill) box.setFillStyle(ui::FillStyle::Solid);
+}
+
+void ApplyKindDesign(ui::Control& c, const ControlDesign& d) {
+  switch (c.kind()) {
+    case ui::ControlKind::PictureBox: ApplyScale(static_cast<ui::PictureBox&>(c), d); break;
+    case ui::ControlKind::TextBox: {
+      auto& box = static_cast<ui::TextBox&>(c);
+      box.setBorder(d.border);
+      box.setAlignment(AlignmentOf(d));
+      box.setText(std::string(d.text));
+      break;
+    }
+    case ui::ControlKind::Label: {
+      auto& label = static_cast<ui::Label&>(c);
+      label.setAlignment(AlignmentOf(d));
+      label.setTransparent(d.transparent);
+      label.setCaption(std::string(d.text));
+      break;
+    }
+    default: break;
+  }
+}
+
+// Fills a list with its items and chooses the saved text, or the default when the saved text is
+// none of them.
+void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fallback) {
+  for (std::string_view item : DesignOf(list.name()).items) list.addItem(std::string(item));
+  list.setText(saved);
+  if (list.listIndex() < 0) list.setText(fallback);
+}
+
+}  // namespace
+
+ui::ControlKind KindOf(ControlType type) {
+  switch (type) {
+    case ControlType::PictureBox:
+    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
+    case ControlType::TextBox: return ui::ControlKind::TextBox;
+    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
+    case ControlType::Label: return ui::ControlKind::Label;
+    case ControlType::Image: return ui::ControlKind::Image;
+    case ControlType::NoBorder: break;
+  }
+  return ui::ControlKind::Frame;
+}
+
+template <class T>
+T& Alm4::make(std::string_view name) {
+  const ControlDesign& d = DesignOf(name);
+  ui::PictureBox* container = nullptr;
+  if (!d.container.empty()) {
+    ui::Control* box = find(std::string(d.container));
+    if (!box || box->kind() != ui::ControlKind::PictureBox) throw std::logic_error("no picture box " + std::string(d.container));
+    container = static_cast<ui::PictureBox*>(box);
+  }
+  T& control = add<T>(std::string(name), container);
+  if (control.kind() != KindOf(d.type)) throw std::logic_error("the design of " + std::string(name) + " is of another kind");
+  // The look first: a picture box fills its drawing with its back colour as it takes its size.
+  ApplyLook(control, d);
+  PlaceByDesign(control, d);
+  ApplyKindDesign(control, d);
+  return control;
+}
+
+Alm4::Alm4(QuickFlightContext& program)
+    : ui::Form(program.ui(), "alm4"),
+      BgPIC(make<ui::PictureBox>("BgPIC")),
+      ZoomInPIC(make<ui::PictureBox>("ZoomInPIC")),
+      ZoomOutPIC(make<ui::PictureBox>("ZoomOutPIC")),
+      AptTEXT(make<ui::TextBox>("AptTEXT")),
+      aptCOMBO(make<ui::ComboBox>("aptCOMBO")),
+      SetPIC(make<ui::PictureBox>("SetPIC")),
+      rwyCOMBO(make<ui::ComboBox>("rwyCOMBO")),
+      acftCOMBO(make<ui::ComboBox>("acftCOMBO")),
+      timeCOMBO(make<ui::ComboBox>("timeCOMBO")),
+      seasonCOMBO(make<ui::ComboBox>("seasonCOMBO")),
+      aptmap(make<ui::PictureBox>("aptmap")),
+      Image1(make<ui::Image>("Image1")),
+      Label1(make<ui::Label>("Label1")),
+      altpic(make<ui::PictureBox>("altpic")),
+      altBG(make<ui::Image>("altBG")),
+      altacft(make<ui::Image>("altacft")),
+      asi(make<ui::PictureBox>("asi")),
+      hdg(make<ui::PictureBox>("hdg")),
+      asiTEXT(make<ui::TextBox>("asiTEXT")),
+      altTEXT(make<ui::TextBox>("altTEXT")),
+      hdgTEXT(make<ui::TextBox>("hdgTEXT")),
+      infoTEXT(make<ui::Label>("infoTEXT")),
+      selacftPIC(make<ui::PictureBox>("selacftPIC")),
+      acftLABEL(make<ui::Label>("acftLABEL")),
+      CancelPIC(make<ui::PictureBox>("CancelPIC")),
+      HelpPIC(make<ui::PictureBox>("HelpPIC")),
+      OkPIC(make<ui::PictureBox>("OkPIC")),
+      NoBorder1(make<ui::NoBorder>("NoBorder1")),
+      NoBorder2(make<ui::NoBorder>("NoBorder2")),
+      NoBorder3(make<ui::NoBorder>("NoBorder3")),
+      NoBorder4(make<ui::NoBorder>("NoBorder4")),
+      NoBorder5(make<ui::NoBorder>("NoBorder5")),
+      program_(program) {
+  setWidth(kWindowWidth);
+  setHeight(kWindowHeight);
+  setCaption(kWindowCaption);
+  setBorderStyle(ui::BorderStyle::None);
+  setShowInTaskbar(false);
+  setStartPosition(ui::StartPosition::CenterOwner);
+  wireEvents();
+}
+
+// ---- Events --------------------------------------------------------------------------------------
+
+namespace {
+
+using WindowProcedure = void (*)(QuickFlightContext&, Alm4&);
+using MouseProcedure = void (*)(QuickFlightContext&, Alm4&, const ui::MouseEvent&);
+using KeyProcedure = void (*)(QuickFlightContext&, Alm4&, ui::KeyEvent&);
+
+struct Caller {
+  QuickFlightContext& program;
+  Alm4& window;
+  std::function<void()> operator()(WindowProcedure p) const {
+    return [&program = program, &window = window, p] { p(program, window); };
+  }
+  std::function<void(ui::MouseEvent&)> operator()(MouseProcedure p) const {
+    return [&program = program, &window = window, p](ui::MouseEvent& e) { p(program, window, e); };
+  }
+  std::function<void(ui::KeyEvent&)> operator()(KeyProcedure p) const {
+    return [&program = program, &window = window, p](ui::KeyEvent& e) { p(program, window, e); };
+  }
+};
+
+}  // namespace
+
+void Alm4::wireEvents() {
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  wireButtons();
+  wireSearch();
+  wireMap();
+  wireInstruments();
+}
+
+void Alm4::wireButtons() {
+  const Caller call{program_, *this};
+  BgPIC.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
+  BgPIC.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
+  BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = 0; };
+  ZoomInPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomIn, {b::ZoomOut}); };
+  ZoomOutPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomOut, {b::ZoomIn}); };
+  SetPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::Set); };
+  CancelPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Cancel, {b::Help, b::Ok}); };
+  HelpPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Help, {b::Cancel, b::Ok}); };
+  OkPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Ok, {b::Help, b::Cancel}); };
+  selacftPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::selacft); };
+  ZoomInPIC.onClick = call(ZoomIn);
+  ZoomOutPIC.onClick = call(ZoomOut);
+  SetPIC.onClick = call(SetAirport);
+  CancelPIC.onClick = [this] { clickCancel(); };
+  HelpPIC.onClick = [this] { clickHelp(); };
+  OkPIC.onClick = call(QuickFlightOk);
+  selacftPIC.onClick = call(SelectAircraft);
+}
+
+void Alm4::wireSearch() {
+  const Caller call{program_, *this};
+  AptTEXT.onChange = call(SearchAirports);
+  AptTEXT.onGotFocus = call(SearchBoxGotFocus);
+  AptTEXT.onKeyPress = [this](ui::KeyPressEvent& e) { SearchBoxKeyPress(program_, *this, e); };
+  aptCOMBO.onGotFocus = call(AirportListGotFocus);
+  rwyCOMBO.onClick = call(ChooseRunway);
+}
+
+void Alm4::wireMap() {
+  const Caller call{program_, *this};
+  aptmap.onMouseDown = call(MapMouseDown);
+  aptmap.onMouseMove = call(MapMouseMove);
+  aptmap.onMouseUp = call(MapMouseUp);
+  Image1.onMouseDown = call(IconMouseDown);
+  Image1.onMouseMove = call(IconMouseMove);
+  Image1.onMouseUp = call(IconMouseUp);
+}
+
+void Alm4::wireInstruments() {
+  const Caller call{program_, *this};
+  altacft.onMouseDown = call(AltitudeIconMouseDown);
+  altacft.onMouseMove = call(AltitudeIconMouseMove);
+  altacft.onMouseUp = call(AltitudeIconMouseUp);
+  altBG.onMouseDown = call(AltitudeBackgroundMouseDown);
+  altBG.onMouseMove = call(AltitudeBackgroundMouseMove);
+  altBG.onMouseUp = call(AltitudeBackgroundMouseUp);
+  altTEXT.onGotFocus = call(AltitudeBoxGotFocus);
+  altTEXT.onKeyDown = call(AltitudeBoxKeyDown);
+  altTEXT.onLostFocus = call(ApplyTypedAltitude);
+  asiTEXT.onGotFocus = call(AirspeedBoxGotFocus);
+  asiTEXT.onKeyDown = call(AirspeedBoxKeyDown);
+  asiTEXT.onLostFocus = call(ApplyTypedAirspeed);
+  hdgTEXT.onGotFocus = call(HeadingBoxGotFocus);
+  hdgTEXT.onKeyDown = call(HeadingBoxKeyDown);
+  hdgTEXT.onLostFocus = call(ApplyTypedHeading);
+  asi.onMouseMove = call(DragAirspeedNeedle);
+  hdg.onMouseMove = call(DragHeadingNeedle);
+  acftCOMBO.onClick = [this] { onListClick(ClickAircraftType); };
+  timeCOMBO.onClick = [this] { onListClick(ClickTimeOfDay); };
+}
+
+// ---- Load and activation -------------------------------------------------------------------------
+
+// Once, during start-up.
+void Alm4::onLoadWindow() {
+  common::ScaleFormToScreen(program_, *this);
+  common::LoadPictureIntoBox(program_.platform(), BgPIC, program_.programPath(kBackgroundPicture));
+  chooseSavedItems();
+  const std::string& name = program_.savedQuickFlight.aircraftName;
+  acftLABEL.setCaption(name.empty() ? kDefaultAircraftName : name);
+  loadFirstPictures();
+  // The aircraft counts as chosen from the start, with the saved name.
+  program_.quickFlight.readiness = ReadinessFlags{.airport = 0, .aircraft = 1, .position = 0, .altitude = 1,
+                                                  .airspeed = 1, .heading = 1};
+  // The map pick at the start marker, which start-up put off the map: not a drag, so the marker
+  // stays off the map until the user places the aircraft.
+  PickPosition(program_, *this, program_.quickFlight.markerX, program_.quickFlight.markerY);
+  setSavedNumbers();
+  program_.map.mapRange = kStartRange;
+  coverLists();
+}
+
+// The lists' click rules do not run for the saved items: they would draw the altitude bar and the
+// empty map before an airport is set, and the first Set redoes what they set.
+void Alm4::chooseSavedItems() {
+  const SavedQuickFlight& saved = program_.savedQuickFlight;
+  choosingSavedItems_ = true;
+  FillAndChoose(acftCOMBO, saved.aircraftType, kDefaultAircraftType);
+  FillAndChoose(seasonCOMBO, saved.season, kDefaultSeason);
+  FillAndChoose(timeCOMBO, saved.time, kDefaultTime);
+  choosingSavedItems_ = false;
+}
+
+void Alm4::loadFirstPictures() {
+  for (const FirstPicture& f : kFirstPictures) {
+    common::InitButton(program_, program_.buttons.alm4Buttons, f.button, *this, f.state, f.picture);
+  }
+}
+
+// The saved numbers through the boxes' own rules, as if each box had lost the focus.
+void Alm4::setSavedNumbers() {
+  const SavedQuickFlight& saved = program_.savedQuickFlight;
+  altTEXT.setText(saved.altitude);
+  hdgTEXT.setText(saved.heading);
+  asiTEXT.setText(saved.airspeed);
+  ApplyTypedAltitude(program_, *this);
+  ApplyTypedHeading(program_, *this);
+  ApplyTypedAirspeed(program_, *this);
+}
+
+void Alm4::coverLists() {
+  for (const NoBorderOverlay& o : kNoBorderOverlays) {
+    ui::Control& frame = *find(std::string(o.frame));
+    const ui::Control& list = *find(std::string(o.list));
+    frame.setLeft(list.left());
+    frame.setTop(list.top());
+    frame.setWidth(list.width());
+    frame.setHeight(list.height());
+  }
+}
+
+// Every time the window becomes the active one: OK shows its disabled picture whatever its state,
+// until the next painter run.
+void Alm4::onActivateWindow() {
+  common::PictureButtonRecord& ok = program_.buttons.alm4Buttons[b::Ok];
+  ok.picturePath = program_.programPath(kOkDisabledPicture);
+  if (common::LoadPictureIntoBox(program_.platform(), OkPIC, ok.picturePath)) OkPIC.refresh();
+  setHeight(BgPIC.height());
+  setWidth(BgPIC.width());
+}
+
+// ---- Dragging, hovering and the shell's buttons --------------------------------------------------
+
+void Alm4::onBackgroundDown(const ui::MouseEvent& e) {
+  grabX_ = static_cast<short>(std::nearbyint(e.x));
+  grabY_ = static_cast<short>(std::nearbyint(e.y));
+  dragging_ = -1;
+}
+
+// Only the left button alone drags; whatever the buttons, the pictures go back to their states.
+void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
+  if (e.button == ui::kLeftButton && dragging_ == -1) move(left() + e.x - grabX_, top() + e.y - grabY_);
+  common::ApplyBackgroundRule(program_.buttons.alm4Buttons);
+  PaintAlm4Buttons(program_, *this);
+}
+
+void Alm4::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
+  common::ApplyHoverRule(program_.buttons.alm4Buttons, button, neighbours);
+  PaintAlm4Buttons(program_, *this);
+}
+
+// A button without neighbours does nothing at all while it is disabled, not even painting.
+void Alm4::hoverWhenEnabled(std::size_t button) {
+  if (program_.buttons.alm4Buttons[button].state == common::kButtonDisabled) return;
+  hover(button, {});
+}
+
+void Alm4::clickHelp() {
+  if (!common::ApplyClickRule(program_, program_.buttons.alm4Buttons[b::Help])) return;
+  program_.platform().showHelp(program_.programPath(kHelpTopic));
+}
+
+// Enabled from the load on; nothing is reset, so the next show finds the window as it was left.
+void Alm4::clickCancel() {
+  common::PlayClickSound(program_);
+  hide();
+}
+
+void Alm4::onListClick(void (*procedure)(QuickFlightContext&, Alm4&)) {
+  if (!choosingSavedItems_) procedure(program_, *this);
+}
+
+void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window) {
+  common::PaintButtons(program, program.buttons.alm4Buttons, window);
+}
+
+}  // namespace alm::quickflight

@@ -1,0 +1,22 @@
+#include "quickflight/window/readiness.h"
+
+#include "common/button_families.h"
+#include "quickflight/window/quick_flight_context.h"
+#include "quickflight/window/quick_flight_window.h"
+
+namespace alm::quickflight {
+
+void SetReadinessFlag(QuickFlightContext& program, ReadinessFlag flag) {
+  ReadinessFlags& flags = program.quickFlight.readiness;
+  flags.*flag = 1;
+  if (flags.allSet()) {
+    common::SetButtonState(program.buttons.alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
+  }
+}
+
+void ApplyReadinessRule(QuickFlightContext& program, Alm4& window, ReadinessFlag flag) {
+  SetReadinessFlag(program, flag);
+  PaintAlm4Buttons(program, window);
+}
+
+}  // namespace alm::quickflight
