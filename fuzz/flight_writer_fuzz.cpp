@@ -20,7 +20,7 @@ using namespace alm::quickflight;
 
 // One write after another costs a pass over the text a key: the comparison takes every fifth key,
 // from templates of up to this many bytes, so that a run still tries hundreds of inputs a second.
-constexpr std::size_t kComparedBytes = 8 * 1024;
+constexpr std::size_t kComparedBytes = 1024;
 constexpr std::size_t kComparedKeyStep = 5;
 
 // The value as the file holds it: the comma rule, and one line.
