@@ -38,16 +38,16 @@ alm_fuzz_build() {
   fi
 }
 
-alm_fuzz_seeds() {  # target: prints its seed folder
-  printf '%s\n' "$ALM_FUZZ_SEED_ROOT/$1"
+alm_fuzz_seeds() {  # target: prints its seed folder, named as the target without _fuzz
+  printf '%s\n' "$ALM_FUZZ_SEED_ROOT/${1%_fuzz}"
 }
 
 # Fails, naming them, when a target has no seeds of its own.
 alm_fuzz_check_seeds() {
   local target missing=0
   for target in $(alm_fuzz_targets); do
-    if [ -z "$(ls -A "$ALM_FUZZ_SEED_ROOT/$target" 2>/dev/null)" ]; then
-      echo "FAIL $target has no seeds in ${ALM_FUZZ_SEED_ROOT#"$ALM_ROOT/"}/$target"
+    if [ -z "$(ls -A "$(alm_fuzz_seeds "$target")" 2>/dev/null)" ]; then
+      echo "FAIL $target has no seeds in $(alm_fuzz_seeds "$target" | sed "s|^$ALM_ROOT/||")"
       missing=1
     fi
   done
