@@ -53,7 +53,11 @@ void InvalidateDrawn(HostState& s, const ui::Control& control);
 
 // --- Lists (win32_lists.cpp).
 void MarkListPending(HostState& s, ControlWindow& cw);
-void FlushList(ControlWindow& cw);
+enum class ListFill {
+  AsShown,  // what the control shows as it stands
+  Whole,    // every item: the control is about to drop down or answer the user
+};
+void FlushList(ControlWindow& cw, ListFill fill = ListFill::AsShown);
 void FlushPendingLists(HostState& s);
 
 // --- Deferred work on the anchor window (win32_window_procs.cpp).
