@@ -52,7 +52,8 @@ main() {
       copy_program "$arch" window_timing_win32_bench.exe empty_window_win32_bench.exe
       point_at_demo_sim "$arch"
       shift
-      (cd "$ALM_BENCH_FOLDER" && alm_wine window_timing_win32_bench.exe "$@")
+      # Each run starts the program several times.
+      (cd "$ALM_BENCH_FOLDER" && ALM_WINE_TIMEOUT=1800 alm_wine window_timing_win32_bench.exe "$@")
       ;;
     *) alm_die "no Win32 benchmark named $which (search, window_timing)" ;;
   esac

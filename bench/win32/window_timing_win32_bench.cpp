@@ -2,8 +2,9 @@
 // - start-up: from launching alm.exe to its main window shown and painted, beside the same for
 //   empty_window_win32_bench.exe (the program's manifest and DLLs, an empty window). Goal: 1.3x.
 // - the quick-flight window: from a click on Quick Flight to the window painted, its first open
-//   and later ones, beside an empty 640 x 480 window shown on a click in the same process. Goal:
-//   within 100 ms of the click and at most 3x the empty window.
+//   (two seconds after the main window showed) and later ones, beside an empty 640 x 480 window
+//   shown on a click in the same process. Goal: within 100 ms of the click and at most 3x the empty
+//   window.
 // The click's timing needs a fresh program for each first open, so this program starts itself
 // with --click for each run; that run prints its times on one line.
 //
@@ -46,6 +47,8 @@ constexpr double kQuietMillis = 400;
 constexpr double kWaitLimitMillis = 5000;
 constexpr DWORD kExitWaitMillis = 10000;
 constexpr DWORD kBetweenStartsMillis = 500;
+// The first click comes this long after the main window showed, as a user's would.
+constexpr double kLookMillis = 2000;
 constexpr int kEmptyWidth = 640;
 constexpr int kEmptyHeight = 480;
 constexpr double kStartupGoal = 1.3;
@@ -83,6 +86,16 @@ double HandleUntilQuiet(const Stopwatch& watch, double since) {
 }
 
 void Settle(const Stopwatch& watch) { HandleUntilQuiet(watch, watch.nowMillis()); }
+
+// Handles everything, timers included, for a while: the user looking at the window.
+void Idle(const Stopwatch& watch, double millis) {
+  const double until = watch.nowMillis() + millis;
+  for (double now = watch.nowMillis(); now < until; now = watch.nowMillis()) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now) + 1, QS_ALLINPUT);
+  }
+}
 
 // A left click as the window under the pointer gets it, at a point of the window's client area.
 double TimeClick(const Stopwatch& watch, HWND target, POINT at) {
@@ -251,7 +264,7 @@ bool TimeQuickFlight(alm::app::Application& app, const Stopwatch& watch, ClickTi
   POINT at{};
   if (!FindQuickFlightButton(app, button, at)) return false;
   ParkPointer();
-  Settle(watch);
+  Idle(watch, kLookMillis);
   for (int open = 0; open < kOpensPerRun; ++open) {
     const double millis = TimeClick(watch, button, at);
     if (!app.alm4().isVisible()) return false;

@@ -150,6 +150,7 @@ void DropFormWindow(HostState& s, const ui::Form& form, bool destroy) {
   auto found = s.forms.find(&form);
   if (found == s.forms.end()) return;
   FormWindow& fw = *found->second;
+  ForgetPreparing(s, form);
   for (auto& [control, cw] : fw.controls) {
     if (cw->hwnd) s.controlByHwnd.erase(cw->hwnd);
   }

@@ -117,7 +117,13 @@ LRESULT PictureMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 
 LRESULT AnchorMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_TIMER: TimerFired(s, wp); return 0;
+    case WM_TIMER:
+      if (wp == kPrepareTimerId) {
+        PrepareStep(s);
+      } else {
+        TimerFired(s, wp);
+      }
+      return 0;
     case kDeferredWorkMessage: RunDeferredWork(s); return 0;
     case WM_CLOSE: return 0;  // lives as long as the program
     default: return DefWindowProcA(hwnd, msg, wp, lp);
