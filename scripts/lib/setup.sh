@@ -19,6 +19,7 @@ ALM_SETUP_TABLE=(
   "fontconfig            finding those fonts"
   "fp-utils              chmcmd, the help file compiler"
   "libcsv-dev            reading the world data that the databases are converted from"
+  "libgeographiclib-dev  the geomagnetic field model behind the runways' magnetic variation"
   "g++-mingw-w64-i686    the Windows program"
   "g++-mingw-w64-x86-64  its 64-bit twin, where Wine runs no 32-bit programs"
   "wine                  running the Windows program here"

@@ -17,7 +17,7 @@ SEARCH_TEXT=kennedy
 KJFK_TOWER_LATITUDE="N040* 38' 22.0065\""
 KJFK_TOWER_LONGITUDE="W073* 46' 45.5511\""
 # Down presses from the item that Set or the saved choices leave chosen: the runway list's second
-# end, 22R (true heading 211, variation 346.818, so the course 211 - 346.818 + 360 = 224); "Dusk"
+# end, 22R (true heading 210.62, variation 346.55, so the course 210.62 - 346.55 + 360 = 224); "Dusk"
 # after "Mid-day"; "Winter" two after "Summer".
 RUNWAY_DOWNS=1
 RUNWAY_COURSE=224
@@ -28,7 +28,7 @@ SEASON=Winter
 AIRCRAFT_LINE=0
 AIRCRAFT="Bell 206B JetRanger"
 declare -A TYPED=([asiTEXT]=120 [altTEXT]=3000 [hdgTEXT]=220)
-# Every runway end of Kennedy has the variation 346.818: 220 + 346.818 rounds to 567, less 360.
+# 22R's variation is 346.55: 220 + 346.55 rounds to 567, less 360.
 WRITTEN_HEADING=207
 # The drag's end in map pixels from the map's centre, where the airport is. At the first range,
 # 80 nm from the centre to the map's side of 188 pixels, (-60, 60) lies 36.1 nm away on 225 degrees.

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
 #include <tuple>
-
-#include "tools/dbgen/runway_ends.h"
 
 namespace alm::dbgen {
 namespace {
@@ -18,28 +17,41 @@ std::size_t TypeRank(std::string_view type) {
   return static_cast<std::size_t>(it - kTypeOrder.begin());
 }
 
-}  // namespace
-
-RunwaysByAirport UsableRunwaysByAirport(const WorldData& data) {
-  RunwaysByAirport byAirport;
+std::map<std::string_view, double> LongestOpenRunwayFeet(const WorldData& data) {
+  std::map<std::string_view, double> longest;
   for (const WorldRunway& runway : data.runways) {
-    if (IsUsableRunway(runway)) byAirport[runway.airportIdent].push_back(&runway);
+    if (runway.closed || !runway.lengthFeet) continue;
+    double& feet = longest[runway.airportIdent];
+    feet = std::max(feet, *runway.lengthFeet);
   }
-  return byAirport;
+  return longest;
 }
 
-std::vector<const WorldAirport*> SelectAirports(const WorldData& data, const RunwaysByAirport& runways,
+}  // namespace
+
+std::vector<const WorldAirport*> SelectAirports(const WorldData& data, const RunwayEndsByAirport& runways,
                                                 std::size_t most) {
   std::vector<const WorldAirport*> chosen;
   for (const WorldAirport& airport : data.airports) {
     if (!airport.ident.empty() && airport.ident.size() <= kMostIdentCharacters) chosen.push_back(&airport);
   }
-  const auto key = [&runways](const WorldAirport* a) {
+  const auto listed = [&runways](const WorldAirport* a) {
     return std::make_tuple(!runways.contains(a->ident), TypeRank(a->type), std::string_view(a->ident));
   };
-  // Stable, so that two airports of one ident keep the data's order.
-  std::stable_sort(chosen.begin(), chosen.end(), [&key](const auto* a, const auto* b) { return key(a) < key(b); });
-  if (chosen.size() > most) chosen.resize(most);
+  // Stable sorts, so that two airports of one ident keep the data's order.
+  if (chosen.size() > most) {
+    const auto longest = LongestOpenRunwayFeet(data);
+    const auto feet = [&longest](const WorldAirport* a) {
+      const auto found = longest.find(a->ident);
+      return found == longest.end() ? 0.0 : found->second;
+    };
+    const auto kept = [&](const WorldAirport* a) {
+      return std::make_tuple(!runways.contains(a->ident), TypeRank(a->type), -feet(a), std::string_view(a->ident));
+    };
+    std::stable_sort(chosen.begin(), chosen.end(), [&kept](const auto* a, const auto* b) { return kept(a) < kept(b); });
+    chosen.resize(most);
+  }
+  std::stable_sort(chosen.begin(), chosen.end(), [&listed](const auto* a, const auto* b) { return listed(a) < listed(b); });
   return chosen;
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "tools/dbgen/airport_runways.h"
 #include "tools/dbgen/world_data.h"
 
 namespace alm::dbgen {
@@ -15,14 +15,12 @@ namespace alm::dbgen {
 // Longer local codes would collide once blank-filled to the database's 4 characters.
 inline constexpr std::size_t kMostIdentCharacters = 4;
 
-// The usable runways of each airport, by ident, in the data's order.
-using RunwaysByAirport = std::map<std::string, std::vector<const WorldRunway*>>;
-RunwaysByAirport UsableRunwaysByAirport(const WorldData& data);
-
-// The airports with an ident of 1 to 4 characters: first those with at least one usable runway,
-// then the others; within each group large, medium and small airports, then the rest; within a type
-// by ident. At most `most` of them.
-std::vector<const WorldAirport*> SelectAirports(const WorldData& data, const RunwaysByAirport& runways,
+// The airports with an ident of 1 to 4 characters, at most `most` of them. When there are more,
+// those kept are the ones a pilot would miss most: those with runways in the runway database, then
+// large, medium and small airports and the rest, and within that the longest open runway of the
+// data (with or without end positions), so that the cut does not fall by the alphabet. They are
+// listed with runways first, then by type, then by ident.
+std::vector<const WorldAirport*> SelectAirports(const WorldData& data, const RunwayEndsByAirport& runways,
                                                 std::size_t most);
 
 }  // namespace alm::dbgen

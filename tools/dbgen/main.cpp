@@ -1,4 +1,5 @@
-// dbgen: converts the world navigation data (data/world) into the program's airport, runway and
+// dbgen: converts the world navigation data (data/world), with the geomagnetic model for the
+// runways' magnetic variation, into the program's airport, runway and
 // VOR databases, Data/ALM_APT.bin, Data/ALM_RWY.bin and Data/ALM_VOR.bin under the output folder,
 // and writes their record counts into database_counts.txt beside the Data folder for the tests.
 // The same input always gives the same bytes.
@@ -6,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/dbgen/airport_runways.h"
 #include "tools/dbgen/database_conversion.h"
 #include "tools/dbgen/database_packing.h"
+#include "tools/dbgen/geomagnetic_model.h"
 #include "tools/dbgen/output_files.h"
 #include "tools/dbgen/world_data.h"
 
@@ -19,7 +22,7 @@ using namespace alm::dbgen;
 constexpr char kCountsFile[] = "database_counts.txt";
 
 struct WorldFiles {
-  std::string airports, runways, navaids, frequencies;
+  std::string airports, runways, navaids, frequencies, model;
 };
 
 bool ReadWorldFiles(const fs::path& folder, WorldFiles& files) {
@@ -29,7 +32,8 @@ bool ReadWorldFiles(const fs::path& folder, WorldFiles& files) {
   } table[] = {{"airports.csv", &files.airports},
                {"runways.csv", &files.runways},
                {"navaids.csv", &files.navaids},
-               {"airport-frequencies.csv", &files.frequencies}};
+               {"airport-frequencies.csv", &files.frequencies},
+               {"IGRF13.shc", &files.model}};
   for (const auto& entry : table) {
     auto text = ReadWholeFile(folder / entry.name);
     if (!text) {
@@ -72,12 +76,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dbgen: %s\n", error.c_str());
     return 1;
   }
-  const ConvertedDatabases databases = ConvertWorldData(*data);
+  const auto model = GeomagneticModel::FromShc(files.model, kVariationEpoch, error);
+  if (!model) {
+    std::fprintf(stderr, "dbgen: %s\n", error.c_str());
+    return 1;
+  }
+  const ConvertedDatabases databases = ConvertWorldData(*data, *model);
   if (!WriteDatabases(argv[2], databases)) {
     std::fprintf(stderr, "dbgen: cannot write the databases under %s\n", argv[2]);
     return 1;
   }
   std::printf("Databases: %zu airports, %zu runway ends, %zu VOR stations\n", databases.airports.size(),
               databases.runwayEnds.size(), databases.stations.size());
+  const ConversionCounts& c = databases.counts;
+  std::printf("Left out: %zu runways of zero length, %zu runways without a free pair of designators, %zu runways "
+              "beyond an airport's %zu, %zu stations outside the VOR band or out of service; %zu runways given "
+              "designators other than the data's\n",
+              c.zeroLengthRunways, c.undesignatedRunways, c.runwaysBeyondTheList, kMostRunwaysPerAirport,
+              c.untunableStations, c.renamedRunways);
   return 0;
 }

@@ -77,13 +77,14 @@ WorldRunwayEnd EndOf(const CsvTable::Row& row, const EndColumns& c) {
 
 bool ReadRunways(const CsvTable& table, WorldData& data, std::string& error) {
   Columns c(table, "runways.csv");
-  const std::size_t airport = c["airport_ident"], closed = c["closed"];
+  const std::size_t airport = c["airport_ident"], closed = c["closed"], length = c["length_ft"];
   const EndColumns low{c["le_ident"], c["le_latitude_deg"], c["le_longitude_deg"], c["le_heading_degT"]};
   const EndColumns high{c["he_ident"], c["he_latitude_deg"], c["he_longitude_deg"], c["he_heading_degT"]};
   if (c.failed(error)) return false;
   for (const auto& row : table.rows()) {
     data.runways.push_back(
-        {std::string(FieldOf(row, airport)), FieldOf(row, closed) == kClosed, EndOf(row, low), EndOf(row, high)});
+        {std::string(FieldOf(row, airport)), FieldOf(row, closed) == kClosed, EndOf(row, low), EndOf(row, high),
+         ParseNumber(FieldOf(row, length))});
   }
   return true;
 }

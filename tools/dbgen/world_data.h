@@ -32,6 +32,7 @@ struct WorldRunway {
   bool closed = false;
   WorldRunwayEnd low;   // the "le" end
   WorldRunwayEnd high;  // the "he" end
+  std::optional<double> lengthFeet;
 };
 
 // A VOR, VOR-DME or VORTAC; other navaids are not read.

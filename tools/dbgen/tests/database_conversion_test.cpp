@@ -10,6 +10,7 @@
 
 #include "quickflight/database_layout.h"
 #include "quickflight/database_unpack.h"
+#include "tools/dbgen/airport_runways.h"
 #include "tools/dbgen/airport_selection.h"
 #include "tools/dbgen/database_conversion.h"
 #include "tools/dbgen/database_packing.h"
@@ -30,7 +31,7 @@ std::string Lowered(std::string_view text) {
 class Conversion : public ::testing::Test {
  protected:
   const WorldData world = testing::SmallWorld();
-  const ConvertedDatabases db = ConvertWorldData(world);
+  const ConvertedDatabases db = ConvertWorldData(world, testing::WorldModel());
 
   const quickflight::AirportRecord& airport(std::string_view icao) const {
     for (const auto& a : db.airports) {
@@ -62,7 +63,7 @@ TEST_F(Conversion, KennedyFindsKjfkFirst) {
 }
 
 TEST_F(Conversion, CapsTheAirportCount) {
-  const auto chosen = SelectAirports(world, UsableRunwaysByAirport(world), 2);
+  const auto chosen = SelectAirports(world, RunwaysOfAirports(world, testing::WorldModel()).ends, 2);
   ASSERT_EQ(chosen.size(), 2u);
   EXPECT_EQ(chosen[1]->ident, "EPLL");
 }
@@ -120,20 +121,15 @@ TEST_F(Conversion, RunwayEndValues) {
   EXPECT_EQ(TextOf(r[0].icao), "KJFK");
   EXPECT_EQ(r[0].latitude, 40.6227f);
   EXPECT_EQ(r[1].longitude, -73.7701f);
-  EXPECT_EQ(r[0].trueHeading, 31.0f);
-  EXPECT_EQ(r[1].trueHeading, 211.0f);
-  // 04R/22L have no headings in the data: the bearing between the ends.
-  EXPECT_NEAR(r[2].trueHeading, 30.4, 0.5);
-  EXPECT_NEAR(r[3].trueHeading, 210.4, 0.5);
+  // The bearings between the ends, whether or not the data gives a heading (31 and 211 for 04L/22R).
+  const double bearings[] = {27.85, 207.86, 30.20, 210.21};
+  for (std::size_t k = 0; k < std::size(bearings); ++k) EXPECT_NEAR(r[k].trueHeading, bearings[k], 0.02) << k;
   for (const auto& end : r) EXPECT_EQ(end.ilsFrequency, 0.0f);
-  // The nearest station with a variation: Kennedy's 13.182 west; Canarsie's 12 west, 253 nm from
-  // 9NY4; none within 300 nm of FD78; Lodz 5.5 east.
-  const float kjfk = r[0].magVariation;
-  EXPECT_NEAR(kjfk, 360 - 13.182, 1e-4);
-  EXPECT_EQ(r[3].magVariation, kjfk) << "every end of an airport has the area's variation";
-  EXPECT_EQ(r[4].magVariation, 5.5f);
-  EXPECT_EQ(r[6].magVariation, 348.0f);
-  EXPECT_EQ(r[8].magVariation, 0.0f);
+  // The model's variation at each end: 13.4 degrees west at Kennedy, not the Kennedy VOR's
+  // 13.182; 3.3 east at Lodz, not the Lodz VOR's 5.5.
+  EXPECT_NEAR(r[0].magVariation, 360 - 13.45, 0.05);
+  EXPECT_NE(r[0].magVariation, r[1].magVariation) << "each end its own";
+  EXPECT_NEAR(r[4].magVariation, 3.27, 0.05);
   EXPECT_EQ(TextOf(r[0].spareText7), "       ");
 }
 
@@ -172,7 +168,7 @@ TEST_F(Conversion, BytesUnpackToTheSameRecordsAndRepeat) {
     EXPECT_EQ(rwy[k * 56 + 39], 0);
     EXPECT_EQ(rwy[k * 56 + 40], 0);
   }
-  const ConvertedDatabases again = ConvertWorldData(testing::SmallWorld());
+  const ConvertedDatabases again = ConvertWorldData(testing::SmallWorld(), testing::WorldModel());
   EXPECT_EQ(PackAirports(again.airports), apt);
   EXPECT_EQ(PackRunwayEnds(again.runwayEnds), rwy);
   EXPECT_EQ(PackStations(again.stations), vor);

@@ -2,8 +2,12 @@
 // rows, in the column layout of data/world, for the converter's tests.
 #pragma once
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "tools/dbgen/geomagnetic_model.h"
 #include "tools/dbgen/world_data.h"
 
 namespace alm::dbgen::testing {
@@ -56,6 +60,20 @@ inline WorldData SmallWorld() {
   std::string error;
   auto data = ReadWorldData({kAirportsCsv, kRunwaysCsv, kNavaidsCsv, kFrequenciesCsv}, error);
   return data ? *data : WorldData{};
+}
+
+// The geomagnetic model of data/world at the runways' epoch.
+inline const GeomagneticModel& WorldModel() {
+  static const GeomagneticModel model = [] {
+    std::ifstream in(std::string(ALM_WORLD_DATA_DIR) + "/IGRF13.shc", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto read = GeomagneticModel::FromShc(text.str(), kVariationEpoch, error);
+    if (!read) throw std::runtime_error(error);
+    return *read;
+  }();
+  return model;
 }
 
 }  // namespace alm::dbgen::testing
