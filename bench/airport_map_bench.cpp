@@ -1,7 +1,7 @@
 // Every mouse move over the heading dial and every runway choice draws the airport map whole. The
-// whole drawing around Kennedy at 160 nm from the shipped tables (about 400 airports and 50
-// stations in view) should cost under 2 ms and at most 10 times the bare in-view scan of both
-// tables, which every drawing makes anyway.
+// whole drawing around Kennedy at 160 nm from the shipped tables (about 800 airports and 80
+// stations on the map's square) should cost under 2 ms and at most 10 times the bare in-view scan
+// of both tables, which every drawing makes anyway.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -125,16 +125,18 @@ void BM_BareInViewScanOfBothTables(benchmark::State& state) {
   KennedyOnTheMap machine;
   const qf::DatabaseState& db = machine.program().databases;
   const qf::MapState& map = machine.program().map;
+  const double width = machine.window().aptmap.scaleWidth();
+  const double height = machine.window().aptmap.scaleHeight();
   int inView = 0;
   for (auto _ : state) {
     inView = 0;
     for (std::int32_t i = 0; i <= db.airportLast; ++i) {
       const qf::AirportRecord& a = db.airportTable[static_cast<std::size_t>(i)];
-      inView += qf::InMapView(map, a.latitude, a.longitude);
+      inView += qf::PointInView(map, width, height, a.latitude, a.longitude).has_value();
     }
     for (std::int32_t i = 0; i <= db.vorLast; ++i) {
       const qf::VorRecord& v = db.vorTable[static_cast<std::size_t>(i)];
-      inView += qf::InMapView(map, v.latitude, v.longitude);
+      inView += qf::PointInView(map, width, height, v.latitude, v.longitude).has_value();
     }
     benchmark::DoNotOptimize(inView);
   }

@@ -48,15 +48,20 @@ void PrintAt(ui::PictureBox& map, double x, double y, const std::string& text, g
   map.print(text);
 }
 
-// The spacing is multiplied by the screen's scale factor on top of the map's scaled side, as the
-// program has always drawn them: away from 96 dots per inch the rings are drawn nearer the centre.
-void DrawRangeRings(const QuickFlightContext& program, ui::PictureBox& map) {
+// The outer ring stands for the range, as far from the centre as the pick puts a start of that
+// distance; the map's side is already scaled with the screen, so the spacing is not scaled again.
+void DrawRangeRings(ui::PictureBox& map) {
   map.setDrawWidth(kRingPen);
   map.setFillStyle(ui::FillStyle::Transparent);
   const double width = map.scaleWidth();
   const double height = map.scaleHeight();
-  const double spacing = width / kRingSpacingPerSide * program.scaling.scaleFactor;
+  const double spacing = width / kRingSpacingPerSide;
   for (int k = 1; k <= kRingCount; ++k) map.circle(width / 2, height / 2, k * spacing, kRingColor);
+}
+
+// On the map's square, whatever side of the 180th meridian or of a pole the point lies on.
+bool InView(const QuickFlightContext& program, const Alm4& window, float lat, float lon) {
+  return PointInView(program.map, window.aptmap.scaleWidth(), window.aptmap.scaleHeight(), lat, lon).has_value();
 }
 
 // Every airport in view but the chosen one, which the map marks with its own symbol. An airport
@@ -68,7 +73,7 @@ void DrawAirportsInView(QuickFlightContext& program, Alm4& window) {
   const auto last = static_cast<std::size_t>(std::max(db.airportLast + 1, 0));
   for (std::size_t i = 0; i < last && i < db.airportTable.size(); ++i) {
     const AirportRecord& a = db.airportTable[i];
-    if (!InMapView(program.map, a.latitude, a.longitude)) continue;
+    if (!InView(program, window, a.latitude, a.longitude)) continue;
     if (a.latitude == chosen.airportLat && a.longitude == chosen.airportLon) continue;
     DrawAirportSymbol(program, window, a.latitude, a.longitude);
   }
@@ -80,7 +85,7 @@ void DrawStationsInView(QuickFlightContext& program, Alm4& window) {
   const auto last = static_cast<std::size_t>(std::max(db.vorLast + 1, 0));
   for (std::size_t i = 0; i < last && i < db.vorTable.size(); ++i) {
     const VorRecord& v = db.vorTable[i];
-    if (!InMapView(program.map, v.latitude, v.longitude)) continue;
+    if (!InView(program, window, v.latitude, v.longitude)) continue;
     DrawVorStation(program, window, v.latitude, v.longitude, std::string(TextOf(v.ident)),
                    std::string(TextOf(v.name)), v.frequency);
   }
@@ -167,7 +172,7 @@ void EmptyMapProcedure(QuickFlightContext&, Alm4&) {}
 
 void DrawAirportMap(QuickFlightContext& program, Alm4& window) {
   ui::PictureBox& map = window.aptmap;
-  DrawRangeRings(program, map);
+  DrawRangeRings(map);
   DrawAirportsInView(program, window);
   DrawStationsInView(program, window);
   DrawRangeLabel(program, map);

@@ -1,10 +1,13 @@
 #include "quickflight/map_interaction.h"
 
+#include <algorithm>
+
 #include "common/button_families.h"
 #include "common/message_window.h"
 #include "common/picture_buttons.h"
 #include "quickflight/airport_map.h"
 #include "quickflight/compass.h"
+#include "quickflight/map_geometry.h"
 #include "quickflight/navigation.h"
 #include "quickflight/quick_flight_context.h"
 #include "quickflight/quick_flight_window.h"
@@ -33,17 +36,14 @@ ui::MouseEvent OnTheMap(QuickFlightContext& program, const Alm4& window, const u
   return onMap;
 }
 
-// Steps 6 and 7 of the pick: the start position and its parts; false when the position cannot be
-// computed, with what was stored before the failure kept.
-bool StoreStartPosition(QuickFlightContext& program, float bearing) {
+// Steps 6 and 7 of the pick: the start position and its parts, where the map shows that bearing
+// and distance from the airport.
+void StoreStartPosition(QuickFlightContext& program, float bearing) {
   MapPickState& pick = program.pick;
   const ChosenAirport& airport = program.airport;
-  const auto lat = DestLatitude(airport.airportLat, bearing, pick.startDistance);
-  if (!lat) return false;
-  pick.startLat = static_cast<float>(*lat);
-  const auto lon = DestLongitude(airport.airportLat, airport.airportLon, bearing, pick.startLat, pick.startDistance);
-  if (!lon) return false;
-  pick.startLon = static_cast<float>(*lon);
+  const MapPosition start = PositionOnMap(airport.airportLat, airport.airportLon, bearing, pick.startDistance);
+  pick.startLat = start.lat;
+  pick.startLon = start.lon;
   const AngleParts latitude = PartsOf(pick.startLat, "N", "S");
   pick.startLatHemisphere = latitude.hemisphere;
   pick.startLatDeg = latitude.degrees;
@@ -54,7 +54,15 @@ bool StoreStartPosition(QuickFlightContext& program, float bearing) {
   pick.startLonDeg = longitude.degrees;
   pick.startLonMin = longitude.minutes;
   pick.startLonSec = longitude.seconds;
-  return true;
+}
+
+// A drag or a release beyond the map's edge stays at the edge: the icon stops there, and the start
+// position never lies off the map the user sees.
+ui::MouseEvent OnTheMapSquare(const Alm4& window, const ui::MouseEvent& e) {
+  ui::MouseEvent kept = e;
+  kept.x = std::clamp(e.x, 0.0, window.aptmap.scaleWidth());
+  kept.y = std::clamp(e.y, 0.0, window.aptmap.scaleHeight());
+  return kept;
 }
 
 void ShowReadOut(QuickFlightContext& program, Alm4& window) {
@@ -96,14 +104,17 @@ void MapMouseDown(QuickFlightContext& program, Alm4& window, const ui::MouseEven
 }
 
 void MapMouseMove(QuickFlightContext& program, Alm4& window, const ui::MouseEvent& e) {
-  if (e.button == ui::kLeftButton) PickPosition(program, window, static_cast<float>(e.x), static_cast<float>(e.y));
+  if (e.button != ui::kLeftButton) return;
+  const ui::MouseEvent kept = OnTheMapSquare(window, e);
+  PickPosition(program, window, static_cast<float>(kept.x), static_cast<float>(kept.y));
 }
 
 void MapMouseUp(QuickFlightContext& program, Alm4& window, const ui::MouseEvent& e) {
   if (e.button != ui::kLeftButton) return;
+  const ui::MouseEvent kept = OnTheMapSquare(window, e);
   QuickFlightState& qf = program.quickFlight;
-  qf.markerX = static_cast<float>(e.x);
-  qf.markerY = static_cast<float>(e.y);
+  qf.markerX = static_cast<float>(kept.x);
+  qf.markerY = static_cast<float>(kept.y);
   DrawAircraftOnMap(program, window, qf.markerX, qf.markerY);
 }
 
@@ -119,8 +130,8 @@ void IconMouseUp(QuickFlightContext& program, Alm4& window, const ui::MouseEvent
   MapMouseUp(program, window, OnTheMap(program, window, e));
 }
 
-// A pick on the centre has no bearing, and one straight south may fall outside the arithmetic's
-// reach: the pick then ends there, the marker moved, the rest as it was.
+// A pick on the centre has no bearing: the pick then ends there, the marker moved, the rest as it
+// was.
 void PickPosition(QuickFlightContext& program, Alm4& window, float x, float y) {
   QuickFlightState& qf = program.quickFlight;
   qf.markerX = x;
@@ -134,7 +145,7 @@ void PickPosition(QuickFlightContext& program, Alm4& window, float x, float y) {
   pick.reciprocalBearing = ReciprocalOf(*bearing);
   // Half the map's width is the range.
   pick.startDistance = 2 * program.map.mapRange * PlaneDistance(x, width / 2, y, height / 2) / width;
-  if (!StoreStartPosition(program, *bearing)) return;
+  StoreStartPosition(program, *bearing);
   ShowReadOut(program, window);
   ShowBearingPointer(program, window, *bearing);
   ApplyReadinessRule(program, window, &ReadinessFlags::position);

@@ -92,8 +92,7 @@ std::string FixedWidth(const std::string& text, std::size_t n) {
 
 std::optional<MapPoint> ProjectOntoWindowMap(const QuickFlightContext& program, const Alm4& window, float lat,
                                              float lon) {
-  return ProjectOntoMap(program.map, program.airport.airportLat, program.airport.airportLon,
-                        window.aptmap.scaleWidth(), window.aptmap.scaleHeight(), lat, lon);
+  return ProjectOntoMap(program.map, window.aptmap.scaleWidth(), window.aptmap.scaleHeight(), lat, lon);
 }
 
 std::string RangeLabelText(float mapRange) { return FormatZeros(mapRange, kRangeLabelPattern) + kRangeLabelEnding; }
@@ -104,7 +103,7 @@ void DrawAirportSymbol(QuickFlightContext& program, Alm4& window, float latitude
   }
 }
 
-// Before any airport is set the map has no scale, and the chosen airport is not drawn.
+// Before any airport is set the map has no centre, and the chosen airport is not drawn.
 void DrawSelectedAirportSymbol(QuickFlightContext& program, Alm4& window, float latitude, float longitude) {
   if (const auto p = ProjectOntoWindowMap(program, window, latitude, longitude)) {
     DrawAirportMarkAt(program, window.aptmap, *p, kChosenAirportMark);

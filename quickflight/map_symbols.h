@@ -13,8 +13,8 @@ namespace alm::quickflight {
 class Alm4;
 class QuickFlightContext;
 
-// The map point of (lat, lon) for the chosen airport and the current bounds; empty while the
-// bounds are all 0.
+// The map point of (lat, lon) around the chosen airport at the current range; empty before any
+// airport is set.
 std::optional<MapPoint> ProjectOntoWindowMap(const QuickFlightContext& program, const Alm4& window, float lat,
                                              float lon);
 

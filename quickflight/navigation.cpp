@@ -17,10 +17,10 @@ constexpr double kFullCircle = 360;
 constexpr double kQuarterCircle = 90;
 constexpr double kThreeQuarterCircle = 270;
 constexpr double kNauticalMilesPerDegree = 60;
-// Arguments of the longitude's arccosine this close to 1 or -1 are pulled just inside, so a tiny
-// change of longitude does not fail; the band is open at both ends.
+// Arguments of the longitude's arccosine this close to 1 or -1, or beyond, are pulled just inside,
+// so a tiny change of longitude does not fail. Beyond 1 the argument is only the 32-bit latitudes'
+// rounding on a course straight south: the change it stands for is nil.
 constexpr double kClampInner = 0.999999999;
-constexpr double kClampOuter = 1.000000001;
 // Farther than any station on the map can be.
 constexpr double kBeyondMap = 9999;
 
@@ -56,8 +56,8 @@ std::optional<double> DestLatitudeIn(float lat1, double course, Real distance) {
 }
 
 double ClampIntoBand(double x) {
-  if (x > kClampInner && x < kClampOuter) return kClampInner;
-  if (x < -kClampInner && x > -kClampOuter) return -kClampInner;
+  if (x > kClampInner) return kClampInner;
+  if (x < -kClampInner) return -kClampInner;
   return x;
 }
 

@@ -30,9 +30,8 @@ std::optional<double> DestLatitude(float lat1, double course, float distance);
 std::optional<double> DestLatitude(float lat1, double course, double distance);
 
 // The longitude reached from (lat1, lon1) on the same course and distance, lat2 being the latitude
-// that DestLatitude gave for them; in (-180, 180]. Empty when the arccosine fails or a latitude is
-// exactly 90. No change of longitude is smaller than 0.0025623 degrees except on a course whose sine
-// is exactly 0.
+// that DestLatitude gave for them; in (-180, 180]. Empty only when a latitude is exactly 90. No
+// change of longitude is smaller than 0.0025623 degrees except on a course whose sine is exactly 0.
 std::optional<double> DestLongitude(float lat1, float lon1, double course, float lat2, float distance);
 std::optional<double> DestLongitude(float lat1, float lon1, double course, float lat2, double distance);
 

@@ -303,9 +303,9 @@ void Alm4::onLoadWindow() {
   // The aircraft counts as chosen from the start, with the saved name.
   program_.quickFlight.readiness = ReadinessFlags{.airport = 0, .aircraft = 1, .position = 0, .altitude = 1,
                                                   .airspeed = 1, .heading = 1};
-  // The map pick at the start marker, which start-up put off the map.
-  MapMouseMove(program_, *this,
-               ui::MouseEvent{ui::kLeftButton, 0, program_.quickFlight.markerX, program_.quickFlight.markerY});
+  // The map pick at the start marker, which start-up put off the map: not a drag, so the marker
+  // stays off the map until the user places the aircraft.
+  PickPosition(program_, *this, program_.quickFlight.markerX, program_.quickFlight.markerY);
   setSavedNumbers();
   program_.map.mapRange = kStartRange;
   coverLists();

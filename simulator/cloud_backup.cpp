@@ -1,5 +1,6 @@
 #include "simulator/cloud_backup.h"
 
+#include "common/atomic_write.h"
 #include "platform/platform.h"
 #include "simulator/cloud_catalogue.h"
 
@@ -12,7 +13,9 @@ bool BackUpDefaultClouds(platform::Platform& platform, const std::string& simFol
     // A backup already there was made by an earlier try, from the simulator's own texture; the
     // texture may since have been replaced by one of the program's sets.
     if (platform.fileExists(to)) continue;
-    if (!platform.copyFile(from, to)) return false;
+    // Through a new file and a rename: a copy cut short by a kill must never stand as a backup
+    // that the next try passes by.
+    if (!common::CopyFileAtomically(platform, from, to, kMaxCloudTextureBytes)) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // The simulator's cloud textures by name, and where the program keeps its cloud sets.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ std::string SimulatorTexturePath(const std::string& simFolder, const std::string
 std::string CloudSetPath(const std::string& programFolder, const std::string& name);
 
 inline constexpr int kBackupSet = 4;
+
+// The largest cloud texture the backup copies: far above any of the simulator's own, and small
+// enough to hold in memory on the way.
+inline constexpr std::uint64_t kMaxCloudTextureBytes = 16u * 1024 * 1024;
 
 }  // namespace alm::simulator

@@ -93,6 +93,12 @@ void RecordChoice(SimulatorContext& program, const CloudChoice& c) {
   program.simulator.cloudRegSet = c.regularSet;
 }
 
+// A texture is replaced only once its backup is there: a backup that stopped early (a texture was
+// missing) leaves the rest as the simulator's own, which the next try of the backup then still finds.
+bool IsBackedUp(SimulatorContext& program, const std::string& texture) {
+  return program.platform().fileExists(CloudSetPath(program.programFolder(), texture + "_" + std::to_string(kBackupSet)));
+}
+
 }  // namespace
 
 std::vector<CloudCopy> CloudCopies(const CloudChoice& choice) {
@@ -113,7 +119,7 @@ bool WriteCloudTextures(SimulatorContext& program, const CloudChoice& choice) {
   for (const CloudCopy& copy : CloudCopies(choice)) {
     const std::string from = CloudSetPath(program.programFolder(), copy.source);
     const std::string to = SimulatorTexturePath(program.simulator.simFolder, copy.target);
-    if (!program.platform().copyFile(from, to)) {
+    if (!IsBackedUp(program, copy.target) || !program.platform().copyFile(from, to)) {
       program.platform().messageBox(kCopyError, platform::MessageBoxButtons::Ok);
       return false;
     }

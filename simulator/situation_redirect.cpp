@@ -42,12 +42,14 @@ std::string SimConfigFile(const SimulatorContext& program) {
 }
 
 // A copy that holds the redirect itself (left so by an older version) is no value of the user's and
-// counts as empty.
+// counts as empty. The copy stands only for a redirect that is still in place: a configuration file
+// that names a flight of its own again (the user chose one in the simulator, or the redirect was
+// never made) has the user's newer value, which the old copy must not overwrite.
 bool RepairSituation(SimulatorContext& program) {
   const std::string saved = common::ReadIniString(program.platform(), kMain, kSituation, program.settingsFile());
   if (saved.empty() || IsTheRedirect(saved)) return true;
   const std::string target = program.startup.productChosenAnew ? RepairTargetAfterNewProduct(program) : SimConfigFile(program);
-  if (target.empty()) return true;
+  if (target.empty() || !IsRedirected(program, target)) return true;
   program.currentFile = target;
   return common::WriteIniPlain(program.platform(), kPrefs, kSituation, saved, target);
 }
@@ -62,10 +64,14 @@ bool SaveSituation(SimulatorContext& program) {
   return common::WriteIniPlain(program.platform(), kMain, kSituation, program.redirect.savedSituation, program.settingsFile());
 }
 
+// A redirect that cannot be written leaves no copy behind: a copy stands for a redirect in place.
 void RedirectSituation(SimulatorContext& program) {
   if (common::WriteIniPlain(program.platform(), kPrefs, kSituation, kAerolumeSituation, program.currentFile)) {
     program.redirect.redirectedFile = program.currentFile;
+    return;
   }
+  program.redirect.savedSituation.clear();
+  common::WriteIniPlain(program.platform(), kMain, kSituation, "", program.settingsFile());
 }
 
 // The copy is emptied only once the simulator has its own value back.

@@ -15,13 +15,14 @@ inline constexpr char kAerolumeSituation[] = "Pilots\\Aerolume";
 std::string SimConfigFile(const SimulatorContext& program);
 
 // The three start-up steps, in order: repair, save, redirect.
-// Returns false when a copy was there to write back and the write failed: then neither the save nor
-// the redirect may follow, or the copy would be overwritten with the redirect.
+// A copy is written back only into a file that still carries the redirect. Returns false when the
+// write back failed: then neither the save nor the redirect may follow, or the copy would be
+// overwritten with the redirect.
 bool RepairSituation(SimulatorContext& program);
 // Returns whether the copy reached the settings file; without it the redirect is not made, since the
 // exit could not give the simulator its own value back.
 bool SaveSituation(SimulatorContext& program);
-// The file is remembered as redirected only when the write succeeded.
+// The file is remembered as redirected only when the write succeeded; otherwise the copy is emptied.
 void RedirectSituation(SimulatorContext& program);
 
 // The orderly end: restores the redirected file, closes the windows and ends the program.

@@ -12,8 +12,11 @@ constexpr std::size_t kMaxPathLength = 259;
 constexpr std::size_t kMaxComponentLength = 255;
 constexpr std::string_view kForbiddenInNames = "<>:\"|?*";
 constexpr std::string_view kWildcards = "*?";
-constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::array<std::string_view, 6> kDeviceNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
 constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
+// The digits of a numbered device: 0 to 9 and the superscript one, two and three of the ANSI code
+// page (Windows-1252), which Windows also reads as digits.
+constexpr std::string_view kDeviceDigits = "0123456789\xB9\xB2\xB3";
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -136,7 +139,7 @@ bool IsReservedDeviceName(std::string_view component) {
   for (std::string_view device : kDeviceNames) {
     if (EqualsIgnoringCase(base, device)) return true;
   }
-  if (base.size() != 4 || base[3] < '1' || base[3] > '9') return false;
+  if (base.size() != 4 || kDeviceDigits.find(base[3]) == std::string_view::npos) return false;
   return std::any_of(kNumberedDevices.begin(), kNumberedDevices.end(),
                      [&](std::string_view prefix) { return EqualsIgnoringCase(base.substr(0, 3), prefix); });
 }

@@ -24,7 +24,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // '*' matches any run of characters, '?' exactly one, letters without regard to case; a ".*" at
 // the end may also match nothing, as FindFirstFile's "*.*" lists names without a dot.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
-// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, also with an extension ("nul.txt").
+// CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0 to COM9 and LPT0 to LPT9, COM and LPT with the
+// superscript digits one, two and three, also with an extension ("nul.txt").
 bool IsReservedDeviceName(std::string_view component);
 
 }  // namespace alm::headless

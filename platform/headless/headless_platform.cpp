@@ -51,21 +51,38 @@ std::optional<std::vector<std::uint8_t>> HeadlessPlatform::readFile(const std::s
 std::optional<std::size_t> HeadlessPlatform::readFileRange(const std::string& path, std::uint64_t offset,
                                                            std::span<std::uint8_t> into) {
   records_.fileReads.push_back(path);
+  if (unreadable(path)) return std::nullopt;
   return files_.readFileRange(path, offset, into);
+}
+
+void HeadlessPlatform::killIfAsked(const std::string& path, std::span<const std::uint8_t> bytes, bool overStart) {
+  if (!killDuringWrite || !killDuringWrite(path)) return;
+  const auto half = bytes.first(bytes.size() / 2);
+  if (overStart) {
+    files_.overwriteFileStart(path, half);
+  } else {
+    files_.writeFile(path, half);
+  }
+  throw ProcessKilled{};
 }
 
 bool HeadlessPlatform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (refused(path)) return false;
+  killIfAsked(path, bytes);
   return files_.writeFile(path, bytes);
 }
 
 bool HeadlessPlatform::overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (refused(path)) return false;
+  killIfAsked(path, bytes, true);
   return files_.overwriteFileStart(path, bytes);
 }
 
 bool HeadlessPlatform::copyFile(const std::string& from, const std::string& to) {
   if (refused(to) || unreadable(from)) return false;
+  if (killDuringWrite && killDuringWrite(to)) {
+    if (auto bytes = files_.readFile(from)) killIfAsked(to, *bytes);
+  }
   return files_.copyFile(from, to);
 }
 

@@ -34,6 +34,9 @@ enum class RegistryView { Bits32, Bits64 };
 // Thrown by endProgram. Not a std::exception, so the program's own handlers let it pass to the
 // input helper that started the event.
 struct ProgramEnded {};
+// Thrown when the process is killed in the middle of a write (killDuringWrite); it passes every
+// handler of the program and the input helpers, up to the test, which then starts the program again.
+struct ProcessKilled {};
 
 class HeadlessPlatform final : public platform::Platform, public ui::NativeHost {
  public:
@@ -83,6 +86,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // Reading this file runs out of memory: the buffer for its bytes cannot be had, and readFile
   // throws std::bad_alloc as the real platform's does. Unset, memory never runs out.
   std::function<bool(const std::string& path)> readOutOfMemory;
+  // The process is killed while it writes or copies onto this file: the first half of the bytes is
+  // on the disk, and the call throws ProcessKilled. Unset, no write is cut short.
+  std::function<bool(const std::string& path)> killDuringWrite;
 
   // --- The scripted user.
   void answerMessageBox(platform::MessageBoxAnswer answer) { script_.answerMessageBox(answer); }
@@ -231,6 +237,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   bool blockedByModal(const ui::Form& form) const;
   bool refused(const std::string& path) const { return refuseWrite && refuseWrite(path); }
   bool unreadable(const std::string& path) const { return refuseRead && refuseRead(path); }
+  // Leaves the first half of the bytes at path (written whole, or over the file's start) and
+  // throws, when a kill is asked for there.
+  void killIfAsked(const std::string& path, std::span<const std::uint8_t> bytes, bool overStart = false);
   void clickAction(ui::Control& control);
 
   HeadlessFiles files_;

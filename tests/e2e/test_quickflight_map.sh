@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The airport map as a new user meets it: "kennedy" typed into the search box and Enter sets KJFK
-# at 80 nm, and the map shows the VOR stations and airports around it with its identifier; zoomed
-# in to 20 nm it shows Kennedy's runways, at 5 nm their labels with the chosen one in green; a drag
-# south-west of the airport moves the aircraft icon there and fills the read-out under the map;
-# a right click chooses the nearest VOR station and the message window names it.
+# at 80 nm, and the map shows the VOR stations and airports around it with its identifier, and
+# Newark, LaGuardia and Teterboro where their bearing and distance put them; zoomed in to 20 nm it
+# shows Kennedy's runways, at 5 nm their labels with the chosen one in green; a drag south-west of
+# the airport moves the aircraft icon there and fills the read-out under the map; a right click
+# chooses the nearest VOR station and the message window names it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 source "$(dirname "$0")/lib_flows.sh"
@@ -20,18 +21,6 @@ ICON_WHITE="#FFFFFF"
 # Where the drag south-west of the airport starts and ends, in map pixels from the centre.
 DRAG_FROM=(-20 20)
 DRAG_TO=(-70 70)
-
-# map_colour COLOUR [LEFT TOP WIDTH HEIGHT]: pixels of that colour in the map, or in a part of it
-# given in map pixels.
-map_colour() {
-  local left top width height
-  read -r left top width height <<<"$(rect aptmap)"
-  if [ $# -gt 1 ]; then
-    colour_count "$quick" $((left + $2)) $((top + $3)) "$4" "$5" "$1"
-  else
-    colour_count "$quick" "$left" "$top" "$width" "$height" "$1"
-  fi
-}
 
 # expect_colour COLOUR WHAT [AREA...]: the map shows some of it.
 expect_colour() {
@@ -57,6 +46,16 @@ set_kennedy() {
   expect_colour "$AIRPORT_PURPLE" "other airports"
   expect_colour "$CHOSEN_MAGENTA" "the chosen airport and its identifier" 168 168 40 50
   window_shot "$quick" "$ALM_TEST_NAME-80nm"
+}
+
+# Newark, LaGuardia and Teterboro, each at its bearing and distance from Kennedy on the rings'
+# scale: a drop on a symbol starts the flight at that airport.
+check_neighbours_at_their_places() {
+  local icao x y
+  for icao in KEWR KLGA KTEB; do
+    read -r x y <<<"$(map_airport_at "$icao" KJFK 80)" || fail "no $icao in the program's airports"
+    expect_airport_symbol_at "$icao" "$x" "$y"
+  done
 }
 
 zoom_in() {
@@ -119,6 +118,7 @@ check_station_pick() {
 start_at_quick_flight
 wait_painted "$quick" "the quick-flight window"
 set_kennedy
+check_neighbours_at_their_places
 zoom_to_runways
 check_pick
 check_station_pick

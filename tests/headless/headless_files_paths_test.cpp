@@ -67,7 +67,9 @@ TEST_F(HeadlessPaths, RefusedPathsFailCleanly) {
                            "Data\\ok.txt", "C:\\Data\\a<b.txt", "C:\\Data\\a>b.txt",
                            "C:\\Data\\a:b.txt", "C:\\Data\\a\"b.txt", "C:\\Data\\a|b.txt", "C:\\Data\\a?b.txt",
                            "C:\\Data\\a*b.txt", "C:\\Data\\CON", "C:\\Data\\nul.txt", "C:\\Data\\Com1.flt",
-                           "C:\\Data\\LPT9", "C:\\AUX\\ok.txt", "C:\\Data\\prn .txt", "C:\\Data\\tab\t.txt"}) {
+                           "C:\\Data\\LPT9", "C:\\AUX\\ok.txt", "C:\\Data\\prn .txt", "C:\\Data\\tab\t.txt",
+                           "C:\\Data\\COM0", "C:\\Data\\lpt0.txt", "C:\\Data\\COM\xB9", "C:\\Data\\com\xB2.flt",
+                           "C:\\Data\\LPT\xB3", "C:\\Data\\CONIN$", "C:\\Data\\conout$.txt"}) {
     EXPECT_FALSE(platform().fileExists(path)) << path;
     EXPECT_FALSE(platform().folderExists(path)) << path;
     EXPECT_FALSE(platform().readFile(path)) << path;
@@ -81,8 +83,8 @@ TEST_F(HeadlessPaths, RefusedPathsFailCleanly) {
 }
 
 TEST_F(HeadlessPaths, NamesThatMerelyResembleDevicesAreFine) {
-  for (const char* path : {"C:\\Data\\CONSOLE.txt", "C:\\Data\\COM0", "C:\\Data\\LPT10.txt", "C:\\Data\\nul_",
-                           "C:\\Data\\x.con"}) {
+  for (const char* path : {"C:\\Data\\CONSOLE.txt", "C:\\Data\\COM10", "C:\\Data\\LPT10.txt", "C:\\Data\\nul_",
+                           "C:\\Data\\x.con", "C:\\Data\\COM\xB4", "C:\\Data\\CONIN", "C:\\Data\\CONOUT$x"}) {
     EXPECT_TRUE(platform().files().putFile(path, "x")) << path;
   }
 }

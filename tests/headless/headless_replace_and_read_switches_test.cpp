@@ -60,6 +60,8 @@ TEST_F(HeadlessReplace, AnUnreadableFileIsThereButGivesNoBytes) {
   EXPECT_TRUE(platform().fileExists(kTarget));
   EXPECT_EQ(platform().fileLength(kTarget), 3u);
   EXPECT_FALSE(platform().readFile(kTarget));
+  std::vector<std::uint8_t> block(3);
+  EXPECT_FALSE(platform().readFileRange(kTarget, 0, block)) << "nor a range of it";
   EXPECT_FALSE(platform().copyFile(kTarget, "C:\\Data\\copy.cfg"));
   EXPECT_EQ(platform().readFile(kNew), bytes("new"));
 }
@@ -69,6 +71,23 @@ TEST_F(HeadlessReplace, AReadThatRunsOutOfMemoryThrowsAsTheRealOneDoes) {
   EXPECT_THROW(platform().readFile(kTarget), std::bad_alloc);
   EXPECT_FALSE(platform().readFile("C:\\Data\\missing.cfg")) << "a missing file is still just missing";
   EXPECT_EQ(platform().readFile(kNew), bytes("new"));
+}
+
+// A kill cuts each kind of write short: half of the new bytes are on the disk and nothing returns.
+TEST_F(HeadlessReplace, AKillDuringAWriteLeavesHalfOfIt) {
+  platform().killDuringWrite = [](const std::string& path) { return path.ends_with("cut.cfg"); };
+  const std::string cut = "C:\\Data\\cut.cfg";
+  ASSERT_TRUE(platform().files().putFile("C:\\Data\\source.cfg", "abcdef"));
+  EXPECT_THROW(platform().writeFile(cut, bytes("123456")), ProcessKilled);
+  EXPECT_EQ(text(cut), "123");
+  EXPECT_THROW(platform().writeFileFlushed(cut, bytes("ABCDEFGH")), ProcessKilled);
+  EXPECT_EQ(text(cut), "ABCD");
+  EXPECT_THROW(platform().overwriteFileStart(cut, bytes("xy")), ProcessKilled);
+  EXPECT_EQ(text(cut), "xBCD") << "over the start of the file";
+  EXPECT_THROW(platform().copyFile("C:\\Data\\source.cfg", cut), ProcessKilled);
+  EXPECT_EQ(text(cut), "abc");
+  EXPECT_TRUE(platform().writeFile(kTarget, bytes("whole")));
+  EXPECT_EQ(text(kTarget), "whole");
 }
 
 }  // namespace

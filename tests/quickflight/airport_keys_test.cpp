@@ -38,6 +38,8 @@ TEST(KeySearch, IgnoresTheCaseOfEveryLetterOfTheCodePage) {
   for (const Case& c : {Case{"kennedy", "John F Kennedy", true}, Case{"KENNEDY", "John F kennedy", true},
                         Case{"\xc9vora", "\xe9VORA", true}, Case{"PRI\x8aTINA", "Pri\x9atina", true},
                         Case{"\x8c", "\x9c", true}, Case{"\x8e", "\x9e", true}, Case{"\x9f", "\xff", true},
+                        Case{"\xc0", "\xe0", true}, Case{"\xde", "\xfe", true}, Case{"\xbf", "\xdf", false},
+                        Case{"\xdf", "\xff", false},
                         Case{"\xd7", "\xf7", false}, Case{"SS", "\xdf", false}, Case{"kenedy", "Kennedy", false},
                         Case{"1", "Field 1", true}, Case{"b a", "A B", false}}) {
     const AirportRecord a = Airport("ZZZZ", c.name);

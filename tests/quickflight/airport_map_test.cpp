@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quickflight/map_geometry.h"
 #include "quickflight/map_symbols.h"
 #include "quickflight/quick_flight_context.h"
 #include "tests/quickflight/airport_map_fixture.h"
@@ -138,24 +139,56 @@ TEST_F(AirportMap, TheStationsInViewAreListedInDrawingOrder) {
   EXPECT_EQ(listedIdents(), (std::vector<std::string>{"FIX "}));
 }
 
-TEST_F(AirportMap, AnAirportOrStationOnABoundIsNeitherDrawnNorListed) {
+// In view is the map's square: just beyond an edge nothing is drawn or listed, just inside it is,
+// and the four bounds play no part.
+TEST_F(AirportMap, WhatLiesBeyondTheSquaresEdgeIsNeitherDrawnNorListed) {
   setFixtureAirport();
-  const MapState& m = program().map;
   const float lat = program().airport.airportLat;
   const float lon = program().airport.airportLon;
-  useAirports({FixtureAirport(), Airport("BN", m.mapNorthLat, lon), Airport("BS", m.mapSouthLat, lon),
-               Airport("BW", lat, m.mapWestLon), Airport("BE", lat, m.mapEastLon)});
-  useStations({Station("SN", "", 110, m.mapNorthLat, lon), Station("SW", "", 110, lat, m.mapWestLon)});
+  const float range = program().map.mapRange;
+  const auto at = [&](double course, double ranges) { return PositionOnMap(lat, lon, course, ranges * range); };
+  std::vector<AirportRecord> beyond{FixtureAirport()};
+  std::vector<VorRecord> stationsBeyond;
+  for (double course : {0, 90, 180, 270}) {
+    beyond.push_back(Airport("OUT", at(course, 1.06).lat, at(course, 1.06).lon));
+    stationsBeyond.push_back(Station("OUT", "", 110, at(course, 1.06).lat, at(course, 1.06).lon));
+  }
+  useAirports(beyond);
+  useStations(stationsBeyond);
   redraw();
   EXPECT_EQ(pixelsOf(kPurple), 0);
   EXPECT_EQ(pixelsOf(kBlue), 0);
   EXPECT_EQ(program().mapVors.mapVorCount, 0);
-  // Just inside, they are.
-  useAirports({FixtureAirport(), Airport("IN", std::nextafter(m.mapNorthLat, 0.0F), lon)});
-  useStations({Station("SI", "", 110, lat, std::nextafter(m.mapWestLon, 0.0F))});
+  // Just inside, they are; the corner's lies beyond the west bound, which no longer counts.
+  const MapPosition corner = at(315, 0.97 * std::sqrt(2.0));
+  ASSERT_LT(corner.lon, program().map.mapWestLon);
+  useAirports({FixtureAirport(), Airport("IN", at(0, 0.97).lat, at(0, 0.97).lon), Airport("CNR", corner.lat, corner.lon)});
+  useStations({Station("SI", "", 110, at(270, 0.97).lat, at(270, 0.97).lon)});
   redraw();
-  EXPECT_GT(pixelsOf(kPurple), 0);
+  EXPECT_GT(pixelsNear(kPurple, {188, 188 - 0.97F * 188}, 7), 0);
+  EXPECT_GT(pixelsNear(kPurple, {188 - 0.97F * 188, 188 - 0.97F * 188}, 7), 0);
   EXPECT_EQ(program().mapVors.mapVorCount, 1);
+}
+
+// Labasa lies beside the 180th meridian: its neighbours on both sides are drawn, each where its
+// bearing and distance put it, and none of them again on the other side.
+TEST_F(AirportMap, BesideThe180thMeridianTheNeighboursOfBothSidesAreDrawn) {
+  open();
+  const AirportRecord labasa = Airport("NFNL", -16.4667F, 179.34F);
+  const AirportRecord east = Airport("EAST", -16.69F, -179.88F);
+  const AirportRecord west = Airport("WEST", -16.80F, 178.55F);
+  useAirports({labasa, east, west});
+  useStations({Station("ACR", "ACROSS", 112, -16.30F, -179.95F)});
+  setAirport(labasa, {});
+  for (const AirportRecord& a : {east, west}) {
+    const MapPoint p = at(a.latitude, a.longitude);
+    EXPECT_TRUE(p.x > 10 && p.x < 366 && std::fabs(p.x - 188) > 80) << TextOf(a.icao);
+    EXPECT_GT(pixelsNear(kPurple, p, 7), 0) << TextOf(a.icao);
+    EXPECT_EQ(pixelsNear(kPurple, {376 - p.x, p.y}, 7), 0) << TextOf(a.icao) << " mirrored";
+  }
+  EXPECT_GT(at(east.latitude, east.longitude).x, 188);
+  EXPECT_EQ(listedIdents(), (std::vector<std::string>{"ACR "}));
+  EXPECT_GT(program().mapVors.mapVorTable[0].x, 188);
 }
 
 // Only the chosen airport itself is left to its own symbol.
@@ -193,10 +226,11 @@ TEST_F(AirportMap, StationsBeyondTheTablesSizeAreDrawnButNotListed) {
 
 TEST_F(AirportMap, ThePickedStationIsDrawnWhereverItProjects) {
   setFixtureAirport();
-  const float beyondWest = std::nextafter(program().map.mapWestLon, -180.0F) - 0.001F;
-  program().mapVors.selectedVor.latitude = program().airport.airportLat;
-  program().mapVors.selectedVor.longitude = beyondWest;
-  useStations({Station("OUT", "", 110, program().airport.airportLat, beyondWest)});
+  const MapPosition beyondWest =
+      PositionOnMap(program().airport.airportLat, program().airport.airportLon, 270, 1.02 * program().map.mapRange);
+  program().mapVors.selectedVor.latitude = beyondWest.lat;
+  program().mapVors.selectedVor.longitude = beyondWest.lon;
+  useStations({Station("OUT", "", 110, beyondWest.lat, beyondWest.lon)});
   redraw();
   EXPECT_EQ(program().mapVors.mapVorCount, 0);
   EXPECT_GT(pixelsIn(kCyan, {0, 178, 10, 20}), 0);
@@ -271,20 +305,59 @@ TEST_F(AirportMap, EachIconPictureIsReadOnce) {
   EXPECT_EQ(*window().Image1.picture(), iconPicture("cess4.gif"));
 }
 
-// At the South Pole every course leads north, the bounds meet and nothing projects: the map
-// shows its rings and labels, and the program goes on.
-TEST_F(AirportMap, AnAirportAtAPoleDrawsWithoutFailing) {
+// At the South Pole the map shows what lies around it: the runway through the pole and the
+// neighbours, each meridian leading out its own way.
+TEST_F(AirportMap, AtTheSouthPoleTheMapShowsWhatLiesAround) {
   open();
+  const AirportRecord pole = Airport("NZSP", -90, -1, 2);
+  const AirportRecord byMeridian90 = Airport("NINE", -89.5F, 89);  // 30 nm, right of the centre
+  useAirports({pole, byMeridian90});
+  useStations({Station("POL", "POLE", 113, -89.75F, -1)});  // 15 nm up
   useRange(5);
-  setAirport(Airport("NZSP", -90, -1, 2),
-             {testing::RunwayEnd("02", -89.99F, -1), testing::RunwayEnd("20", -89.995F, 179)});
+  setAirport(pole, {testing::RunwayEnd("02", -89.99F, -1), testing::RunwayEnd("20", -89.995F, 179)});
   DrawAircraftOnMap(program(), window(), 100, 100);
   EXPECT_FALSE(platform().ended());
-  EXPECT_GT(pixelsOf(kRing), 0);
+  // 0.6 nm up and 0.3 nm down at 5 nm: the runway runs through the centre.
+  EXPECT_GT(pixelsIn(kLightGrey, {186, 188 - 22, 5, 44}), 30);
+  useRange(80);
+  DrawAircraftOnMap(program(), window(), 100, 100);
+  const double thirty = 30 * 188.0 / 80;
+  EXPECT_GT(pixelsNear(kPurple, {static_cast<float>(188 + thirty), 188}, 9), 0);
+  EXPECT_EQ(pixelsOf(kPurple), pixelsNear(kPurple, {static_cast<float>(188 + thirty), 188}, 9)) << "once";
+  EXPECT_EQ(listedIdents(), (std::vector<std::string>{"POL "}));
+  EXPECT_NEAR(program().mapVors.mapVorTable[0].y, 188 - thirty / 2, 0.1);
+  EXPECT_GT(pixelsIn(kMagenta, {178, 178, 20, 20}), 0) << "the pole itself";
   useRange(160);
   DrawAircraftOnMap(program(), window(), 100, 100);
   EXPECT_FALSE(platform().ended());
 }
+
+// The rings stand for a third, two thirds and the whole of the range at any resolution: the outer
+// one passes through the middle of the map's edge, where the pick gives the range.
+class AirportMapAtResolution : public testing::AirportMapFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  AirportMapAtResolution() { platform().setScreenDpi(GetParam()); }
+};
+
+TEST_P(AirportMapAtResolution, TheRingsLieAtThePicksScale) {
+  setFixtureAirport();
+  useAirports({FixtureAirport()});
+  useStations({});
+  ResetAirportMap(program(), window());
+  const gfx::Bitmap& map = mapBitmap();
+  const int side = map.width();
+  const int centre = side / 2;
+  const gfx::Pixel ring = gfx::ToPixel(kRing);
+  // Along the row through the centre, left of it: one ring pixel near each sixth of the side.
+  for (int k = 1; k <= 3; ++k) {
+    const int x = centre - static_cast<int>(std::lround(k * side / 6.0));
+    bool found = false;
+    for (int dx = -1; dx <= 1; ++dx) found = found || (x + dx >= 0 && map.at(x + dx, centre) == ring);
+    EXPECT_TRUE(found) << GetParam() << " dpi, ring " << k << " at pixel " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, AirportMapAtResolution, ::testing::Values(96, 120, 144));
 
 TEST_F(AirportMap, PlacingTheIconCentresItAndLeavesTheMapAsItWas) {
   setFixtureAirport();

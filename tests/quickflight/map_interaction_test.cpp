@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/button_families.h"
 #include "common/message_window.h"
 #include "quickflight/airport_map.h"
+#include "quickflight/map_geometry.h"
 #include "quickflight/map_symbols.h"
 #include "quickflight/navigation.h"
 #include "quickflight/quick_flight_context.h"
@@ -20,6 +22,7 @@ namespace alm::quickflight {
 namespace {
 
 namespace b = common::alm4_buttons;
+using testing::Airport;
 
 constexpr double kCentre = 188;
 constexpr double kSide = 376;
@@ -111,30 +114,81 @@ TEST_F(MapInteraction, APickOnTheCentreEndsAtItsBearing) {
   EXPECT_EQ(flags().position, 0);
 }
 
-// Straight south the longitude's arithmetic can fail on the 32-bit latitudes; the pick then ends
-// with what it stored before.
-TEST_F(MapInteraction, APickStraightSouthThatFailsKeepsWhatCameBefore) {
+// Straight south of the airport every point gives a start on the airport's meridian.
+TEST_F(MapInteraction, EveryPickStraightSouthGivesAStartOnTheAirportsMeridian) {
   setFixtureAirport();
-  const double y = 349;
-  const double distance = 2 * 80 * (y - kCentre) / kSide;
   const ChosenAirport& a = program().airport;
-  const auto lat = DestLatitude(a.airportLat, 180.0, distance);
-  ASSERT_TRUE(lat);
-  ASSERT_FALSE(DestLongitude(a.airportLat, a.airportLon, 180.0, static_cast<float>(*lat), distance))
-      << "this point no longer fails; choose another";
-  ASSERT_TRUE(pickAt(250, 120));
-  const MapPickState before = pick();
-  const std::string readOut = window().infoTEXT.caption();
-  flags().position = 0;
-  ASSERT_TRUE(pickAt(kCentre, y));
-  EXPECT_FALSE(platform().ended());
-  EXPECT_FLOAT_EQ(pick().reciprocalBearing, 0);
-  EXPECT_DOUBLE_EQ(pick().startDistance, distance);
-  EXPECT_EQ(pick().startLat, static_cast<float>(*lat));
-  EXPECT_EQ(pick().startLon, before.startLon);
-  EXPECT_EQ(pick().startLatDeg, before.startLatDeg);
-  EXPECT_EQ(window().infoTEXT.caption(), readOut);
-  EXPECT_EQ(flags().position, 0);
+  for (double y = kCentre + 1; y <= kSide; ++y) {
+    flags().position = 0;
+    ASSERT_TRUE(pickAt(kCentre, y));
+    EXPECT_EQ(flags().position, 1) << y;
+    EXPECT_FLOAT_EQ(pick().reciprocalBearing, 0) << y;
+    EXPECT_DOUBLE_EQ(pick().startDistance, 2 * 80 * (y - kCentre) / kSide) << y;
+    EXPECT_NEAR(pick().startLon, a.airportLon, 1e-5) << y;
+    EXPECT_NEAR(pick().startLat, a.airportLat - pick().startDistance / 60, 1e-5) << y;
+  }
+}
+
+// An airport drawn at the centre, the middle of an edge or a corner, at the shortest, a middle and
+// the widest range: a drop on its symbol starts the flight there, within what one map unit
+// stands for.
+TEST_F(MapInteraction, ADropOnADrawnAirportStartsTheFlightThere) {
+  const struct {
+    const char* name;
+    double course;
+    double ranges;  // how far out, in ranges: the edges at 1, the corners at the square root of 2
+  } places[] = {{"top", 0, 1},          {"right", 90, 1},         {"bottom", 180, 1},       {"left", 270, 1},
+                {"top right", 45, 1.414}, {"bottom right", 135, 1.414}, {"bottom left", 225, 1.414},
+                {"top left", 315, 1.414}, {"near the centre", 200, 0.05}};
+  const AirportRecord centres[] = {FixtureAirport(), Airport("NFNL", -16.4667F, 179.34F),
+                                   Airport("NZSP", -90, 0), Airport("BGTL", 76.53F, -68.70F)};
+  for (const AirportRecord& centre : centres) {
+    setAirport(centre, {});
+    for (float range : {5.0F, 20.0F, 160.0F}) {
+      useRange(range);
+      const double unit = range / (kSide / 2);
+      std::vector<AirportRecord> airports{centre};
+      for (const auto& place : places) {
+        const MapPosition p = PositionOnMap(centre.latitude, centre.longitude, place.course, place.ranges * range);
+        airports.push_back(Airport("HERE", p.lat, p.lon));
+      }
+      useAirports(airports);
+      ResetAirportMap(program(), window());
+      for (std::size_t i = 1; i < airports.size(); ++i) {
+        const char* where = places[i - 1].name;
+        const AirportRecord& target = airports[i];
+        const MapPoint drawn = ProjectOntoWindowMap(program(), window(), target.latitude, target.longitude).value();
+        EXPECT_GT(pixelsOf(gfx::Rgb(128, 0, 128)), 0);
+        ASSERT_TRUE(pickAt(drawn.x, drawn.y)) << where;
+        const double dLat = (pick().startLat - target.latitude) * 60;
+        const double dLon = std::remainder(pick().startLon - target.longitude, 360.0) * 60 *
+                            std::cos(target.latitude * 3.14159265358979 / 180);
+        EXPECT_LT(std::hypot(dLat, dLon), unit) << TextOf(centre.icao) << " " << range << " nm, " << where;
+      }
+    }
+  }
+}
+
+// A drag beyond the map's edge keeps the aircraft at the edge, and the start inside the square.
+TEST_F(MapInteraction, ADragPastTheEdgeStopsAtTheEdge) {
+  setFixtureAirport();
+  const struct {
+    double x, y;
+    float keptX, keptY;
+  } cases[] = {{500, kCentre, 376, 188}, {-40, 100, 0, 100}, {300, -90, 300, 0}, {900, 900, 376, 376}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(dragOnMap(kCentre, kCentre, c.x, c.y));
+    EXPECT_FLOAT_EQ(program().quickFlight.markerX, c.keptX) << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(program().quickFlight.markerY, c.keptY) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(window().Image1.left(), c.keptX - 18) << c.x << "," << c.y;
+    EXPECT_LE(pick().startDistance, 80 * std::sqrt(2.0) + 1e-9) << c.x << "," << c.y;
+    EXPECT_NEAR(pick().startDistance, 2 * 80 * std::hypot(c.keptX - kCentre, c.keptY - kCentre) / kSide, 1e-4);
+  }
+  // Dragging the icon itself past the edge stops it there too.
+  PlaceAircraftIcon(program(), window(), 360, 100);
+  ASSERT_TRUE(platform().mouseMove(window().Image1, 15 * 60, 15 * 18, ui::kLeftButton));
+  EXPECT_FLOAT_EQ(program().quickFlight.markerX, 376);
+  EXPECT_DOUBLE_EQ(pick().startDistance, 2 * 80 * std::hypot(376 - kCentre, 100 - kCentre) / kSide);
 }
 
 // The window's load picks at the start marker before any Set: no read-out, but the flag.
@@ -248,20 +302,27 @@ TEST_F(MapInteraction, ARightClickWithNoStationOnTheMapTakesEntryZero) {
   EXPECT_EQ(shownMessage, "You have selected the FIX  VOR");
 }
 
+// Each button starts as the rows give; at an end of the range the other button enables it again.
 TEST_F(MapInteraction, TheZoomButtonsHalveAndDoubleTheRangeWithinTheirLimits) {
+  constexpr short kOn = common::kButtonEnabled;
+  constexpr short kOff = common::kButtonDisabled;
   const struct {
     float from;
+    short zoomInBefore;
+    short zoomOutBefore;
     bool in;
     float to;
     short zoomIn;
     short zoomOut;
-  } cases[] = {{80, true, 40, 1, 1},   {10, true, 5, 0, 1},    {5, true, 5, 0, 1},
-               {80, false, 160, 1, 0}, {160, false, 160, 1, 0}, {5, false, 10, 1, 1}};
+  } cases[] = {{80, kOn, kOn, true, 40, 1, 1},    {10, kOn, kOn, true, 5, 0, 1},
+               {5, kOn, kOn, true, 5, 0, 1},      {80, kOn, kOn, false, 160, 1, 0},
+               {160, kOn, kOn, false, 160, 1, 0}, {5, kOn, kOn, false, 10, 1, 1},
+               {5, kOff, kOn, false, 10, 1, 1},   {160, kOn, kOff, true, 80, 1, 1}};
   setFixtureAirport();
   for (const auto& c : cases) {
     useRange(c.from);
-    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomIn], common::kButtonEnabled);
-    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomOut], common::kButtonEnabled);
+    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomIn], c.zoomInBefore);
+    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomOut], c.zoomOutBefore);
     flags().position = 0;
     const auto sounds = platform().records().sounds.size();
     ASSERT_TRUE(click(c.in ? window().ZoomInPIC : window().ZoomOutPIC));
@@ -269,6 +330,7 @@ TEST_F(MapInteraction, TheZoomButtonsHalveAndDoubleTheRangeWithinTheirLimits) {
     EXPECT_EQ(state(b::ZoomIn), c.zoomIn) << c.from;
     EXPECT_EQ(button(b::ZoomIn).savedState, c.zoomIn) << c.from;
     EXPECT_EQ(state(b::ZoomOut), c.zoomOut) << c.from;
+    EXPECT_EQ(button(b::ZoomOut).savedState, c.zoomOut) << c.from;
     EXPECT_EQ(platform().records().sounds.size(), sounds + 1) << c.from;
     EXPECT_EQ(flags().position, 1) << "the pick runs again at the marker, from " << c.from;
     MapState expected;

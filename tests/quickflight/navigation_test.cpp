@@ -127,17 +127,34 @@ TEST(DestLongitude, TheSineOfHalfACircleIsSlightlyPositive) {
   EXPECT_GT(*lon, 10.0);
 }
 
-TEST(DestLongitude, FailsAtAPoleAndBeyondTheClampBand) {
+TEST(DestLongitude, FailsOnlyAtAPole) {
   EXPECT_FALSE(DestLongitude(90, 0, 90, 89, 60.0f)) << "start at the pole";
   EXPECT_FALSE(DestLongitude(40, 0, 90, 90, 60.0f)) << "reach the pole";
   EXPECT_TRUE(DestLongitude(90, 5, 0, 89, 60.0f)) << "a course whose sine is 0 skips the division";
-  // Straight south of an airport: the 32-bit latitude reached can put the argument beyond
-  // 1.000000001, and the pick fails.
+}
+
+// Straight south the 32-bit latitude reached puts the argument beyond 1.000000001 for some
+// distances; it is clamped as the band is, to the smallest change east, and no distance fails.
+TEST(DestLongitude, StraightSouthBeyondTheBandGivesTheSmallestChange) {
   const float lat1 = 40.6394f;
-  const double distance = 63.0122;
-  const auto lat2 = DestLatitude(lat1, 180, distance);
-  ASSERT_TRUE(lat2);
-  EXPECT_FALSE(DestLongitude(lat1, -73.7793f, 180, static_cast<float>(*lat2), distance));
+  const float lon1 = -73.7793f;
+  int beyondTheBand = 0;
+  for (double distance = 0.5; distance < 230; distance += 0.0625) {
+    const auto lat2 = DestLatitude(lat1, 180, distance);
+    ASSERT_TRUE(lat2);
+    const float reached = static_cast<float>(*lat2);
+    const double c1 = (90.0f - lat1) * kPi / 180;
+    const double c2 = (90.0f - reached) * kPi / 180;
+    const double d = distance / 60 * kPi / 180;
+    const bool beyond = (std::cos(d) - std::cos(c2) * std::cos(c1)) / (std::sin(c2) * std::sin(c1)) >= 1.000000001;
+    beyondTheBand += beyond;
+    const auto lon = DestLongitude(lat1, lon1, 180, reached, distance);
+    ASSERT_TRUE(lon) << distance;
+    if (beyond) {
+      EXPECT_NEAR(*lon, lon1 + kSmallestChange, 1e-6) << distance;
+    }
+  }
+  EXPECT_GT(beyondTheBand, 0) << "no distance reaches beyond the band; the test shows nothing";
 }
 
 TEST(DestLongitude, MapBoundsOfEveryRangeSucceed) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -27,6 +28,10 @@ std::string ScenarioBytes(const std::string& description, const std::string& fli
   return file + description + flight + weather + std::string(bmp.begin(), bmp.end());
 }
 
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
 struct FileState {
   std::string bytes;
   bool hidden = false;
@@ -46,6 +51,7 @@ class SetAside : public testing::ProgramFixture {
     ASSERT_TRUE(platform().setAttributes(std::string(kPilots) + "Trip.WX", true, false));
     put("C:\\Aerolume\\Scenarios\\Trip.scn", ScenarioBytes("Trip desc", "scenario Trip flight", "scenario Trip wx"));
     put("C:\\Aerolume\\Scenarios\\Ferry.scn", ScenarioBytes("Ferry desc", "scenario Ferry flight", "scenario Ferry wx"));
+    put("C:\\Aerolume\\Scenarios\\Solo.scn", ScenarioBytes("Solo desc", "scenario Solo flight", "scenario Solo wx"));
     before_ = pilots();
     ASSERT_TRUE(runMain());
   }
@@ -126,6 +132,145 @@ TEST_F(SetAside, TheNextStartPutsBackWhatAKilledRunLeftAside) {
   modify("Trip");
   cancel();
   expectPilotsAsBefore("and a later Modify, Cancel");
+}
+
+// Each row ends in a kill; the next start leaves Pilots as it was, the copies of names the user had
+// no file of included, and a later Modify of them finds nothing of the user's to set aside.
+TEST_F(SetAside, TheNextStartRemovesEveryCopyAKilledRunLeft) {
+  struct Sequence {
+    const char* name;
+    std::function<void()> steps;
+  };
+  const Sequence sequences[] = {
+      {"Modify of a scenario the user has no files of", [this] { modify("Solo"); }},
+      {"Modify X, Modify Y", [this] { modify("Trip"); modify("Ferry"); }},
+      {"Modify Y, Modify X", [this] { modify("Ferry"); modify("Trip"); }},
+      {"Modify, Cancel, Modify", [this] { modify("Solo"); cancel(); modify("Solo"); }},
+  };
+  for (const Sequence& s : sequences) {
+    startAgain();
+    s.steps();
+    ASSERT_NE(pilots(), before_) << s.name;
+    restart();  // killed
+    ASSERT_TRUE(runMain());
+    expectPilotsAsBefore(std::string(s.name) + ", killed, started again");
+    modify("Solo");
+    cancel();
+    expectPilotsAsBefore(std::string(s.name) + ", killed, then Modify, Cancel");
+  }
+}
+
+// After the kill the user saved flights of their own under the copies' names: they are theirs now,
+// whatever their length; the copy the user left alone goes.
+TEST_F(SetAside, AFileTheUserSavedOverALeftCopyIsKept) {
+  struct Case {
+    const char* name;
+    const char* usersFlight;
+  };
+  for (const Case& c : {Case{"a longer flight", "the user's new Solo flight"},
+                        Case{"a flight as long as the copy", "the user's Solo 20 b"}}) {
+    startAgain();
+    modify("Solo");
+    restart();
+    ASSERT_EQ(std::string(c.usersFlight).size() == text(std::string(kPilots) + "Solo.FLT").size(),
+              std::string(c.name) == "a flight as long as the copy");
+    put(std::string(kPilots) + "Solo.FLT", c.usersFlight);
+    ASSERT_TRUE(runMain());
+    EXPECT_EQ(text(std::string(kPilots) + "Solo.FLT"), c.usersFlight) << c.name;
+    EXPECT_FALSE(exists(std::string(kPilots) + "Solo.WX")) << c.name;
+    EXPECT_FALSE(exists(kJournal)) << c.name;
+    platform().deleteFile(std::string(kPilots) + "Solo.FLT");
+  }
+}
+
+// The journal lies beside the program and may have been written by anyone: only a user's file inside
+// Pilots, waiting under its own name with the ending, is ever put back, and only a copy of the
+// editor's inside Pilots is ever removed.
+TEST_F(SetAside, AJournalLineOfAnotherShapeMovesNothing) {
+  const std::string config = "C:\\FS2000\\FS2000.cfg";
+  const std::string hop = std::string(kPilots) + "Hop.FLT";
+  const CopyFingerprint f = FingerprintOf(Bytes(text(config)));
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(f.hash));
+  const std::string configFingerprint = std::to_string(f.length) + ":" + hash;
+  const char* decoy = "C:\\Aerolume\\decoy.txt";
+  const std::string lines[] = {
+      config + "|" + decoy,
+      hop + "|" + decoy,
+      config + "|" + config + ".aerolume-kept",
+      std::string(kPilots) + "..\\FS2000.cfg|" + kPilots + "..\\FS2000.cfg.aerolume-kept",
+      std::string(kPilots) + "Hop.txt|" + kPilots + "Hop.txt.aerolume-kept",
+      config + "||" + configFingerprint,
+      std::string(kPilots) + "..\\FS2000.cfg||" + configFingerprint,
+  };
+  for (const std::string& line : lines) {
+    restart();
+    put(decoy, "a file that is not the user's configuration");
+    put(config + ".aerolume-kept", "not the user's either");
+    put(std::string(kPilots) + "Hop.txt.aerolume-kept", "nor this");
+    const std::string configBefore = text(config);
+    const FolderState pilotsBefore = pilots();
+    put(kJournal, line + "\r\n");
+    platform().runEvent([this] { PutBackFilesLeftAside(app()); });
+    EXPECT_EQ(text(config), configBefore) << line;
+    EXPECT_EQ(text(decoy), "a file that is not the user's configuration") << line;
+    EXPECT_EQ(pilots(), pilotsBefore) << line;
+    EXPECT_FALSE(exists(kJournal)) << line << ": a journal of nothing the editor wrote goes";
+  }
+}
+
+// A journal that is there but cannot be read may hold what a killed run left aside: no Modify may
+// then write a copy, which a new journal would have to record, and nothing is removed until it reads.
+TEST_F(SetAside, AJournalThatCannotBeReadStopsEveryModifyUntilItReads) {
+  modify("Trip");
+  restart();  // killed
+  const FolderState killed = pilots();
+  platform().refuseRead = [](const std::string& path) { return path == kJournal; };
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(pilots(), killed);
+  modify("Solo");
+  EXPECT_FALSE(editor().isVisible());
+  EXPECT_EQ(pilots(), killed) << "nothing deleted, nothing written";
+  platform().refuseRead = nullptr;
+  startAgain();
+  expectPilotsAsBefore("the journal reads again at the next start");
+}
+
+// The journal's reader keeps the lines of the shapes the editor writes, as they were written.
+TEST(SetAsideJournal, ReadsBackWhatItWroteAndNothingElse) {
+  const Journal written = {
+      {"C:\\FS2000\\Pilots\\Trip.FLT", "C:\\FS2000\\Pilots\\Trip.FLT.aerolume-kept", std::nullopt},
+      {"\\\\server\\sims\\FS2000\\PILOTS\\Trip.wx", "\\\\server\\sims\\FS2000\\PILOTS\\Trip.wx.aerolume-kept", std::nullopt},
+      {"D:\\Games\\FS2000\\Pilots\\Solo.WX", "", CopyFingerprint{15, 0x0123456789abcdefull}},
+      {"D:\\Games\\FS2000\\Pilots\\Solo.FLT", "", CopyFingerprint{0, 0}},
+  };
+  EXPECT_EQ(ParseJournal(FormatJournal(written)), written);
+  struct Line {
+    const char* text;
+    bool kept;
+  };
+  for (const Line& l : {
+           Line{"C:\\FS2000\\Pilots\\a.FLT|C:\\FS2000\\Pilots\\A.flt.AEROLUME-KEPT", true},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||3:00000000000000ff", true},
+           Line{"C:\\FS2000\\Pilots\\a.FLT|C:\\FS2000\\Pilots\\b.FLT.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT|C:\\FS2000\\Pilots\\a.FLT", false},
+           Line{"C:\\FS2000\\Pilots\\.FLT|C:\\FS2000\\Pilots\\.FLT.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots\\Sub\\a.FLT|C:\\FS2000\\Pilots\\Sub\\a.FLT.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots\\.\\a.FLT|C:\\FS2000\\Pilots\\.\\a.FLT.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT:stream|C:\\FS2000\\Pilots\\a.FLT:stream.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots/a.FLT|C:\\FS2000\\Pilots/a.FLT.aerolume-kept", false},
+           Line{"Pilots\\a.FLT|Pilots\\a.FLT.aerolume-kept", false},
+           Line{"C:Pilots\\a.FLT|C:Pilots\\a.FLT.aerolume-kept", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||3:ff", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||:00000000000000ff", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||99999999999999999999999:00000000000000ff", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||-3:00000000000000ff", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT|x|3:00000000000000ff", false},
+           Line{"C:\\FS2000\\Pilots\\a.FLT||3:00000000000000ff|", false},
+       }) {
+    EXPECT_EQ(ParseJournal(l.text).size(), l.kept ? 1u : 0u) << l.text;
+  }
 }
 
 TEST_F(SetAside, AStartThatCannotPutBackKeepsTheRecordForTheNextOne) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "simulator/cloud_catalogue.h"
 #include "support/program_fixture.h"
 
 namespace alm::simulator {
@@ -315,6 +317,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "STRATUS_OVERCAST_ABOVE", "STRATUS_SCATTERED", "STRATUS_SCATTERED_ABOVE"}),
                  {}}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// The backup stopped at a texture the simulator lacked, so the textures from there on have no backup:
+// no choice may replace one of them, or the simulator's own would be gone for good (and a later
+// retry of the backup would keep the program's texture as the simulator's).
+TEST_F(CloudWriter, ATextureWithoutItsBackupIsNeverReplaced) {
+  const std::vector<std::string>& catalogue = CloudTextureCatalogue();
+  const auto stoppedAt = std::find(catalogue.begin(), catalogue.end(), "CUMULUS_FEW");
+  ASSERT_NE(stoppedAt, catalogue.end());
+  const std::set<std::string> withoutBackup(stoppedAt, catalogue.end());
+  for (const std::string& t : withoutBackup) ASSERT_TRUE(platform().files().deleteFile(source(WithSet(t, 4))));
+  for (const CloudChoice& c : Choices()) {
+    SCOPED_TRACE(Describe(c));
+    putOriginalTextures();
+    platform().clearRecords();
+    platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
+    EXPECT_FALSE(write(c));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, kCopyError);
+    for (const std::string& t : withoutBackup) EXPECT_EQ(text(target(t)), kOriginal) << t;
+    EXPECT_EQ(setting("CloudReg"), "1");
+  }
+}
 
 TEST_F(CloudWriter, AMissingTextureFolderStopsAtTheFirstRow) {
   app().simulator.simFolder = "D:\\NoSim";

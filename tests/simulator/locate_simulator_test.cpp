@@ -411,6 +411,26 @@ TEST_F(LocateSimulator, ARetryNeverReplacesABackupAnEarlierRunMade) {
   }
 }
 
+// A kill in the middle of a backup copy: the retry at the next start must not take the half-written
+// file for a backup that was made.
+TEST_F(LocateSimulator, ABackupCopyCutShortByAKillIsMadeAgain) {
+  installSimulator();
+  putSimulatorTextures();
+  makeCloudsFolder();
+  put(kSettingsFile, std::string("[MAIN]\r\nFltSimPath=") + kSimFolder + "\r\nCloudBackUp=0\r\n");
+  platform().killDuringWrite = [](const std::string& path) { return path.find("CUMULUS_FEW_4.bmp") != std::string::npos; };
+  EXPECT_THROW(runMain(), headless::ProcessKilled);
+  platform().killDuringWrite = nullptr;
+
+  restart();
+  ASSERT_TRUE(runMain());
+  EXPECT_EQ(setting("CloudBackUp"), "1");
+  for (const std::string& t : Textures()) EXPECT_EQ(text(BackupPath(t)), t) << t;
+  for (const auto& entry : platform().listFolder(std::string(kClouds) + "\\*")) {
+    EXPECT_EQ(entry.name.find(".~new"), std::string::npos) << entry.name << " is left behind";
+  }
+}
+
 TEST_F(LocateSimulator, CombatFlightSimulatorNamesItsOwnFolderWhenTheBackupFails) {
   put("C:\\Aerolume\\sim.cfg", "1\r\n");
   put("D:\\CFS2\\cfs2.exe", "MZ");

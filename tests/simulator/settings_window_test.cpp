@@ -49,6 +49,7 @@ std::vector<std::string> CloudSources() {
   }
   for (int i = 1; i <= 10; ++i) {
     for (int set = 1; set <= 4; ++set) names.push_back("CLD" + std::to_string(i) + "_" + std::to_string(set));
+    names.push_back("CLDCN" + std::to_string(i) + "_4");  // the first start's backup
   }
   return names;
 }

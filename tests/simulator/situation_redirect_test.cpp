@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/ini_files.h"
 #include "scenarios/main_window.h"
 #include "simulator/settings_window.h"
@@ -192,6 +194,84 @@ TEST_F(SituationRedirect, TheRedirectIsNeverSavedAsTheUsersOwnValue) {
     EXPECT_EQ(savedCopy(), "") << c.name;
     clickExit();
     EXPECT_EQ(simSituation(), "") << c.name << ": the simulator's start is not left on the program's flight";
+  }
+}
+
+// Each row: runs in which the redirect could not be made, or not undone, or a copy that is no value
+// of the user's; the last start and Exit leave the configuration file byte for byte as the user left
+// it.
+TEST_F(SituationRedirect, TheUsersOwnSituationOutlivesRedirectsThatFailed) {
+  struct Sequence {
+    const char* name;
+    // Walks the runs and returns the configuration the user must find at the end.
+    std::function<std::string()> runs;
+  };
+  const Sequence sequences[] = {
+      {"a read-only FS2000.cfg at start-up, then another flight chosen in the simulator",
+       [this] {
+         installSimulator("Flights\\Demo");
+         pointSettingsAtSimulator();
+         EXPECT_TRUE(platform().files().setReadOnly(kSimConfig, true));
+         EXPECT_TRUE(runMain());
+         EXPECT_EQ(savedCopy(), "") << "the copy stands for no redirect";
+         clickExit();
+         restart();
+         EXPECT_TRUE(platform().files().setReadOnly(kSimConfig, false));
+         installSimulator("Flights\\Other");
+         const std::string chosen = text(kSimConfig);
+         EXPECT_TRUE(runMain());
+         EXPECT_EQ(savedCopy(), "Flights\\Other");
+         clickExit();
+         return chosen;
+       }},
+      {"FS2000.cfg made read-only during the run, so the Exit cannot restore",
+       [this] {
+         installSimulator("Flights\\Demo");
+         pointSettingsAtSimulator();
+         const std::string own = text(kSimConfig);
+         EXPECT_TRUE(runMain());
+         EXPECT_TRUE(platform().files().setReadOnly(kSimConfig, true));
+         clickExit();
+         EXPECT_EQ(savedCopy(), "Flights\\Demo") << "the copy survives the failed restore";
+         restart();
+         EXPECT_TRUE(platform().files().setReadOnly(kSimConfig, false));
+         EXPECT_TRUE(runMain());
+         EXPECT_EQ(savedCopy(), "Flights\\Demo");
+         clickExit();
+         return own;
+       }},
+      {"a copy that reads the redirect while FS2000.cfg holds the user's own value",
+       [this] {
+         installSimulator("Flights\\Mine");
+         put(kSettingsFile, std::string("[MAIN]\r\nFltSimPath=") + kSimFolder +
+                                "\r\nCloudBackUp=1\r\nSITUATION=Pilots\\Aerolume\r\n");
+         const std::string own = text(kSimConfig);
+         EXPECT_TRUE(runMain());
+         EXPECT_EQ(savedCopy(), "Flights\\Mine");
+         EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+         clickExit();
+         return own;
+       }},
+      {"a killed run's copy, then another flight chosen in the simulator before the next start",
+       [this] {
+         installSimulator("Flights\\Demo");
+         pointSettingsAtSimulator();
+         EXPECT_TRUE(runMain());
+         restart();  // killed
+         installSimulator("Flights\\Other");
+         const std::string chosen = text(kSimConfig);
+         EXPECT_TRUE(runMain());
+         EXPECT_EQ(savedCopy(), "Flights\\Other");
+         clickExit();
+         return chosen;
+       }},
+  };
+  for (const Sequence& s : sequences) {
+    SCOPED_TRACE(s.name);
+    restart();
+    const std::string expected = s.runs();
+    EXPECT_TRUE(platform().ended());
+    EXPECT_EQ(text(kSimConfig), expected);
   }
 }
 
