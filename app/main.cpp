@@ -108,6 +108,8 @@ void Main(Application& app) {
   simulator::CopyAircraftTitles(app.form2().List1, app.aircraft);
   app.splash().hide();
   app.form1().show();
+  // The quick-flight window's native windows are built while the user looks at the main window.
+  app.alm4().prepare();
 }
 
 }  // namespace alm::app

@@ -52,12 +52,12 @@ alm::quickflight::QuickFlightStart KennedyStart() {
           .TimeOfDay = "Mid-day"};
 }
 
-void BM_QuickFlightPreparation(benchmark::State& state) {
+void RunPreparation(benchmark::State& state, const std::string& flightTemplate) {
   const auto root = alm::bench::FreshBenchRoot();
   {
     alm::headless::HeadlessPlatform platform(root);
     auto& files = platform.files();
-    files.putFile(std::string(kProgramFolder) + "\\Data\\Default.flt", GeneratedFile("Default.flt"));
+    files.putFile(std::string(kProgramFolder) + "\\Data\\Default.flt", flightTemplate);
     files.putFile(std::string(kProgramFolder) + "\\Data\\Default.WX", GeneratedFile("Default.WX"));
     files.makeFolder(std::string(kSimFolder) + "\\Pilots");
     const auto start = KennedyStart();
@@ -71,6 +71,18 @@ void BM_QuickFlightPreparation(benchmark::State& state) {
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
 }
+
+void BM_QuickFlightPreparation(benchmark::State& state) { RunPreparation(state, GeneratedFile("Default.flt")); }
 BENCHMARK(BM_QuickFlightPreparation)->Unit(benchmark::kMillisecond);
+
+// The longest template the writer takes, the shipped one followed by line breaks: the keys are set in
+// one pass over it, so it costs about one read and one write of its size, where a pass a key took
+// seconds.
+void BM_QuickFlightPreparationOfTheLongestTemplate(benchmark::State& state) {
+  std::string longest = GeneratedFile("Default.flt");
+  longest.append(alm::quickflight::kMaxFlightTemplateBytes - longest.size(), '\n');
+  RunPreparation(state, longest);
+}
+BENCHMARK(BM_QuickFlightPreparationOfTheLongestTemplate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "app/main.h"
 #include "bench/bench_machine.h"
+#include "common/atomic_write.h"
 #include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "scenarios/main_window.h"
@@ -28,6 +29,7 @@ using alm::bench::kProgramFolder;
 constexpr char kPilots[] = "C:\\FS2000\\Pilots\\";
 constexpr char kScenarioName[] = "Bench";
 constexpr std::size_t kFlightBytes = 1024 * 1024;
+constexpr std::uint64_t kMaxCopyBytes = 64ULL * 1024 * 1024;
 
 // A flight file's look: sections of key lines, repeated up to the size.
 std::string LargeFlightFile() {
@@ -123,6 +125,21 @@ void BM_PlainCopyOfTheScenarioBytes(benchmark::State& state) {
   ReportBytes(state, machine);
 }
 BENCHMARK(BM_PlainCopyOfTheScenarioBytes)->Unit(benchmark::kMicrosecond);
+
+// What the save is measured against: the same bytes copied as safely as the save writes them, into
+// a new file that is flushed and then renamed over the copy. Goal: the save within 1.5x of this.
+void BM_DurablePlainCopyOfTheScenarioBytes(benchmark::State& state) {
+  EditorOnNewScenario machine;
+  if (!machine.save()) throw std::runtime_error("the save failed");
+  const std::string copy = std::string(kProgramFolder) + "\\Scenarios\\Copy.scn";
+  for (auto _ : state) {
+    if (!alm::common::CopyFileAtomically(machine.platform(), machine.scenarioFile(), copy, kMaxCopyBytes)) {
+      state.SkipWithError("the copy failed");
+    }
+  }
+  ReportBytes(state, machine);
+}
+BENCHMARK(BM_DurablePlainCopyOfTheScenarioBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainReadOfTheScenarioBytes(benchmark::State& state) {
   EditorOnNewScenario machine;

@@ -27,13 +27,17 @@ std::optional<std::string> ReadText(platform::Platform& platform, const std::str
 
 // The value as the platform's profile read stores it: the key's value without a quote pair, looked up
 // in the file's text.
+std::optional<std::string> ProfileValue(std::string_view text, std::string_view section, std::string_view key) {
+  auto value = FindIniValue(text, section, key);
+  if (!value) return std::nullopt;
+  return WithoutQuotePair(*value);
+}
+
 std::optional<std::string> ProfileValue(platform::Platform& platform, const std::string& section,
                                         const std::string& key, const std::string& file) {
   auto text = ReadText(platform, file);
   if (!text) return std::nullopt;
-  auto value = FindIniValue(*text, section, key);
-  if (!value) return std::nullopt;
-  return WithoutQuotePair(*value);
+  return ProfileValue(*text, section, key);
 }
 
 // The value as the profile read hands it over: cut to the buffer, zero characters as blanks.
@@ -51,7 +55,12 @@ void CommasToFullStops(std::string& value) { std::replace(value.begin(), value.e
 
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                           const std::string& file) {
-  auto value = ProfileValue(platform, section, key, file);
+  auto text = ReadText(platform, file);
+  return text ? ReadIniStringFromText(*text, section, key) : std::string();
+}
+
+std::string ReadIniStringFromText(std::string_view text, std::string_view section, std::string_view key) {
+  auto value = ProfileValue(text, section, key);
   return value ? AsBufferRead(*value) : std::string();
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace alm::platform {
 class Platform;
@@ -14,6 +15,8 @@ namespace alm::common {
 // As with the Windows profile functions, a pair of quotes around the whole value is not part of it.
 std::string ReadIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                           const std::string& file);
+// The same value from a file's text in memory.
+std::string ReadIniStringFromText(std::string_view text, std::string_view section, std::string_view key);
 // The decimal number at the start of the value; 0 when missing or not a number.
 int ReadIniInt(platform::Platform& platform, const std::string& section, const std::string& key,
                const std::string& file);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,17 @@ std::optional<std::string> FindIniValue(std::string_view text, std::string_view 
 // line.
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
+
+struct IniSetting {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+
+// The text with every setting made in its order, byte for byte as the same SetIniValue calls one
+// after another would leave it, but in one pass over the text, so that a long text costs one pass and
+// not one a setting. Section and key names hold no line break and no '='.
+std::string SetIniValues(std::string_view text, std::span<const IniSetting> settings);
 
 // A value as the Windows profile read hands it over: a pair of equal quotes (" or ') around the
 // whole value is removed.

@@ -7,15 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
 #include "quickflight/base/airport_keys.h"
-#include "quickflight/base/database_files.h"
 #include "quickflight/base/database_layout.h"
 #include "quickflight/base/database_loader.h"
 #include "quickflight/base/database_unpack.h"
@@ -25,47 +21,6 @@
 namespace {
 
 using namespace alm::quickflight;
-
-constexpr char kProgram[] = "C:\\Aerolume";
-
-std::filesystem::path FreshRoot() {
-  auto root = std::filesystem::temp_directory_path() / ("alm-fuzz-databases-" + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(root);
-  return root;
-}
-
-// One disk for the whole run, gone when the run ends. Each input gets a machine of its own on it,
-// so that nothing the machine records outlives the input.
-struct FuzzDisk {
-  std::filesystem::path root = FreshRoot();
-  std::vector<std::filesystem::path> databaseFiles;
-  FuzzDisk() {
-    alm::headless::HeadlessPlatform platform(root);
-    platform.files().makeFolder("C:\\Aerolume\\Data");
-    for (const char* file : {kAirportDatabaseFile, kVorDatabaseFile, kRunwayDatabaseFile}) {
-      const std::string path = DatabasePath(kProgram, file);
-      platform.files().putFile(path, "");
-      databaseFiles.push_back(*platform.files().realPath(path));
-    }
-  }
-  // Each database file holds the input; written straight to the disk, which is quicker than
-  // through the machine's set-up helpers.
-  void putInput(const std::uint8_t* data, std::size_t size) const {
-    for (const auto& file : databaseFiles) {
-      std::ofstream out(file, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-  }
-  ~FuzzDisk() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-};
-
-FuzzDisk& Disk() {
-  static FuzzDisk disk;
-  return disk;
-}
 
 DatabaseState& Tables() {
   static auto* state = new DatabaseState();
@@ -97,23 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (UnpackVorRecords(bytes, stations) > stations.size()) std::abort();
   (void)DecodeRunwayRecord(bytes);
 
-  // The loaders and the runway read through the platform, the input being each file.
-  const FuzzDisk& disk = Disk();
-  disk.putInput(data, size);
-  alm::headless::HeadlessPlatform machine(disk.root);
+  // What the loads do with the bytes they read, into the full tables, the input being each file.
+  // From memory, so that a run tries thousands of inputs a second and grows to many records.
   DatabaseState& tables = Tables();
-  LoadAirportDatabase(machine, kProgram, tables);
-  LoadVorDatabase(machine, kProgram, tables);
+  FillAirportTable(bytes.first(DatabaseBytesToRead(size, kAirportRecordSize, tables.airportTable.size())), tables);
+  FillVorTable(bytes.first(DatabaseBytesToRead(size, kVorRecordSize, tables.vorTable.size())), tables);
   CheckLoaded(tables.airportTable, tables.airportLast, kAirportRecordSize, size);
   CheckLoaded(tables.vorTable, tables.vorLast, kVorRecordSize, size);
-  const std::string runways = DatabasePath(kProgram, kRunwayDatabaseFile);
   const std::int32_t position = Int32At(data, size, 56);
   const std::int32_t count = Int32At(data, size, 60);
-  (void)ReadRunwayRecord(machine, runways, position, count);
+  (void)RunwayRecordAt(bytes, position, count);
 
   // Set's runway ends and their list texts, with the first airport's position and count.
   static RunwayTable table{};
-  const int held = ReadRunwayEnds(machine, runways, position, count, table);
+  const int held = RunwayEndsFromBytes(bytes, position, count, table);
   if (held < 0 || held > static_cast<int>(table.size()) || held > std::max(count, 0)) std::abort();
   if (held > 0 && static_cast<std::uint64_t>(position) - 1 + kRunwayRecordSize * static_cast<std::uint64_t>(held) > size) {
     std::abort();

@@ -24,12 +24,6 @@ constexpr std::uint32_t kOs2V2HeaderSize = 64;
 constexpr std::uint32_t kV4HeaderSize = 108;
 constexpr std::uint32_t kV5HeaderSize = 124;
 constexpr std::size_t kMaskOffsetInHeader = 40;
-// Run-length data codes at most 255 pixels in a two-byte run, so an ordinary writer's file holds
-// about 128 pixels a byte at the very most. Skips (a delta, an early end of line or of the picture)
-// can leave any number of pixels out, but a picture that is nearly all holes is no picture of
-// this program's; the limit refuses a few bytes that claim millions of pixels before the picture
-// is allocated.
-constexpr std::uint64_t kMaxRlePixelsPerByte = 2048;
 constexpr std::size_t kMaskSize = 4;
 
 enum Compression : std::uint32_t {
@@ -340,7 +334,9 @@ class RleDecoder {
 
 std::optional<Bitmap> DecodeBmpRle(std::span<const std::uint8_t> bytes, const BmpHeader& h) {
   const std::uint64_t pixels = static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height);
-  if (pixels > (bytes.size() - h.pixelOffset) * kMaxRlePixelsPerByte) return std::nullopt;
+  // A run codes at most 255 pixels in two bytes; skips (a delta, an early end of line or of the
+  // picture) can leave any number out.
+  if (!DataCanCover(bytes.size() - h.pixelOffset, pixels)) return std::nullopt;
   const Palette palette = ReadPalette(bytes, h);
   ByteReader r(bytes, h.pixelOffset);
   return RleDecoder(h, palette).decode(r);

@@ -287,7 +287,14 @@ Plane ResampleBitmapColumns(const Bitmap& in, const Kernel& kernel) {
   return out;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+// To the nearest whole number, halves away from zero, clamped to a byte. The value plus a half is
+// exact in double for every float a pixel can give, so cutting it off rounds as lround would, at the
+// cost of an integer conversion rather than a library call per channel.
+std::uint8_t ToByte(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= kOpaque) return kOpaque;
+  return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + kHalf));
+}
 
 Pixel FromSample(const Sample& s) {
   if (s.a <= 0) return Pixel{0, 0, 0, 0};
@@ -413,6 +420,17 @@ void CopyRect(const Bitmap& source, int srcLeft, int srcTop, int width, int heig
 Bitmap Stretch(const Bitmap& source, int width, int height) {
   if (width <= 0 || height <= 0) return Bitmap{};
   if (source.empty()) return Bitmap(width, height, Pixel{0, 0, 0, 0});
+  // At its own size every weight is one and each pixel comes through as it was, except a wholly
+  // transparent one, whose colour the premultiplied sum loses.
+  if (source.width() == width && source.height() == height) {
+    Bitmap result = source;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (result.at(x, y).a == 0) result.set(x, y, Pixel{0, 0, 0, 0});
+      }
+    }
+    return result;
+  }
   const Kernel across = KernelFor(source.width(), width);
   const Kernel down = KernelFor(source.height(), height);
   // The pass that leaves the smaller plane between the two goes first: a tall, thin picture is

@@ -189,6 +189,7 @@ struct GifFrame {
   bool interlaced = false;
   ColorTable localTable;
   std::vector<std::uint8_t> indices;
+  std::size_t dataBytes = 0;  // of its LZW stream
 };
 
 // The order in which an interlaced image sends its rows: every eighth from 0, every eighth from 4,
@@ -231,6 +232,7 @@ std::optional<GifFrame> ReadFrame(ByteReader& r) {
   auto indices = LzwDecoder(minCodeSize, static_cast<std::size_t>(pixels)).decode(data);
   if (!indices) return std::nullopt;
   f.indices = std::move(*indices);
+  f.dataBytes = data.size();
   return f;
 }
 
@@ -247,14 +249,23 @@ void ReadGraphicControl(ByteReader& r, GifState& s) {
   s.transparentIndex = (data[0] & kTransparencyFlag) ? data[3] : -1;
 }
 
+// The screen beyond the frame stays transparent: a screen larger than the frame may hold only as
+// many holes as its data could, so that a few bytes cannot claim a screen of millions of pixels.
+bool FrameCanCover(const GifFrame& f, std::uint64_t screenPixels) {
+  const std::uint64_t framePixels = static_cast<std::uint64_t>(f.width) * static_cast<std::uint64_t>(f.height);
+  return screenPixels <= framePixels || DataCanCover(f.dataBytes, screenPixels);
+}
+
 std::optional<Bitmap> Compose(const GifState& s, const GifFrame& f) {
   const ColorTable& table = f.localTable.empty() ? s.globalTable : f.localTable;
   if (table.empty()) return std::nullopt;
   // Some writers leave the logical screen at zero; the frame then sets the size.
   const int width = s.screenWidth > 0 ? s.screenWidth : f.left + f.width;
   const int height = s.screenHeight > 0 ? s.screenHeight : f.top + f.height;
-  if (!AcceptableSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)))
+  if (!AcceptableSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)) ||
+      !FrameCanCover(f, static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height))) {
     return std::nullopt;
+  }
   Bitmap canvas(width, height, kTransparent);
   const std::vector<int> rows = RowOrder(f.height, f.interlaced);
   for (int i = 0; i < f.height; ++i) {

@@ -1,12 +1,16 @@
 #include "scenarios/picture_framing.h"
 
-#include <cmath>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
+#include <vector>
 
-#include "common/picture_files.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/canvas.h"
+#include "gfx/picture_decode.h"
+#include "platform/platform.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenarios_context.h"
@@ -45,26 +49,62 @@ void ShowInFrame(Form3& editor, gfx::Bitmap source) {
   editor.Picture2.pictureFromImage();
 }
 
-void SaveFramedPicture(ScenariosContext& program, Form3& editor) {
-  if (editor.Picture2.image().empty()) return;
-  const auto bytes = gfx::EncodeBmp24(editor.Picture2.image());
-  WriteBytes(program, SavedPicturePath(program), bytes);
+std::array<gfx::PixelRect, 3> PlacesOf(const Form3& editor) {
+  return {editor.Picture1.pixelRect(), editor.Image1.pixelRect(), editor.Picture2.pixelRect()};
+}
+
+// Picture2 as a BMP file; the one last encoded while the frame has not moved since.
+std::vector<std::uint8_t> FramedBmp(const Form3& editor) {
+  if (editor.framed && editor.framed->places == PlacesOf(editor)) return editor.framed->bmp;
+  if (editor.Picture2.image().empty()) return {};
+  return gfx::EncodeBmp24(editor.Picture2.image());
+}
+
+bool HoldsBytes(platform::Platform& platform, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (platform.fileLength(path) != bytes.size()) return false;
+  const auto held = platform.readFile(path);
+  return held && *held == bytes;
+}
+
+// A file that already holds the picture is left as it is: reading it is cheap, writing it safely
+// is not.
+void SaveFramedPicture(ScenariosContext& program, const std::vector<std::uint8_t>& bmp) {
+  if (bmp.empty()) return;
+  const std::string path = SavedPicturePath(program);
+  if (HoldsBytes(program.platform(), path, bmp)) return;
+  WriteBytes(program, path, bmp);
 }
 
 // A picture too large for the memory there is counts as no picture: the frame keeps the one it had.
-void Frame(ScenariosContext& program, std::optional<gfx::Bitmap> source) {
-  Form3& editor = program.form3();
-  PlaceInsideFrame(program, editor);
+bool TryShowInFrame(Form3& editor, gfx::Bitmap source) {
+  editor.framed.reset();
   try {
-    if (source) ShowInFrame(editor, std::move(*source));
+    ShowInFrame(editor, std::move(source));
+    return true;
   } catch (const std::bad_alloc&) {
+    return false;
   }
-  SaveFramedPicture(program, editor);
 }
 
-std::optional<gfx::Bitmap> LoadSource(ScenariosContext& program) {
+std::vector<std::uint8_t> TryFramedBmp(const Form3& editor) {
   try {
-    return common::LoadPictureFile(program.platform(), program.editor.scenarioPicturePath);
+    return FramedBmp(editor);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadSource(ScenariosContext& program) {
+  try {
+    return program.platform().readFile(program.editor.scenarioPicturePath);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<gfx::Bitmap> Decoded(const std::vector<std::uint8_t>& bytes) {
+  try {
+    return gfx::DecodePicture(bytes);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
@@ -72,13 +112,39 @@ std::optional<gfx::Bitmap> LoadSource(ScenariosContext& program) {
 
 }  // namespace
 
-void FrameScenarioPicture(ScenariosContext& program) {
-  Frame(program, LoadSource(program));
+std::vector<std::uint8_t> FramedScenarioPicture(ScenariosContext& program) {
+  Form3& editor = program.form3();
+  PlaceInsideFrame(program, editor);
+  std::optional<std::vector<std::uint8_t>> source = ReadSource(program);
+  if (source && editor.framed && editor.framed->places == PlacesOf(editor) && editor.framed->source == *source) {
+    return editor.framed->bmp;
+  }
+  std::optional<gfx::Bitmap> picture = source ? Decoded(*source) : std::nullopt;
+  const bool shown = picture && TryShowInFrame(editor, std::move(*picture));
+  std::vector<std::uint8_t> bmp = TryFramedBmp(editor);
+  if (shown && !bmp.empty()) {
+    try {
+      editor.framed = FramedPicture{std::move(*source), PlacesOf(editor), bmp};
+    } catch (const std::bad_alloc&) {
+      editor.framed.reset();
+    }
+  }
+  return bmp;
 }
+
+void KeepFramedPicture(ScenariosContext& program, const std::vector<std::uint8_t>& bmp) {
+  SaveFramedPicture(program, bmp);
+}
+
+void FrameScenarioPicture(ScenariosContext& program) { SaveFramedPicture(program, FramedScenarioPicture(program)); }
 
 void PasteScenarioPicture(ScenariosContext& program) {
   if (!program.platform().clipboardHasBitmap()) return;
-  Frame(program, program.platform().clipboardBitmap());
+  Form3& editor = program.form3();
+  std::optional<gfx::Bitmap> picture = program.platform().clipboardBitmap();
+  PlaceInsideFrame(program, editor);
+  if (picture) TryShowInFrame(editor, std::move(*picture));
+  SaveFramedPicture(program, TryFramedBmp(editor));
   program.editor.scenarioPicturePath = SavedPicturePath(program);
 }
 

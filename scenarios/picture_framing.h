@@ -2,6 +2,9 @@
 // picture as Images\Temp-Saved.bmp for the scenario file.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -9,6 +12,11 @@ class ScenariosContext;
 // Frames the picture file named by scenarioPicturePath. A file that is missing or no picture keeps
 // the previous picture, which is saved again.
 void FrameScenarioPicture(ScenariosContext& program);
+// The same framing, giving the framed picture as a BMP file's bytes (none without a picture) and
+// leaving Temp-Saved.bmp alone: the save packs these bytes, and keeps them in Temp-Saved.bmp
+// (KeepFramedPicture) only when it fails, as a successful save removes that file.
+std::vector<std::uint8_t> FramedScenarioPicture(ScenariosContext& program);
+void KeepFramedPicture(ScenariosContext& program, const std::vector<std::uint8_t>& bmp);
 // Frames the clipboard's bitmap and makes Temp-Saved.bmp the scenario's picture; without a bitmap
 // on the clipboard it does nothing.
 void PasteScenarioPicture(ScenariosContext& program);

@@ -51,28 +51,46 @@ struct PackedParts {
   std::vector<std::uint8_t> picture;
 };
 
-std::optional<PackedParts> ReadParts(ScenariosContext& program) {
+// The framed picture comes as its bytes; without a picture, Temp-Saved.bmp is packed as it is.
+std::optional<PackedParts> ReadParts(ScenariosContext& program, const std::vector<std::uint8_t>& framed) {
   auto flight = ReadPart(program, PilotsPath(program, program.currentFile));
   auto weather = ReadPart(program, PilotsPath(program, program.editor.scenarioWeatherFile));
-  auto picture = ReadPart(program, SavedPicturePath(program));
+  auto picture = framed.empty() ? ReadPart(program, SavedPicturePath(program)) : framed;
   if (!flight || !weather || !picture) return std::nullopt;
   return PackedParts{std::move(*flight), std::move(*weather), std::move(*picture)};
 }
 
+// Built by appending, so the file's bytes are written once, not zeroed first.
 std::vector<std::uint8_t> Pack(const std::string& description, const PackedParts& parts) {
   const ScenarioHeader h = HeaderFor(description.size(), parts.flight.size(), parts.weather.size());
-  std::vector<std::uint8_t> file(static_cast<std::size_t>(h.scnBmpOffset) + parts.picture.size());
+  std::vector<std::uint8_t> file(kScenarioHeaderSize);
+  file.reserve(static_cast<std::size_t>(h.scnBmpOffset) + parts.picture.size());
   WriteHeader(h, std::span(file).first(kScenarioHeaderSize));
-  std::copy(description.begin(), description.end(), file.begin() + kScenarioHeaderSize);
-  std::copy(parts.flight.begin(), parts.flight.end(), file.begin() + h.scnFltOffset);
-  std::copy(parts.weather.begin(), parts.weather.end(), file.begin() + h.scnWxOffset);
-  std::copy(parts.picture.begin(), parts.picture.end(), file.begin() + h.scnBmpOffset);
+  file.insert(file.end(), description.begin(), description.end());
+  file.insert(file.end(), parts.flight.begin(), parts.flight.end());
+  file.insert(file.end(), parts.weather.begin(), parts.weather.end());
+  file.insert(file.end(), parts.picture.begin(), parts.picture.end());
   return file;
 }
 
 void RemoveWorkFiles(ScenariosContext& program) {
   program.platform().deleteFile(DescriptionWorkFile(program));
   program.platform().deleteFile(SavedPicturePath(program));
+}
+
+// The description through temp.bin, the parts and the framed picture into the scenario file.
+bool PackAndWrite(ScenariosContext& program, const std::string& description, const std::vector<std::uint8_t>& picture) {
+  if (!program.platform().overwriteFileStart(DescriptionWorkFile(program), Bytes(description))) return false;
+  try {
+    auto parts = ReadParts(program, picture);
+    if (!parts) return false;
+    const std::vector<std::uint8_t> file = Pack(description, *parts);
+    if (!IsValidScenarioName(program.editor.scenarioName)) return false;
+    return WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file);
+  } catch (const std::bad_alloc&) {
+    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    return false;
+  }
 }
 
 }  // namespace
@@ -103,18 +121,10 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
 }
 
 bool SaveScenario(ScenariosContext& program, short flag) {
-  Form3& editor = program.form3();
-  const std::string description = editor.Text1.text();
-  FrameScenarioPicture(program);
-  if (!program.platform().overwriteFileStart(DescriptionWorkFile(program), Bytes(description))) return false;
-  try {
-    auto parts = ReadParts(program);
-    if (!parts) return false;
-    const std::vector<std::uint8_t> file = Pack(description, *parts);
-    if (!IsValidScenarioName(program.editor.scenarioName)) return false;
-    if (!WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file)) return false;
-  } catch (const std::bad_alloc&) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+  const std::string description = program.form3().Text1.text();
+  const std::vector<std::uint8_t> picture = FramedScenarioPicture(program);
+  if (!PackAndWrite(program, description, picture)) {
+    KeepFramedPicture(program, picture);
     return false;
   }
   RemoveWorkFiles(program);

@@ -1,6 +1,12 @@
 // The scenario editor: name, description, picture, flight and weather of a new or modified scenario.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gfx/pixel_rect.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -9,6 +15,15 @@ namespace alm::scenarios {
 
 class ScenariosContext;
 
+
+// What the frame shows, from which picture file and at which places of its three controls; framing
+// the same file at the same places again gives the same picture, which needs no decoding,
+// stretching or encoding then.
+struct FramedPicture {
+  std::vector<std::uint8_t> source;      // the picture file's bytes
+  std::array<gfx::PixelRect, 3> places;  // Picture1, Image1, Picture2
+  std::vector<std::uint8_t> bmp;         // Picture2 as the BMP file it is saved as
+};
 
 // Form3: the scenario editor.
 class Form3 : public ui::Form {
@@ -36,6 +51,9 @@ class Form3 : public ui::Form {
   void deliverWeather(const std::string& line);
   // The prompts and placeholder texts of a new scenario.
   void showNewScenario();
+
+  // Only the framing writes it; the frame's controls hold what it says.
+  std::optional<FramedPicture> framed;
 
  private:
   void onLoadWindow();

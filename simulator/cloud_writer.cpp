@@ -63,11 +63,6 @@ constexpr Row kRows[] = {
 
 constexpr int kThreeDimensionalTextures = 10;
 
-constexpr char kCopyError[] =
-    "There was an error processing your last command. Most likely files are missing, or have been moved, or files "
-    "in the FS2000\\Textures folder are set with the Read Only attribute to them. All files in this folder should "
-    "be Archive. Please check your documentation for additional help.";
-
 std::string WithSet(const char* name, int set) { return std::string(name) + "_" + std::to_string(set); }
 
 std::string RowSource(const Row& row, const CloudChoice& c) {

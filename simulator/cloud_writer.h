@@ -8,6 +8,13 @@ namespace alm::simulator {
 
 class SimulatorContext;
 
+// The error box of a file that cannot be written: a copy of the writer that fails, and a quick
+// flight whose flight file cannot be written.
+inline constexpr char kCopyError[] =
+    "There was an error processing your last command. Most likely files are missing, or have been moved, or files "
+    "in the FS2000\\Textures folder are set with the Read Only attribute to them. All files in this folder should "
+    "be Archive. Please check your documentation for additional help.";
+
 struct CloudChoice {
   short threeDimensionalSet = 0;  // a: 1 to 4, 0 when none is chosen
   short regularSet = 0;           // b

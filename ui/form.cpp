@@ -102,6 +102,10 @@ void Form::hide() {
   ui_.forgetForm(*this);
 }
 
+void Form::prepare() {
+  if (loaded_) ui_.host().prepare(*this);
+}
+
 void Form::minimize() {
   minimized_ = true;
   ui_.host().formChanged(*this, Change::Minimized);

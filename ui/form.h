@@ -88,6 +88,8 @@ class Form {
   void showModal(Form* owner = nullptr);
   bool isModal() const { return modal_; }
   void hide();
+  // Lets the host build the native windows of a loaded form ahead of its first show.
+  void prepare();
   void minimize();
   bool minimized() const { return minimized_; }
   void restored() { minimized_ = false; }

@@ -41,6 +41,9 @@ class NativeHost {
   virtual void timerChanged(Timer& timer) = 0;
   // Brings a form to the front (ZOrder 0).
   virtual void bringToFront(Form& form) = 0;
+  // The form will be shown later: a host may build its native windows while the program waits for
+  // input, so that the first show need not.
+  virtual void prepare(Form&) {}
 };
 
 }  // namespace alm::ui

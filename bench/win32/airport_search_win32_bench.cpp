@@ -1,20 +1,21 @@
 // The airport search on the Win32 host: the quick-flight window shown with its native controls, and
 // a keystroke's whole scan of the shipped airport table timed with the real yield, beside the bare
-// test of the same keys and a scan that asks the queue before every airport. Goal: well under 20 ms
-// a keystroke under Wine.
+// test of the same keys and a scan that asks the queue before every airport. A keystroke is timed
+// with its list sent to the native control and the window painted, for a text of few matches and
+// for one letter, which matches thousands. Goal: under 10 ms a keystroke under Wine, one letter
+// included.
 //
 // Run from a program folder that holds Data\ALM_APT.bin (bench/win32/run.sh does this under Wine):
 //   airport_search_win32_bench.exe [program folder]
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
+#include "bench/win32/win32_bench_timing.h"
 #include "platform/win32/win32_platform.h"
 #include "quickflight/base/airport_keys.h"
 #include "quickflight/search/airport_search.h"
@@ -24,48 +25,16 @@
 namespace {
 
 namespace qf = alm::quickflight;
+using alm::bench::Report;
+using alm::bench::Stopwatch;
+using alm::bench::Time;
 
 constexpr char kTypedText[] = "ken";
+constexpr const char* kKeystrokeTexts[] = {"kennedy", "k"};
 constexpr int kRuns = 30;
 constexpr unsigned kSettleMillis = 300;
 constexpr int kYieldCalls = 1000000;
 constexpr int kQueueCalls = 2000;
-
-class Stopwatch {
- public:
-  Stopwatch() { QueryPerformanceFrequency(&frequency_); }
-  double millisOf(const std::function<void()>& work) const {
-    LARGE_INTEGER start;
-    LARGE_INTEGER end;
-    QueryPerformanceCounter(&start);
-    work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency_.QuadPart);
-  }
-
- private:
-  LARGE_INTEGER frequency_{};
-};
-
-struct Timings {
-  double fastest = 0;
-  double median = 0;
-  double slowest = 0;
-};
-
-Timings Time(const Stopwatch& watch, int runs, const std::function<void()>& work, const std::function<void()>& between) {
-  std::vector<double> millis;
-  for (int i = 0; i < runs; ++i) {
-    millis.push_back(watch.millisOf(work));
-    between();
-  }
-  std::sort(millis.begin(), millis.end());
-  return {millis.front(), millis[millis.size() / 2], millis.back()};
-}
-
-void Report(const char* what, const Timings& t) {
-  std::printf("%-58s fastest %8.3f ms  median %8.3f ms  slowest %8.3f ms\n", what, t.fastest, t.median, t.slowest);
-}
 
 void Settle(alm::win32::Win32Platform& platform) {
   const std::uint64_t until = platform.monotonicMillis() + kSettleMillis;
@@ -92,11 +61,20 @@ int main(int argc, char** argv) {
   qf::Alm4& window = app.alm4();
   window.show();
   Settle(platform);
-  window.AptTEXT.setText(kTypedText);
-  Settle(platform);
-
   const Stopwatch watch;
   const auto pump = [&platform] { platform.doEvents(); };
+  for (const char* text : kKeystrokeTexts) {
+    window.AptTEXT.setText(text);
+    Settle(platform);
+    char what[96];
+    std::snprintf(what, sizeof what, "keystroke \"%s\", %d matches, list and paint", text, window.aptCOMBO.listCount());
+    Report(what, Time(watch, kRuns, [&] {
+      qf::SearchAirports(app, window);
+      platform.doEvents();
+    }, pump));
+  }
+  window.AptTEXT.setText(kTypedText);
+  Settle(platform);
   std::printf("%d airports, \"%s\": %d matches\n", airports, kTypedText, window.aptCOMBO.listCount());
 
   Report("search scan with its yields (SearchAirports)", Time(watch, kRuns, [&] { qf::SearchAirports(app, window); }, pump));

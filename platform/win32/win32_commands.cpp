@@ -56,8 +56,9 @@ void ControlCommand(HostState& s, HWND child, UINT code) {
   ControlWindow* cw = ControlByHwnd(s, child);
   if (!cw) return;
   ui::Control& control = *cw->control;
-  // A selection made before the list's pending contents arrived would name the wrong item.
-  FlushList(*cw);
+  // A selection made before the list's pending contents arrived would name the wrong item, and a
+  // list dropping down shows all of them.
+  FlushList(*cw, code == CBN_DROPDOWN && control.kind() == ControlKind::ComboBox ? ListFill::Whole : ListFill::AsShown);
   for (const Notification& n : kNotifications) {
     if (n.kind == control.kind() && n.code == code) {
       n.handle(child, control);

@@ -117,11 +117,28 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
 
 }  // namespace
 
-void CreateControlWindows(HostState& s, FormWindow& fw) {
+// Every control's window first, then each mirrored, then the tool tips; one step a call.
+bool BuildControlWindowsStep(HostState& s, FormWindow& fw) {
+  if (fw.complete) return true;
   const std::vector<ui::Control*> controls = fw.form->controls();
-  for (ui::Control* c : controls) EnsureControlWindow(s, fw, *c);
-  for (ui::Control* c : controls) MirrorAll(s, *fw.controls[c]);
+  if (fw.created < controls.size()) {
+    EnsureControlWindow(s, fw, *controls[fw.created++]);
+    return false;
+  }
+  if (fw.mirrored < controls.size()) {
+    ControlWindow& cw = EnsureControlWindow(s, fw, *controls[fw.mirrored++]);
+    if (!cw.mirrored) MirrorAll(s, cw);
+    cw.mirrored = true;
+    return false;
+  }
   AddToolTips(s, fw);
+  fw.complete = true;
+  return true;
+}
+
+void CreateControlWindows(HostState& s, FormWindow& fw) {
+  while (!BuildControlWindowsStep(s, fw)) {
+  }
 }
 
 }  // namespace alm::win32

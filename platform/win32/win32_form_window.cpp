@@ -116,12 +116,21 @@ void PlaceOnFirstShow(HostState& s, FormWindow& fw) {
   }
 }
 
+// A window already where the form wants it is left alone: under Wine with a window manager every
+// move or resize of a top-level window is a round trip to the window manager, also when nothing
+// changes, and a window's activation sets its size each time it is shown.
 void ApplyFormGeometry(HostState& s, FormWindow& fw) {
   ui::Form& form = *fw.form;
   const UINT keepPlace = form.positioned() ? 0 : SWP_NOMOVE;
   const SIZE size = OuterSize(form, fw.hwnd);
-  SetWindowRect(s, fw.hwnd, TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top()), size.cx, size.cy,
-                keepPlace);
+  const int left = TwipsToPixels(form, form.left());
+  const int top = TwipsToPixels(form, form.top());
+  RECT now;
+  if (GetWindowRect(fw.hwnd, &now) && now.right - now.left == size.cx && now.bottom - now.top == size.cy &&
+      (keepPlace != 0 || (now.left == left && now.top == top))) {
+    return;
+  }
+  SetWindowRect(s, fw.hwnd, left, top, size.cx, size.cy, keepPlace);
 }
 
 void ApplyOwner(HostState& s, FormWindow& fw) {
@@ -141,6 +150,7 @@ void DropFormWindow(HostState& s, const ui::Form& form, bool destroy) {
   auto found = s.forms.find(&form);
   if (found == s.forms.end()) return;
   FormWindow& fw = *found->second;
+  ForgetPreparing(s, form);
   for (auto& [control, cw] : fw.controls) {
     if (cw->hwnd) s.controlByHwnd.erase(cw->hwnd);
   }

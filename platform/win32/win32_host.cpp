@@ -21,10 +21,14 @@ void Win32Host::formShown(ui::Form& form) {
   FormWindow* fw = FindFormWindow(state_, form);
   if (!fw) {
     fw = &CreateFormWindow(state_, form);
-    CreateControlWindows(state_, *fw);
-    PlaceOnFirstShow(state_, *fw);
   } else {
     ApplyOwner(state_, *fw);
+  }
+  ForgetPreparing(state_, form);
+  CreateControlWindows(state_, *fw);
+  if (!fw->placed) {
+    PlaceOnFirstShow(state_, *fw);
+    fw->placed = true;
   }
   SyncFormTimers(state_, form);
   HWND hwnd = fw->hwnd;
@@ -75,6 +79,8 @@ void Win32Host::setFocus(ui::Control& control) {
 
 void Win32Host::runModal(ui::Form& form) { RunModalLoop(state_, form); }
 
+void Win32Host::prepare(ui::Form& form) { PrepareFormWindows(state_, form); }
+
 void Win32Host::timerChanged(ui::Timer& timer) { SyncTimer(state_, timer); }
 
 void Win32Host::bringToFront(ui::Form& form) {
@@ -92,6 +98,8 @@ HWND Win32Host::dialogOwner() const {
 
 void Win32Host::destroyAll() {
   state_.mouse = MouseTrack{};
+  state_.preparing.clear();
+  KillTimer(state_.anchor, kPrepareTimerId);
   std::vector<const ui::Form*> forms;
   for (auto& [form, fw] : state_.forms) forms.push_back(form);
   for (const ui::Form* form : forms) DropFormWindow(state_, *form, true);

@@ -26,6 +26,7 @@ class Win32Host final : public ui::NativeHost {
   void runModal(ui::Form& form) override;
   void timerChanged(ui::Timer& timer) override;
   void bringToFront(ui::Form& form) override;
+  void prepare(ui::Form& form) override;
 
   // The window that owns message boxes and dialogs: the program's active form, if any.
   HWND dialogOwner() const;

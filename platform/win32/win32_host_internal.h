@@ -31,7 +31,16 @@ void DropFormWindow(HostState& s, const ui::Form& form, bool destroy);
 void ReportUserMove(HostState& s, HWND hwnd);
 
 // --- Child windows (win32_control_windows.cpp).
+// Builds what is still missing of a form's control windows.
 void CreateControlWindows(HostState& s, FormWindow& fw);
+// One step of that; true once everything is built.
+bool BuildControlWindowsStep(HostState& s, FormWindow& fw);
+
+// --- Windows built ahead of a form's first show (win32_prepare.cpp).
+constexpr UINT_PTR kPrepareTimerId = 0xFFFF;  // far above the ids of the program's timers
+void PrepareFormWindows(HostState& s, ui::Form& form);
+void PrepareStep(HostState& s);
+void ForgetPreparing(HostState& s, const ui::Form& form);
 
 // --- NoBorder's strips (win32_frames.cpp).
 void CreateFrameParts(HostState& s, ControlWindow& cw, HWND parent);
@@ -53,7 +62,11 @@ void InvalidateDrawn(HostState& s, const ui::Control& control);
 
 // --- Lists (win32_lists.cpp).
 void MarkListPending(HostState& s, ControlWindow& cw);
-void FlushList(ControlWindow& cw);
+enum class ListFill {
+  AsShown,  // what the control shows as it stands
+  Whole,    // every item: the control is about to drop down or answer the user
+};
+void FlushList(ControlWindow& cw, ListFill fill = ListFill::AsShown);
 void FlushPendingLists(HostState& s);
 
 // --- Deferred work on the anchor window (win32_window_procs.cpp).

@@ -49,6 +49,7 @@ struct ControlWindow {
   // needs no new invalidation. Drawing a map is thousands of lines, and under Wine every
   // invalidation is a round trip to the window server.
   bool paintPending = false;
+  bool mirrored = false;  // MirrorAll has run once
 };
 
 struct FormWindow {
@@ -56,6 +57,11 @@ struct FormWindow {
   HWND hwnd = nullptr;
   HWND toolTips = nullptr;  // the form's tool tip window, once a control asks for a tip
   std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> controls;
+  // How far the control windows are built: created, then mirrored, in the form's control order.
+  std::size_t created = 0;
+  std::size_t mirrored = 0;
+  bool complete = false;
+  bool placed = false;  // placed where it first appears, which waits for its first show
 };
 
 // Where a mouse button went down: moves and the release go there while a button is held.
@@ -89,6 +95,8 @@ struct HostState {
   HWND focusArriving = nullptr;  // the native control whose focus handlers are running
   MouseTrack mouse;
   GdiCache gdi;
+  // Forms whose windows are built ahead of their first show while the program waits for input.
+  std::vector<ui::Form*> preparing;
 };
 
 }  // namespace alm::win32

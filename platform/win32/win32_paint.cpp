@@ -47,10 +47,18 @@ class BackBuffer {
   HDC dc() const { return dc_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Direct pixel access; GDI's queued drawing is finished first.
+  // Direct pixel access; GDI's queued drawing is finished first. Under Wine each flush is a call
+  // into the system, so only drawing through the DC since the last one asks for it.
   std::uint32_t* row(int y) {
-    GdiFlush();
+    if (gdiDrawn_) {
+      GdiFlush();
+      gdiDrawn_ = false;
+    }
     return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
+  HDC drawingDc() {
+    gdiDrawn_ = true;
+    return dc_;
   }
 
  private:
@@ -60,6 +68,7 @@ class BackBuffer {
   HDC dc_ = nullptr;
   HGDIOBJ old_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
+  bool gdiDrawn_ = false;
 };
 
 void Fill(BackBuffer& buffer, gfx::Color color) {
@@ -122,7 +131,7 @@ void DrawCaption(HDC dc, const std::string& caption, RECT rc, UINT format, COLOR
 void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT origin) {
   const gfx::PixelRect r = label.pixelRect();
   RECT rc{r.left - origin.x, r.top - origin.y, r.left - origin.x + r.width, r.top - origin.y + r.height};
-  HDC dc = buffer.dc();
+  HDC dc = buffer.drawingDc();
   if (!label.transparent()) FillRect(dc, &rc, s.gdi.brush(label.backColor()));
   HGDIOBJ oldFont = SelectObject(dc, s.gdi.font(label.font(), label.form().ui().screenDpi()));
   SetBkMode(dc, TRANSPARENT);
@@ -153,6 +162,11 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
+  // A form whose picture box covers it has nothing of its own to show.
+  if (IsRectEmpty(&ps.rcPaint)) {
+    EndPaint(hwnd, &ps);
+    return;
+  }
   RECT client;
   GetClientRect(hwnd, &client);
   BackBuffer buffer(dc, client.right, client.bottom);

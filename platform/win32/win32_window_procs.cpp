@@ -117,7 +117,13 @@ LRESULT PictureMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 
 LRESULT AnchorMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_TIMER: TimerFired(s, wp); return 0;
+    case WM_TIMER:
+      if (wp == kPrepareTimerId) {
+        PrepareStep(s);
+      } else {
+        TimerFired(s, wp);
+      }
+      return 0;
     case kDeferredWorkMessage: RunDeferredWork(s); return 0;
     case WM_CLOSE: return 0;  // lives as long as the program
     default: return DefWindowProcA(hwnd, msg, wp, lp);
@@ -135,6 +141,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (TabMoved(s, hwnd, control, msg, wp) || KeyDiscarded(hwnd, control, msg, wp)) return 0;
       break;
     case WM_SETFOCUS: {
+      FlushList(*cw, ListFill::Whole);  // before the list can drop down or answer a key
       const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
       NativeFocusArrived(s, hwnd, control);
       return r;
@@ -144,6 +151,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       FocusLeft(s, control, reinterpret_cast<HWND>(wp));
       return r;
     }
+    case WM_MOUSEWHEEL: FlushList(*cw, ListFill::Whole); break;  // may reach a list without the focus
     case WM_CTLCOLORLISTBOX: {  // a drop-down list's own list
       LRESULT brush = 0;
       if (ControlColorsFor(s, control, reinterpret_cast<HDC>(wp), brush)) return brush;

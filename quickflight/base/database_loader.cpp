@@ -10,13 +10,6 @@
 namespace alm::quickflight {
 namespace {
 
-// The records a table can hold are all a load reads, so a huge file costs no more memory than a
-// full table.
-std::size_t BytesToRead(std::uint64_t fileLength, std::size_t recordSize, std::size_t tableSize) {
-  const std::uint64_t most = static_cast<std::uint64_t>(recordSize) * tableSize;
-  return static_cast<std::size_t>(std::min(fileLength, most));
-}
-
 // Entries from `from` up to the last one loaded before go back to zero.
 template <class Record>
 void ClearFrom(std::vector<Record>& table, std::size_t from, std::int32_t last) {
@@ -35,25 +28,43 @@ std::span<const std::uint8_t> ReadInto(platform::Platform& platform, const std::
 }
 
 template <class Record, class Unpack>
+void FillTable(std::span<const std::uint8_t> block, std::vector<Record>& table, std::int32_t& last, Unpack unpack) {
+  const std::size_t count = unpack(block, std::span<Record>(table));
+  ClearFrom(table, count, last);
+  last = static_cast<std::int32_t>(count) - 1;
+}
+
+template <class Record, class Fill>
 void LoadTable(platform::Platform& platform, const std::string& path, std::size_t recordSize,
-               std::vector<Record>& table, std::int32_t& last, BlockSource takeBlock, Unpack unpack) {
+               std::vector<Record>& table, std::int32_t& last, BlockSource takeBlock, Fill fill) {
   const auto length = OpenDatabaseFile(platform, path);
   if (!length) {
     ClearFrom(table, 0, last);
     last = -1;
     return;
   }
-  auto block = takeBlock(BytesToRead(*length, recordSize, table.size()));
+  auto block = takeBlock(DatabaseBytesToRead(*length, recordSize, table.size()));
   if (!block) {
     platform.beep();
     return;
   }
-  const std::size_t count = unpack(ReadInto(platform, path, *block), std::span<Record>(table));
-  ClearFrom(table, count, last);
-  last = static_cast<std::int32_t>(count) - 1;
+  fill(ReadInto(platform, path, *block));
 }
 
 }  // namespace
+
+std::size_t DatabaseBytesToRead(std::uint64_t fileLength, std::size_t recordSize, std::size_t tableSize) {
+  const std::uint64_t most = static_cast<std::uint64_t>(recordSize) * tableSize;
+  return static_cast<std::size_t>(std::min(fileLength, most));
+}
+
+void FillAirportTable(std::span<const std::uint8_t> block, DatabaseState& state) {
+  FillTable(block, state.airportTable, state.airportLast, UnpackAirportRecords);
+}
+
+void FillVorTable(std::span<const std::uint8_t> block, DatabaseState& state) {
+  FillTable(block, state.vorTable, state.vorLast, UnpackVorRecords);
+}
 
 std::optional<std::vector<std::uint8_t>> TakeZeroFilledBlock(std::size_t bytes) {
   try {
@@ -66,13 +77,13 @@ std::optional<std::vector<std::uint8_t>> TakeZeroFilledBlock(std::size_t bytes) 
 void LoadAirportDatabase(platform::Platform& platform, const std::string& programFolder, DatabaseState& state,
                          BlockSource takeBlock) {
   LoadTable(platform, DatabasePath(programFolder, kAirportDatabaseFile), kAirportRecordSize, state.airportTable,
-            state.airportLast, takeBlock, UnpackAirportRecords);
+            state.airportLast, takeBlock, [&](auto block) { FillAirportTable(block, state); });
 }
 
 void LoadVorDatabase(platform::Platform& platform, const std::string& programFolder, DatabaseState& state,
                      BlockSource takeBlock) {
   LoadTable(platform, DatabasePath(programFolder, kVorDatabaseFile), kVorRecordSize, state.vorTable, state.vorLast,
-            takeBlock, UnpackVorRecords);
+            takeBlock, [&](auto block) { FillVorTable(block, state); });
 }
 
 }  // namespace alm::quickflight

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ namespace alm::quickflight {
 // Gives the zero-filled block that a load reads the file into; nothing when memory is short.
 using BlockSource = std::optional<std::vector<std::uint8_t>> (*)(std::size_t bytes);
 std::optional<std::vector<std::uint8_t>> TakeZeroFilledBlock(std::size_t bytes);
+
+// The bytes of a database file of that length that a load reads: the records its table can hold,
+// so a huge file costs no more memory than a full table.
+std::size_t DatabaseBytesToRead(std::uint64_t fileLength, std::size_t recordSize, std::size_t tableSize);
+
+// The loads' last step, on the bytes read: unpacks them into the table, sets airportLast (vorLast)
+// and sets the entries an earlier load left beyond them back to zero.
+void FillAirportTable(std::span<const std::uint8_t> block, DatabaseState& state);
+void FillVorTable(std::span<const std::uint8_t> block, DatabaseState& state);
 
 // Fills airportTable and airportLast from Data\ALM_APT.bin in the program's folder. A missing file
 // is created empty; a file that can be neither opened nor created (no Data folder) or read loads

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/platform.h"
@@ -15,5 +17,10 @@ namespace alm::quickflight {
 // would start before the file's start, or a file that cannot be read, gives an all-zero record.
 RunwayRecord ReadRunwayRecord(platform::Platform& platform, const std::string& runwayFile, std::int32_t runwayPos,
                               std::int32_t k);
+// The same end from the database's bytes in memory.
+RunwayRecord RunwayRecordAt(std::span<const std::uint8_t> database, std::int32_t runwayPos, std::int32_t k);
+
+// Where end k starts in the database; nothing when that is before its start.
+std::optional<std::uint64_t> RunwayRecordOffset(std::int32_t runwayPos, std::int32_t k);
 
 }  // namespace alm::quickflight

@@ -21,8 +21,17 @@ constexpr std::size_t kFrequencyTextCapacity = 32;
 
 // Whether end k of the airport lies whole in a database of that length.
 bool HeldWhole(std::int32_t runwayPos, std::int32_t k, std::uint64_t fileLength) {
-  const std::int64_t start = std::int64_t{runwayPos} - 1 + std::int64_t{kRunwayRecordSize} * k;
-  return start >= 0 && static_cast<std::uint64_t>(start) + kRunwayRecordSize <= fileLength;
+  const auto start = RunwayRecordOffset(runwayPos, k);
+  return start && *start + kRunwayRecordSize <= fileLength;
+}
+
+template <class ReadEnd>
+int CollectRunwayEnds(std::uint64_t length, std::int32_t runwayPos, std::int32_t count, RunwayTable& table,
+                      ReadEnd readEnd) {
+  const std::int32_t wanted = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(table.size()));
+  std::int32_t k = 0;
+  for (; k < wanted && HeldWhole(runwayPos, k, length); ++k) table[static_cast<std::size_t>(k)] = readEnd(k);
+  return k;
 }
 
 }  // namespace
@@ -31,12 +40,14 @@ int ReadRunwayEnds(platform::Platform& platform, const std::string& runwayFile, 
                    std::int32_t count, RunwayTable& table) {
   const std::optional<std::uint64_t> length = OpenDatabaseFile(platform, runwayFile);
   if (!length) return 0;
-  const std::int32_t wanted = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(table.size()));
-  std::int32_t k = 0;
-  for (; k < wanted && HeldWhole(runwayPos, k, *length); ++k) {
-    table[static_cast<std::size_t>(k)] = ReadRunwayRecord(platform, runwayFile, runwayPos, k);
-  }
-  return k;
+  return CollectRunwayEnds(*length, runwayPos, count, table,
+                           [&](std::int32_t k) { return ReadRunwayRecord(platform, runwayFile, runwayPos, k); });
+}
+
+int RunwayEndsFromBytes(std::span<const std::uint8_t> database, std::int32_t runwayPos, std::int32_t count,
+                        RunwayTable& table) {
+  return CollectRunwayEnds(database.size(), runwayPos, count, table,
+                           [&](std::int32_t k) { return RunwayRecordAt(database, runwayPos, k); });
 }
 
 std::string RunwayItemText(const RunwayRecord& end, std::string_view decimalSeparator) {

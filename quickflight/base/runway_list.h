@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ namespace alm::quickflight {
 // A missing database is created empty; one that can be neither opened nor created gives none.
 int ReadRunwayEnds(platform::Platform& platform, const std::string& runwayFile, std::int32_t runwayPos,
                    std::int32_t count, RunwayTable& table);
+// The same from the database's bytes in memory.
+int RunwayEndsFromBytes(std::span<const std::uint8_t> database, std::int32_t runwayPos, std::int32_t count,
+                        RunwayTable& table);
 
 // "Rwy - " and the designator with its fill, then, when the end has an ILS, " ILS - " and its
 // frequency: "Rwy - 04L   ILS - 110.3".

@@ -14,6 +14,7 @@
 #include "quickflight/window/quick_flight_settings.h"
 #include "quickflight/base/quick_flight_start.h"
 #include "quickflight/window/quick_flight_window.h"
+#include "simulator/cloud_writer.h"
 #include "simulator/simulator_handover.h"
 
 namespace alm::quickflight {
@@ -86,10 +87,15 @@ void CopyWeather(QuickFlightContext& program) {
                              program.simulator.simFolder + kHandOverWeather, common::kMaxHandOverFileBytes);
 }
 
-// Never stops the hand-over: the writer and the copy leave what they cannot write as it was.
+// A flight that cannot be written (read-only, a full disk) is not handed over: the simulator would
+// start the previous one as if it were this. The weather copy never stops the hand-over: a copy that
+// fails leaves the weather file that is there.
 bool PrepareQuickFlight(QuickFlightContext& program, const Alm4& window) {
-  WriteQuickFlightFile(program.platform(), StartFromChoices(program, window), program.programFolder(),
-                       program.simulator.simFolder, program.currentFile);
+  if (!WriteQuickFlightFile(program.platform(), StartFromChoices(program, window), program.programFolder(),
+                            program.simulator.simFolder, program.currentFile)) {
+    program.platform().messageBox(simulator::kCopyError, platform::MessageBoxButtons::Ok);
+    return false;
+  }
   CopyWeather(program);
   return true;
 }
@@ -103,8 +109,10 @@ void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
   SaveQuickFlightSettings(program, window);
   // The flight names the aircraft that the window shows.
   program.quickFlight.quickFlightAircraft = window.acftLABEL.caption();
-  simulator::SimulatorHandOver(program, [&] { return PrepareQuickFlight(program, window); });
-  window.hide();
+  bool prepared = true;
+  simulator::SimulatorHandOver(program, [&] { return prepared = PrepareQuickFlight(program, window); });
+  // The user's choices stay on show, to fly again once the file can be written.
+  if (prepared) window.hide();
 }
 
 }  // namespace alm::quickflight

@@ -35,13 +35,25 @@ constexpr SavedKey kSavedKeys[] = {
      [](const QuickFlightContext& p, const Alm4&) { return FormatZeros(p.airspeedDial.quickFlightAirspeed, "00000"); }},
 };
 
+// The seven values, each of its own read.
+template <class ReadKey>
+SavedQuickFlight ReadSavedChoices(ReadKey read) {
+  SavedQuickFlight saved;
+  for (const SavedKey& k : kSavedKeys) saved.*k.value = read(k.key);
+  return saved;
+}
+
 }  // namespace
+
+SavedQuickFlight SavedChoicesOfSettings(std::string_view settingsText) {
+  return ReadSavedChoices(
+      [&](const char* key) { return common::ReadIniStringFromText(settingsText, kQuickFlightSection, key); });
+}
 
 void LoadQuickFlightSettings(QuickFlightContext& program) {
   const std::string file = program.settingsFile();
-  for (const SavedKey& k : kSavedKeys) {
-    program.savedQuickFlight.*k.value = common::ReadIniString(program.platform(), kQuickFlightSection, k.key, file);
-  }
+  program.savedQuickFlight = ReadSavedChoices(
+      [&](const char* key) { return common::ReadIniString(program.platform(), kQuickFlightSection, key, file); });
 }
 
 // Each key is its own write, so one that cannot be written is skipped and the others still are.

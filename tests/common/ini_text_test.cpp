@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace alm::common {
 namespace {
@@ -98,6 +99,32 @@ TEST(IniText, WritingOneKeyOfARealConfigLeavesEveryOtherByte) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(after, before.substr(0, at) + newLine + before.substr(at + oldLine.size()));
   EXPECT_EQ(FindIniValue(after, "PREFS", "SITUATION"), "Pilots\\Aerolume");
+}
+
+// Many settings in one pass leave the text byte for byte as one write after another does: keys
+// replaced, added after a section's last line, sections added at the end and then added to, names in
+// other cases, keys written twice, and every kind of line break.
+TEST(IniText, ManySettingsInOnePassAreTheWritesOneAfterAnother) {
+  const std::vector<IniSetting> settings = {
+      {"Main", "Title", "one"},    {"New", "A", "1"},       {"main", "Added", "x\ny"}, {"Other", "B", "2"},
+      {"NEW", "C", "3"},           {"Main", "TITLE", "two"}, {"Other", "b", "4"},     {"Later", "D", "5"},
+      {"new", "a", "6"},           {"Main", "Added", "7"},  {"Gap", "E", "8"},
+  };
+  const char* texts[] = {
+      "",
+      "[Main]",
+      "Title=loose\r\n[Main]\r\nTitle=old\r\n\r\n[Other]\r\nb=0\r\n\r\n",
+      "[main]\n title = old \n\n\n[OTHER]\nx=1\n[Main]\nTitle=shadowed\n",
+      "[Main]\rTitle=old\n\n\n[Gap]\r\n\n\r[Other]\r",
+      "[Gap]\r\n\n[ Main ] comment\r\nnonsense\r\n; Title=no\r\n[Other]B=1",
+      "no section at all",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    std::string oneByOne = text;
+    for (const IniSetting& s : settings) oneByOne = SetIniValue(oneByOne, s.section, s.key, s.value);
+    EXPECT_EQ(SetIniValues(text, settings), oneByOne);
+  }
 }
 
 TEST(IniText, LeadingIntegers) {

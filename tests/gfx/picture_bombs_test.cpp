@@ -43,13 +43,16 @@ Bytes RleBmp(std::uint32_t width, std::uint32_t height, const Bytes& runs) {
   return b;
 }
 
-// A GIF whose logical screen and one frame have these sizes; the frame's data codes one pixel.
-Bytes TinyGif(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t width, std::uint16_t height) {
+// A GIF whose logical screen and one frame have these sizes and whose frame starts at left, top;
+// the frame's data codes one pixel.
+Bytes TinyGif(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t width, std::uint16_t height,
+              std::uint16_t left = 0, std::uint16_t top = 0) {
   Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
   Le(b, screenWidth, 2);
   Le(b, screenHeight, 2);
   b.insert(b.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255, 0x2C});
-  Le(b, 0, 4);
+  Le(b, left, 2);
+  Le(b, top, 2);
   Le(b, width, 2);
   Le(b, height, 2);
   // Code size 2: clear (4), colour 0, end (5) in three-bit codes, then the trailer.
@@ -69,6 +72,8 @@ TEST(PictureBombs, AreRefusedBeforeThePictureIsAllocated) {
       {"a run-length BMP one row above the pixel limit, with data enough for it",
        RleBmp(4096, 4097, Bytes(4096 * 4097 / 2048 + 2, 0))},
       {"a 35-byte GIF with an 8192 x 8192 screen", TinyGif(8192, 8192, 1, 1)},
+      {"a 35-byte GIF with a 4096 x 4096 screen, at the pixel limit", TinyGif(4096, 4096, 1, 1)},
+      {"a GIF without a screen whose one pixel lies at 4095, 4095", TinyGif(0, 0, 1, 1, 4095, 4095)},
       {"a GIF whose frame of 4096 x 4096 has two bytes of data", TinyGif(4096, 4096, 4096, 4096)},
       {"an uncompressed BMP whose rows are missing", [] {
          Bytes b = RleBmp(4096, 4096, {});
@@ -93,6 +98,13 @@ TEST(PictureBombs, APictureTheFileCanHoldStillDecodes) {
   const auto picture = DecodePicture(RleBmp(300, 300, runs));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->at(299, 299), (Pixel{255, 0, 0, 255}));
+
+  // An icon whose one frame covers a corner of its screen: the rest is transparent.
+  const auto icon = DecodePicture(TinyGif(32, 32, 1, 1));
+  ASSERT_TRUE(icon.has_value());
+  EXPECT_EQ(icon->width(), 32);
+  EXPECT_EQ(icon->at(0, 0), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(icon->at(31, 31).a, 0);
 }
 
 TEST(PictureBombs, ShrinkingTheLargestPictureMakesNoWideCopyOfIt) {

@@ -120,6 +120,11 @@ std::vector<BmpCase> BmpCases() {
        3, 2, {kR, kG, kB, kB, kR, kK}},
       {"EightBitShortPalette", {.bits = 8, .colorsUsed = 3, .palette = {kR, kG, kB}, .pixels = rows8}, 3, 2,
        {kR, kG, kB, kB, kB, kR}},
+      // Four colours declared and room for three before the pixels: index 3 is black, not the colour
+      // the first pixel bytes would make.
+      {"PaletteDeclaredIntoThePixels",
+       {.bits = 8, .colorsUsed = 4, .palette = {kR, kG, kB}, .pixels = {3, 2, 2, 0, 0, 1, 2, 0}}, 3, 2,
+       {kR, kG, kB, kK, kB, kB}},
       {"Sixteen555",
        {.bits = 16, .pixels = {0xFF, 0x7F, 0x1F, 0x00, 0x00, 0x7C, 0, 0, 0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0}},
        3, 2, kRgbWbr},
@@ -697,6 +702,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptGifCase{"EndsBeforeEveryPixel", {.indices = {1, 0, 2}}},
         // After clear and one pixel the next free code is 6; 7 does not exist yet.
         CorruptGifCase{"CodeBeyondTheTable", {.imageData = CodesOfWidth({4, 1, 7, 5}, 3)}},
+        // The same code amid clears that give all six pixels: only the check of the code refuses it.
+        CorruptGifCase{"CodeBeyondTheTableAmidEnoughPixels",
+                       {.imageData = CodesOfWidth({4, 1, 7, 4, 1, 4, 1, 4, 1, 4, 1, 4, 1, 5}, 3)}},
         CorruptGifCase{"FirstCodeNotAColour", {.imageData = CodesOfWidth({4, 6, 5}, 3)}},
         CorruptGifCase{"EmptyFrame", {.width = 0, .height = 0, .indices = {}}},
         CorruptGifCase{"ScreenTooLarge", {.screenWidth = 65535, .screenHeight = 65535, .indices = {1, 0, 2, 3, 3, 0}}},

@@ -167,8 +167,8 @@ class FlightWriter : public testing::HeadlessFixture {
     ASSERT_TRUE(platform().files().makeFolder(kSimFolder + std::string("\\Pilots")));
   }
 
-  void write(const QuickFlightStart& start) {
-    WriteQuickFlightFile(platform(), start, kProgramFolder, kSimFolder, currentFile);
+  bool write(const QuickFlightStart& start) {
+    return WriteQuickFlightFile(platform(), start, kProgramFolder, kSimFolder, currentFile);
   }
   void put(const std::string& path, const std::string& text) { ASSERT_TRUE(platform().files().putFile(path, text)); }
   std::string text(const std::string& path) { return platform().files().fileText(path).value_or("(missing)"); }
@@ -556,6 +556,65 @@ TEST_F(FlightWriter, AReadOnlyTemplateGivesAWritableFlight) {
   EXPECT_EQ(value("Plane", "Aircraft"), "Learjet 45");
 }
 
+// A template or old flight too long to be one is taken as one that cannot be read: the keys go into
+// the flight that is there, and a flight too long is left alone.
+TEST_F(FlightWriter, AFlightTooLongToBeOneIsNotRead) {
+  const std::string tooLong = std::string(kSmallTemplate) + std::string(kMaxFlightTemplateBytes, '\n');
+  put(kTemplate, tooLong);
+  put(kFlight, kOldFlight);
+  EXPECT_TRUE(write(NorthernEasternStart()));
+  EXPECT_EQ(value("Other", "Kept"), "1");
+  EXPECT_EQ(value("Window.1", "ScreenUniCoords"), std::nullopt) << "nothing of the template";
+
+  put(kFlight, tooLong);
+  EXPECT_FALSE(write(NorthernEasternStart()));
+  EXPECT_EQ(text(kFlight), tooLong);
+
+  // One at the limit is still a flight.
+  const std::string longest = std::string(kSmallTemplate) +
+                              std::string(kMaxFlightTemplateBytes - std::string(kSmallTemplate).size(), '\n');
+  put(kTemplate, longest);
+  EXPECT_TRUE(write(NorthernEasternStart()));
+  EXPECT_TRUE(value("Window.1", "ScreenUniCoords").has_value());
+}
+
+struct WrittenCase {
+  const char* name;
+  std::function<void()> arrange;
+  bool written;
+};
+
+// The OK hands over only a flight that the writer says it wrote.
+TEST_F(FlightWriter, SaysWhetherTheFlightIsWritten) {
+  const WrittenCase cases[] = {
+      {"the template", [] {}, true},
+      {"no template, an old flight", [this] { platform().deleteFile(kTemplate); }, true},
+      {"a read-only flight", [this] { ASSERT_TRUE(platform().files().setReadOnly(kFlight, true)); }, false},
+      {"a full disk",
+       [this] { platform().refuseWrite = [](const std::string& p) { return p.starts_with(kSimFolder); }; }, false},
+      {"no template and an unreadable flight",
+       [this] {
+         platform().deleteFile(kTemplate);
+         platform().refuseRead = [](const std::string& p) { return p == kFlight; };
+       },
+       false},
+  };
+  for (const WrittenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(kTemplate, kSmallTemplate);
+    if (exists(kFlight)) {
+      ASSERT_TRUE(platform().files().setReadOnly(kFlight, false));
+    }
+    put(kFlight, kOldFlight);
+    c.arrange();
+    EXPECT_EQ(write(NorthernEasternStart()), c.written);
+    platform().refuseWrite = nullptr;
+    platform().refuseRead = nullptr;
+    EXPECT_EQ(text(kFlight) != kOldFlight, c.written);
+    expectNoWorkFiles();
+  }
+}
+
 // --- The flight is set in memory and written once; it is byte for byte the file that writing each
 // key into it with its own WriteIniString gives.
 
@@ -589,6 +648,14 @@ TEST_F(FlightWriter, TheFlightIsTheOneThatKeyByKeyWritesGive) {
        "[main]\n title = Old \n\n[PLANE]\nAIRCRAFT=x\n\n\n[plane]\nLatitude=y\n[Gauges]", std::nullopt},
       {"a key written twice, a comment, a line without an equals sign",
        "[AutoPilot]\r\nHeadingValue=1\r\nHeadingValue=2\r\n; HeadingLock=False\r\nnonsense\r\n", std::nullopt},
+      // A key added before a blank line of a line feed joins its carriage return with it.
+      {"carriage returns alone, blank lines of line feeds after the last keys",
+       "[Main]\rTitle=x\n\n\n[Plane]\rAircraft=y\n\n[Tower]\r\n\r\n[SimVars]\n\r\n", std::nullopt},
+      {"blanks in names, text after a header, a section twice, no line break at all",
+       "[ Avionics ] radios\r\n Nav1Active =1\r\n[avionics]\r\nOBS1=2\r\n[Slew]Active=True", std::nullopt},
+      {"one line without a break", "[Main]", std::nullopt},
+      {"sections of lines before any header", "Title=loose\r\n=\r\n[Main]\r\n[Main]\r\nTitle=second\r\n",
+       std::nullopt},
   };
   QuickFlightStart start = NorthernEasternStart();
   start.QuickFlightAircraft = "Cessna 172, Floats";

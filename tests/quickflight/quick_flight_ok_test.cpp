@@ -88,6 +88,7 @@ class QuickFlightOkTest : public testing::QuickFlightFixture {
   }
 
   bool clickOk() { return click(window().OkPIC); }
+  const std::vector<headless::MessageBoxShown>& boxes() { return platform().records().messageBoxes; }
   bool windowShown() { return platform().isShown(window()); }
   std::string saved(const std::string& key) { return ini(testing::kSettingsFile, kQuickFlightSection, key); }
   std::string flightValue(const std::string& section, const std::string& key) { return ini(kFlight, section, key); }
@@ -304,7 +305,80 @@ TEST_F(QuickFlightOkTest, WithoutTheAtisOptionTheFirstRadioStaysEmpty) {
   EXPECT_EQ(flightValue("Avionics", "Comm1Active"), "000.00");
 }
 
-// --- Failures never stop the hand-over.
+// --- A flight that cannot be written is not handed over.
+
+constexpr char kFileError[] =
+    "There was an error processing your last command. Most likely files are missing, or have been moved, or files "
+    "in the FS2000\\Textures folder are set with the Read Only attribute to them. All files in this folder should "
+    "be Archive. Please check your documentation for additional help.";
+
+enum class Refusal { ReadOnly, FullDisk };
+
+struct UnwrittenCase {
+  const char* name;
+  Refusal refusal;
+  Simulator simulator;
+};
+
+// The previous flight and weather stay byte for byte, the simulator gets neither a start nor keys,
+// the user is told, and the window stays open with the choices to try again.
+TEST_F(QuickFlightOkTest, AFlightThatCannotBeWrittenIsNotHandedOver) {
+  constexpr char kOldFlight[] = "[Main]\r\nTitle=Yesterday\r\n";
+  constexpr char kOldWeather[] = "yesterday's weather";
+  const UnwrittenCase cases[] = {
+      {"read-only, no simulator", Refusal::ReadOnly, Simulator::Absent},
+      {"full disk, no simulator", Refusal::FullDisk, Simulator::Absent},
+      {"read-only, the simulator started here", Refusal::ReadOnly, Simulator::StartedHere},
+      {"full disk, the simulator running at start", Refusal::FullDisk, Simulator::RunningAtStart},
+  };
+  for (const UnwrittenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    makeReady();
+    chooseWeather("Calm.WX");
+    if (exists(kFlight)) {
+      ASSERT_TRUE(platform().files().setReadOnly(kFlight, false));
+    }
+    put(kFlight, kOldFlight);
+    put(kWeather, kOldWeather);
+    if (c.refusal == Refusal::ReadOnly) {
+      ASSERT_TRUE(platform().files().setReadOnly(kFlight, true));
+    }
+    // The full disk takes nothing in the Pilots folder.
+    if (c.refusal == Refusal::FullDisk) {
+      platform().refuseWrite = [](const std::string& path) {
+        return common::ToLower(path).starts_with("c:\\fs2000\\pilots\\");
+      };
+    }
+    platform::WindowHandle sim = 0;
+    if (c.simulator != Simulator::Absent) {
+      sim = platform().addForeignWindow("FS98MAIN");
+      program().handOver.simStartedHere = c.simulator == Simulator::StartedHere;
+      program().startup.simRunningAtStart = c.simulator == Simulator::RunningAtStart;
+    }
+    platform().clearRecords();
+    platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
+
+    ASSERT_TRUE(clickOk());
+    platform().refuseWrite = nullptr;
+
+    EXPECT_EQ(text(kFlight), kOldFlight);
+    EXPECT_EQ(text(kWeather), kOldWeather);
+    EXPECT_TRUE(platform().records().shellOpens.empty());
+    EXPECT_TRUE(platform().records().keys.empty());
+    EXPECT_TRUE(messages.empty()) << "no message (0,2) for a flight that is not there";
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, kFileError);
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(saved("Time"), "Mid-day") << "the choices are still saved";
+    for (const auto& entry : platform().listFolder("C:\\FS2000\\Pilots\\*")) {
+      EXPECT_EQ(entry.name.find('~'), std::string::npos) << entry.name << " left behind";
+    }
+    if (sim != 0) platform().removeForeignWindow(sim);
+  }
+}
+
+// --- Failures of the weather never stop the hand-over.
 
 struct FailureCase {
   const char* name;
@@ -314,13 +388,12 @@ struct FailureCase {
   const char* weatherAfter;  // nullptr: no weather file
 };
 
-TEST_F(QuickFlightOkTest, AFailedFlightOrWeatherStillHandsOver) {
+TEST_F(QuickFlightOkTest, AMissingTemplateOrAFailedWeatherStillHandsOver) {
   constexpr char kOldWeather[] = "yesterday's weather";
   const FailureCase cases[] = {
       {"the chosen weather is gone", "Gone.WX", {}, {}, kOldWeather},
       {"the default weather is missing", nullptr, {kDefaultWeather}, {}, kOldWeather},
       {"the weather cannot be replaced", "Calm.WX", {}, {kWeather}, kOldWeather},
-      {"the flight cannot be written", "Calm.WX", {}, {kFlight}, kCalmWeatherText},
       {"no template and no weather template", nullptr, {kTemplate, kDefaultWeather}, {}, kOldWeather},
   };
   for (const FailureCase& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/button_families.h"
 #include "gfx/bmp_reader.h"
 #include "gfx/bmp_writer.h"
@@ -120,6 +122,35 @@ TEST_F(ScenarioEditor, ANameFilesCannotHoldFailsTheSaveAndKeepsEverything) {
   EXPECT_FALSE(exists("C:\\Windows\\evil.scn"));
 }
 
+// The save frames the picture file as it is at the OK, and a save that fails leaves the framed
+// picture in Temp-Saved.bmp even when that file had gone meanwhile.
+TEST_F(ScenarioEditor, TheSavePacksThePictureAsItIsAtTheOkAndAFailedOneKeepsIt) {
+  const std::string saved = "C:\\Aerolume\\Images\\Temp-Saved.bmp";
+  auto centre = [](const std::string& bmp) {
+    auto picture = gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size()));
+    return picture ? picture->at(140, 105) : gfx::Pixel{};
+  };
+  put("C:\\Pictures\\chosen.bmp", Bmp(640, 480, {200, 10, 10, 255}));
+  fillNewScenario("Changed", "A picture changed after it was picked");
+  platform().answerFileDialog("C:\\Pictures\\chosen.bmp");
+  platform().click(editor().selpicPIC);
+  put("C:\\Pictures\\chosen.bmp", Bmp(640, 480, {10, 200, 10, 255}));
+  platform().deleteFile(saved);
+  answerMessage();
+  platform().click(editor().ok3PIC);
+  const std::string file = text("C:\\Aerolume\\Scenarios\\Changed.scn");
+  auto parts = SplitScenario(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(centre(std::string(parts->picture.begin(), parts->picture.end())), (gfx::Pixel{10, 200, 10, 255}));
+
+  fillNewScenario("what?", "Kept");
+  platform().deleteFile(saved);
+  platform().answerMessageBox(platform::MessageBoxAnswer::Ok);
+  platform().click(editor().ok3PIC);
+  ASSERT_TRUE(app().form3Loaded());
+  EXPECT_EQ(centre(text(saved)), (gfx::Pixel{40, 40, 90, 255})) << "the framed test.bmp";
+}
+
 TEST_F(ScenarioEditor, ANameEndingInAFullStopOrBlankIsSavedAsWindowsKeepsIt) {
   for (const char* name : {"Trip.", "Trip "}) {
     fillNewScenario(name, "Kept");
@@ -206,6 +237,43 @@ TEST_F(ScenarioEditor, At120DotsPerInchThePictureIsFramedAt224By168) {
   EXPECT_EQ(saved->height(), 168);
   EXPECT_EQ(saved->at(223, 167), (gfx::Pixel{200, 10, 10, 255}));
   EXPECT_EQ(editor().Picture1.pixelWidth(), 280) << "the frame itself keeps its size";
+}
+
+// Framing a picture file again gives the picture it holds now, and Temp-Saved.bmp holds that
+// picture afterwards whatever became of it in between.
+TEST_F(ScenarioEditor, FramingTheSameFileAgainSavesWhatItHoldsNow) {
+  constexpr gfx::Pixel kRed{200, 10, 10, 255};
+  constexpr gfx::Pixel kGreen{10, 200, 10, 255};
+  constexpr char kPicture[] = "C:\\Pictures\\chosen.bmp";
+  constexpr char kSaved[] = "C:\\Aerolume\\Images\\Temp-Saved.bmp";
+  struct Case {
+    const char* between;
+    std::function<void()> change;
+    gfx::Pixel expected;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, kRed},
+      {"the file replaced by another picture", [&] { put(kPicture, Bmp(640, 480, kGreen)); }, kGreen},
+      {"the file replaced by one of another size", [&] { put(kPicture, Bmp(100, 400, kGreen)); }, kGreen},
+      {"Temp-Saved.bmp removed", [&] { platform().deleteFile(kSaved); }, kRed},
+      {"Temp-Saved.bmp written over", [&] { put(kSaved, "not a picture"); }, kRed},
+  };
+  for (const Case& c : cases) {
+    restart();
+    ASSERT_TRUE(runMain());
+    put(kPicture, Bmp(640, 480, kRed));
+    platform().click(main().newscnPIC);
+    for (int pick = 0; pick < 2; ++pick) {
+      if (pick == 1) c.change();
+      platform().answerFileDialog(kPicture);
+      platform().click(editor().selpicPIC);
+    }
+    const std::string file = text(kSaved);
+    auto saved = gfx::DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    ASSERT_TRUE(saved) << c.between;
+    EXPECT_EQ(saved->width(), 280) << c.between;
+    EXPECT_EQ(saved->at(140, 105), c.expected) << c.between;
+  }
 }
 
 TEST_F(ScenarioEditor, AFileThatIsNoPictureKeepsThePreviousOne) {

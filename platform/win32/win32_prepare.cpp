@@ -1,0 +1,42 @@
+// A form's windows built ahead of its first show: the quick-flight window has dozens of native
+// controls, and under Wine building them takes longer than a person waits for a click to answer.
+// They are built a few at a time on the anchor's timer, whose messages come after input and
+// painting, so the program answers the user meanwhile; a show before the end builds the rest.
+#include <algorithm>
+
+#include "platform/win32/win32_host_internal.h"
+
+namespace alm::win32 {
+namespace {
+
+constexpr UINT kPrepareTickMillis = 1;
+// Building goes on for at most this long at one tick, and stops at once when input waits.
+constexpr DWORD kPrepareSliceMillis = 10;
+
+bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
+
+}  // namespace
+
+void PrepareFormWindows(HostState& s, ui::Form& form) {
+  if (FindFormWindow(s, form) || std::find(s.preparing.begin(), s.preparing.end(), &form) != s.preparing.end()) return;
+  s.preparing.push_back(&form);
+  SetTimer(s.anchor, kPrepareTimerId, kPrepareTickMillis, nullptr);
+}
+
+void ForgetPreparing(HostState& s, const ui::Form& form) {
+  std::erase_if(s.preparing, [&form](const ui::Form* f) { return f == &form; });
+}
+
+void PrepareStep(HostState& s) {
+  const DWORD start = GetTickCount();
+  while (!s.preparing.empty()) {
+    ui::Form& form = *s.preparing.front();
+    FormWindow* fw = FindFormWindow(s, form);
+    if (!fw) fw = &CreateFormWindow(s, form);
+    if (BuildControlWindowsStep(s, *fw)) s.preparing.erase(s.preparing.begin());
+    if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
+  }
+  KillTimer(s.anchor, kPrepareTimerId);
+}
+
+}  // namespace alm::win32
