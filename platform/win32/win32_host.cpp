@@ -32,9 +32,12 @@ void Win32Host::formShown(ui::Form& form) {
   }
   SyncFormTimers(state_, form);
   HWND hwnd = fw->hwnd;
+  const ui::Form* outer = state_.showing;
+  state_.showing = &form;
   // Showing activates the window, and its activation handler may change anything: fw is not used after.
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
+  state_.showing = outer;
 }
 
 void Win32Host::formHidden(ui::Form& form) {
@@ -69,7 +72,11 @@ void Win32Host::refresh(ui::Control& control) {
   if (!cw) return;
   FlushList(*cw);
   HWND target = cw->hwnd ? cw->hwnd : SurfaceWindow(state_, control);
-  if (target) RedrawWindow(target, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  // A control of the window being shown (its activation handler refreshes one) is painted with the
+  // rest of the window right after; painting it at once as well would paint it twice, the first
+  // time before the window is on screen.
+  const UINT now = &control.form() == state_.showing ? 0 : RDW_UPDATENOW;
+  if (target) RedrawWindow(target, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | now);
 }
 
 void Win32Host::setFocus(ui::Control& control) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "platform/win32/win32_back_buffer.h"
 #include "platform/win32/win32_gdi.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -50,6 +51,7 @@ struct ControlWindow {
   // invalidation is a round trip to the window server.
   bool paintPending = false;
   bool mirrored = false;  // MirrorAll has run once
+  std::unique_ptr<BackBuffer> backBuffer;  // a picture box's, kept from paint to paint
 };
 
 struct FormWindow {
@@ -62,6 +64,7 @@ struct FormWindow {
   std::size_t mirrored = 0;
   bool complete = false;
   bool placed = false;  // placed where it first appears, which waits for its first show
+  std::unique_ptr<BackBuffer> backBuffer;  // the form's own surface, kept from paint to paint
 };
 
 // Where a mouse button went down: moves and the release go there while a button is held.
@@ -95,6 +98,8 @@ struct HostState {
   HWND focusArriving = nullptr;  // the native control whose focus handlers are running
   MouseTrack mouse;
   GdiCache gdi;
+  // The form whose window is being shown, until its window has been painted.
+  const ui::Form* showing = nullptr;
   // Forms whose windows are built ahead of their first show while the program waits for input.
   std::vector<ui::Form*> preparing;
 };

@@ -1,5 +1,6 @@
 // Painting a surface (a form's client area or a picture box): its background or persistent bitmap,
-// then the images and labels that lie on it, in the control order, through one off-screen buffer.
+// then the images and labels that lie on it, in the control order, through the surface's off-screen
+// buffer.
 #include <algorithm>
 #include <cstdint>
 
@@ -15,72 +16,18 @@ constexpr std::uint8_t kTransparentAlpha = 0;
 
 std::uint32_t Packed(gfx::Pixel p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
 
-// A 32-bit top-down DIB section selected into a memory DC, so bitmaps go in pixel by pixel and text
-// goes in through GDI.
-class BackBuffer {
- public:
-  BackBuffer(HDC target, int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first, as gfx::Bitmap
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    dc_ = CreateCompatibleDC(target);
-    if (bitmap_ && dc_) old_ = SelectObject(dc_, bitmap_);
-    pixels_ = static_cast<std::uint32_t*>(bits);
-  }
-  ~BackBuffer() {
-    if (dc_) {
-      if (old_) SelectObject(dc_, old_);
-      DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  BackBuffer(const BackBuffer&) = delete;
-  BackBuffer& operator=(const BackBuffer&) = delete;
-
-  bool ready() const { return pixels_ && dc_ && old_; }
-  HDC dc() const { return dc_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // Direct pixel access; GDI's queued drawing is finished first. Under Wine each flush is a call
-  // into the system, so only drawing through the DC since the last one asks for it.
-  std::uint32_t* row(int y) {
-    if (gdiDrawn_) {
-      GdiFlush();
-      gdiDrawn_ = false;
-    }
-    return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-  }
-  HDC drawingDc() {
-    gdiDrawn_ = true;
-    return dc_;
-  }
-
- private:
-  int width_;
-  int height_;
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  std::uint32_t* pixels_ = nullptr;
-  bool gdiDrawn_ = false;
-};
-
-void Fill(BackBuffer& buffer, gfx::Color color) {
+void Fill(BackBuffer& buffer, gfx::Color color, const RECT& area) {
   const std::uint32_t packed = Packed(gfx::ToPixel(color));
-  for (int y = 0; y < buffer.height(); ++y) std::fill_n(buffer.row(y), buffer.width(), packed);
+  for (int y = area.top; y < area.bottom; ++y) std::fill_n(buffer.row(y) + area.left, area.right - area.left, packed);
 }
 
-// Copies a bitmap at (left, top), clipped; with skipTransparent, pixels of alpha 0 leave what is under them.
-void Put(BackBuffer& buffer, const gfx::Bitmap& bitmap, int left, int top, bool skipTransparent) {
-  const int x0 = std::max(0, -left);
-  const int x1 = std::min(bitmap.width(), buffer.width() - left);
-  for (int y = std::max(0, -top); y < bitmap.height() && y + top < buffer.height(); ++y) {
+// Copies the part of a bitmap at (left, top) that falls in the area (which lies in the buffer);
+// with skipTransparent, pixels of alpha 0 leave what is under them.
+void Put(BackBuffer& buffer, const gfx::Bitmap& bitmap, int left, int top, bool skipTransparent, const RECT& area) {
+  const int x0 = std::max(0, static_cast<int>(area.left) - left);
+  const int x1 = std::min(bitmap.width(), static_cast<int>(area.right) - left);
+  const int y1 = std::min(bitmap.height(), static_cast<int>(area.bottom) - top);
+  for (int y = std::max(0, static_cast<int>(area.top) - top); y < y1; ++y) {
     std::uint32_t* out = buffer.row(y + top) + left;
     for (int x = x0; x < x1; ++x) {
       const gfx::Pixel p = bitmap.at(x, y);
@@ -100,7 +47,7 @@ const gfx::Bitmap& StretchedPicture(StretchCache& cache, const std::shared_ptr<c
   return cache.result;
 }
 
-void DrawImage(HostState& s, BackBuffer& buffer, ui::Image& image, POINT origin) {
+void DrawImage(HostState& s, BackBuffer& buffer, ui::Image& image, POINT origin, const RECT& area) {
   const std::shared_ptr<const gfx::Bitmap>& picture = image.picture();
   if (!picture || picture->empty()) return;
   const gfx::PixelRect r = image.pixelRect();
@@ -108,9 +55,10 @@ void DrawImage(HostState& s, BackBuffer& buffer, ui::Image& image, POINT origin)
   // Without stretching an image takes its picture's own size.
   if (image.stretch() && cw) {
     if (r.width <= 0 || r.height <= 0) return;
-    Put(buffer, StretchedPicture(cw->stretched, picture, r.width, r.height), r.left - origin.x, r.top - origin.y, true);
+    Put(buffer, StretchedPicture(cw->stretched, picture, r.width, r.height), r.left - origin.x, r.top - origin.y, true,
+        area);
   } else {
-    Put(buffer, *picture, r.left - origin.x, r.top - origin.y, true);
+    Put(buffer, *picture, r.left - origin.x, r.top - origin.y, true, area);
   }
 }
 
@@ -128,9 +76,13 @@ void DrawCaption(HDC dc, const std::string& caption, RECT rc, UINT format, COLOR
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &rc, format);
 }
 
-void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT origin) {
+// The caption stays inside the label's rectangle (DrawText clips to it), so a label outside the
+// area draws nothing there.
+void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT origin, const RECT& area) {
   const gfx::PixelRect r = label.pixelRect();
   RECT rc{r.left - origin.x, r.top - origin.y, r.left - origin.x + r.width, r.top - origin.y + r.height};
+  RECT inArea;
+  if (!IntersectRect(&inArea, &rc, &area)) return;
   HDC dc = buffer.drawingDc();
   if (!label.transparent()) FillRect(dc, &rc, s.gdi.brush(label.backColor()));
   HGDIOBJ oldFont = SelectObject(dc, s.gdi.font(label.font(), label.form().ui().screenDpi()));
@@ -145,13 +97,37 @@ void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT o
   SelectObject(dc, oldFont);
 }
 
-void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::PictureBox* box) {
+void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::PictureBox* box, const RECT& area) {
   const POINT origin = SurfaceOrigin(box);
+  buffer.clipTo(area);
   for (ui::Control* c : form.controls()) {
     if (c->container() != box || !c->visible()) continue;
-    if (c->kind() == ControlKind::Image) DrawImage(s, buffer, static_cast<ui::Image&>(*c), origin);
-    if (c->kind() == ControlKind::Label) DrawLabel(s, buffer, static_cast<const ui::Label&>(*c), origin);
+    if (c->kind() == ControlKind::Image) DrawImage(s, buffer, static_cast<ui::Image&>(*c), origin, area);
+    if (c->kind() == ControlKind::Label) DrawLabel(s, buffer, static_cast<const ui::Label&>(*c), origin, area);
   }
+}
+
+// The surface's own buffer, made anew only when the surface's size has changed.
+BackBuffer* KeptBuffer(std::unique_ptr<BackBuffer>& kept, int width, int height) {
+  if (!kept || kept->width() != width || kept->height() != height) {
+    kept.reset();
+    kept = std::make_unique<BackBuffer>(width, height);
+  }
+  return kept->ready() ? kept.get() : nullptr;
+}
+
+std::unique_ptr<BackBuffer>* KeptBufferOf(HostState& s, ui::Form& form, ui::PictureBox* box) {
+  if (box) {
+    ControlWindow* cw = FindControlWindow(s, *box);
+    return cw ? &cw->backBuffer : nullptr;
+  }
+  FormWindow* fw = FindFormWindow(s, form);
+  return fw ? &fw->backBuffer : nullptr;
+}
+
+// A box's picture of its own size covers what its back colour would show.
+bool PictureCovers(const ui::PictureBox* box, const RECT& area) {
+  return box && box->image().width() >= area.right && box->image().height() >= area.bottom;
 }
 
 }  // namespace
@@ -169,12 +145,17 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   }
   RECT client;
   GetClientRect(hwnd, &client);
-  BackBuffer buffer(dc, client.right, client.bottom);
-  if (buffer.ready()) {
-    Fill(buffer, box ? box->backColor() : form.backColor());
-    if (box) Put(buffer, box->image(), 0, 0, false);
-    DrawContents(s, buffer, form, box);
-    BitBlt(dc, 0, 0, client.right, client.bottom, buffer.dc(), 0, 0, SRCCOPY);
+  // Only what the system asks for is composed and copied: what lies outside it is on screen already.
+  RECT area;
+  std::unique_ptr<BackBuffer>* kept = KeptBufferOf(s, form, box);
+  BackBuffer* buffer = kept && IntersectRect(&area, &ps.rcPaint, &client) ? KeptBuffer(*kept, client.right, client.bottom)
+                                                                          : nullptr;
+  if (buffer) {
+    if (!PictureCovers(box, area)) Fill(*buffer, box ? box->backColor() : form.backColor(), area);
+    if (box) Put(*buffer, box->image(), 0, 0, false, area);
+    DrawContents(s, *buffer, form, box, area);
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer->sourceDc(), area.left,
+           area.top, SRCCOPY);
   }
   EndPaint(hwnd, &ps);
 }
