@@ -40,7 +40,7 @@ struct StretchCache {
 struct ControlWindow {
   ui::Control* control = nullptr;
   HWND hwnd = nullptr;  // none for labels and images: the surface under them draws them
-  std::vector<HWND> parts;  // a NoBorder's four strips, each a window of its own
+  std::vector<HWND> parts;  // a NoBorder's strips: one window shaped to the four of them
   // A text box whose focus handler selected text, and whether a left click brought that focus.
   bool selectedOnFocus = false;
   bool clickFocused = false;
