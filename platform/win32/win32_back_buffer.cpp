@@ -32,4 +32,11 @@ void BackBuffer::clipTo(const RECT& r) {
   IntersectClipRect(dc_, r.left, r.top, r.right, r.bottom);
 }
 
+void BackBuffer::touchPages() {
+  constexpr std::size_t kPixelsPerPage = 4096 / sizeof(std::uint32_t);
+  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  // A new section reads as zeros: writing zeros changes nothing.
+  for (std::size_t i = 0; i < count; i += kPixelsPerPage) pixels_[i] = 0;
+}
+
 }  // namespace alm::win32

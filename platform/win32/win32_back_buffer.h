@@ -39,6 +39,8 @@ class BackBuffer {
   HDC sourceDc() const { return dc_; }
   // Limits drawing through the DC to the rectangle.
   void clipTo(const RECT& r);
+  // Writes every page of the pixels once, so that the system has backed them before a paint needs them.
+  void touchPages();
 
  private:
   int width_;

@@ -63,6 +63,7 @@ struct FormWindow {
   std::size_t created = 0;
   std::size_t mirrored = 0;
   bool complete = false;
+  std::size_t buffered = 0;  // how far the picture boxes' buffers are made ahead, in the control order
   bool placed = false;  // placed where it first appears, which waits for its first show
   std::unique_ptr<BackBuffer> backBuffer;  // the form's own surface, kept from paint to paint
 };

@@ -132,6 +132,12 @@ bool PictureCovers(const ui::PictureBox* box, const RECT& area) {
 
 }  // namespace
 
+void PrepareBoxBuffer(ControlWindow& cw) {
+  RECT client;
+  if (!cw.hwnd || !GetClientRect(cw.hwnd, &client) || IsRectEmpty(&client)) return;
+  if (BackBuffer* buffer = KeptBuffer(cw.backBuffer, client.right, client.bottom)) buffer->touchPages();
+}
+
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) {
   if (box) {
     if (ControlWindow* cw = FindControlWindow(s, *box)) cw->paintPending = false;

@@ -2,6 +2,8 @@
 // controls, and under Wine building them takes longer than a person waits for a click to answer.
 // They are built a few at a time on the anchor's timer, whose messages come after input and
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
+// Then the shown picture boxes get their off-screen buffers, so that the first show finds them
+// made and backed by the system.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -14,6 +16,20 @@ constexpr UINT kPrepareTickMillis = 1;
 constexpr DWORD kPrepareSliceMillis = 10;
 
 bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
+
+// One shown picture box's buffer a call; true once every one has its own.
+bool PrepareBufferStep(FormWindow& fw) {
+  const std::vector<ui::Control*> controls = fw.form->controls();
+  while (fw.buffered < controls.size()) {
+    const ui::Control& c = *controls[fw.buffered++];
+    if (c.kind() != ui::ControlKind::PictureBox || !c.visible()) continue;
+    auto found = fw.controls.find(&c);
+    if (found == fw.controls.end()) continue;
+    PrepareBoxBuffer(*found->second);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -33,7 +49,7 @@ void PrepareStep(HostState& s) {
     ui::Form& form = *s.preparing.front();
     FormWindow* fw = FindFormWindow(s, form);
     if (!fw) fw = &CreateFormWindow(s, form);
-    if (BuildControlWindowsStep(s, *fw)) s.preparing.erase(s.preparing.begin());
+    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) s.preparing.erase(s.preparing.begin());
     if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
   }
   KillTimer(s.anchor, kPrepareTimerId);

@@ -26,6 +26,16 @@ void StoreState(HWND hwnd, LPARAM lp) {
 
 HostState* StateOf(HWND hwnd) { return reinterpret_cast<HostState*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
 
+// A window without border, caption or scroll bars has nothing outside its client area to paint;
+// under Wine the default handling still fetches a window DC, a call into the system for each of the
+// dozens of child windows at every show.
+bool HasNonClientArea(HWND hwnd) {
+  RECT window;
+  RECT client;
+  if (!GetWindowRect(hwnd, &window) || !GetClientRect(hwnd, &client)) return true;
+  return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
 bool IsControlColor(UINT msg) {
   return msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN;
 }
@@ -42,6 +52,7 @@ bool SurfaceMessage(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box
     result = 1;  // the paint covers everything
     return true;
   }
+  if (msg == WM_NCPAINT && !HasNonClientArea(hwnd)) return true;
   if (msg == WM_COMMAND && lp != 0) {
     ControlCommand(s, reinterpret_cast<HWND>(lp), HIWORD(wp));
     return true;
@@ -190,11 +201,16 @@ void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc) {
   RegisterClassExA(&wc);
 }
 
-// A NoBorder strip only shows its black class background; it handles nothing itself.
+// A NoBorder's strips only show their black class background; they handle nothing themselves.
+LRESULT CALLBACK StripWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCPAINT && !HasNonClientArea(hwnd)) return 0;
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
 void RegisterStripClass(HINSTANCE instance) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpfnWndProc = StripWindowProc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
