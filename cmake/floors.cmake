@@ -23,6 +23,7 @@ set(ALM_FLOOR_RULES
   "platform/headless/=${ALM_FLOOR_PLATFORM} platform/headless/"
   # WinMain starts the application object: the Win32 entry sits above every floor.
   "platform/win32/main_win32.cpp=${ALM_FLOOR_QUICKFLIGHT} app/ platform/win32/"
+  "platform/win32/program_start=${ALM_FLOOR_QUICKFLIGHT} app/ platform/win32/"
   "platform/win32/=${ALM_FLOOR_PLATFORM} platform/win32/"
   "common/atomic_write=${ALM_FLOOR_COMMON_FILES}"
   "common/ini_files=${ALM_FLOOR_COMMON_FILES}"

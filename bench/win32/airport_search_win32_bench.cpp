@@ -8,7 +8,6 @@
 // Run from a program folder that holds Data\ALM_APT.bin (bench/win32/run.sh does this under Wine):
 //   airport_search_win32_bench.exe [program folder]
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "app/application.h"
 #include "bench/win32/win32_bench_timing.h"
+#include "platform/win32/program_start.h"
 #include "platform/win32/win32_platform.h"
 #include "quickflight/base/airport_keys.h"
 #include "quickflight/search/airport_search.h"
@@ -44,11 +44,7 @@ void Settle(alm::win32::Win32Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  INITCOMMONCONTROLSEX init{};
-  init.dwSize = sizeof(init);
-  init.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-  InitCommonControlsEx(&init);
-
+  alm::win32::StartCommonControls();
   alm::win32::Win32Platform platform;
   alm::app::Application app(platform);
   const std::string folder = argc > 1 ? argv[1] : platform.programFolder();

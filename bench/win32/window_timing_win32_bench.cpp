@@ -12,7 +12,6 @@
 // empty_window_win32_bench.exe (bench/win32/run.sh window_timing does this under Wine):
 //   window_timing_win32_bench.exe [runs]
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +21,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/main.h"
 #include "bench/win32/win32_bench_timing.h"
+#include "platform/win32/program_start.h"
 #include "platform/win32/win32_guard.h"
 #include "platform/win32/win32_platform.h"
 #include "quickflight/window/quick_flight_window.h"
@@ -54,13 +53,6 @@ constexpr int kEmptyHeight = 480;
 constexpr double kStartupGoal = 1.3;
 constexpr double kClickGoalMillis = 100;
 constexpr double kClickGoalRatio = 3;
-
-void StartCommonControls() {
-  INITCOMMONCONTROLSEX init{};
-  init.dwSize = sizeof(init);
-  init.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-  InitCommonControlsEx(&init);
-}
 
 void Dispatch(MSG& message) {
   TranslateMessage(&message);
@@ -289,17 +281,12 @@ void TimeEmptyWindow(const Stopwatch& watch, ClickTimes& times) {
   }
 }
 
+// The program started as WinMain starts it, in this process.
 int ClickRun() {
-  StartCommonControls();
+  alm::win32::StartCommonControls();
   alm::win32::Win32Platform platform;
   alm::app::Application app(platform);
-  bool started = false;
-  alm::win32::Guarded(0, [&] {
-    alm::app::Main(app);
-    started = true;
-    return LRESULT{0};
-  });
-  if (!started) return 1;
+  if (!alm::win32::StartProgram(app)) return 1;
   const Stopwatch watch;
   ClickTimes times;
   bool timed = false;

@@ -1,21 +1,13 @@
 // WinMain: common controls, the platform and the application, start-up through alm::app::Main,
 // then the program's message loop until WM_QUIT (the program normally ends through endProgram).
 #include <windows.h>
-#include <commctrl.h>
 
 #include "app/application.h"
-#include "app/main.h"
+#include "platform/win32/program_start.h"
 #include "platform/win32/win32_guard.h"
 #include "platform/win32/win32_platform.h"
 
 namespace {
-
-void InitCommonControls6() {
-  INITCOMMONCONTROLSEX init{};
-  init.dwSize = sizeof(init);
-  init.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-  InitCommonControlsEx(&init);
-}
 
 // The outermost loop is the one place where no handler is running, so forms unloaded by handlers
 // are discarded here and only here (nested loops would discard a form whose handler still runs).
@@ -36,17 +28,10 @@ int RunMessageLoop(alm::ui::UiContext& ui) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  InitCommonControls6();
+  alm::win32::StartCommonControls();
   alm::win32::Win32Platform platform;
   alm::app::Application app(platform);
-  bool started = false;
-  alm::win32::Guarded(0, [&] {
-    alm::app::Main(app);
-    started = true;
-    return LRESULT{0};
-  });
-  // A start-up that failed half-way leaves no window to live on; the message has been shown.
-  if (!started) return 1;
+  if (!alm::win32::StartProgram(app)) return 1;
   const int code = RunMessageLoop(app.ui());
   platform.win32Host().destroyAll();
   return code;
