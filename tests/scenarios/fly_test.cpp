@@ -173,7 +173,7 @@ TEST_F(FlyScenarioTest, AMissingAircraftIsChosenInTheChooser) {
   select(0);
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& chooser = static_cast<Form2&>(f);
-    EXPECT_EQ(app().chooser.listMode, "Aircraft-Req");
+    EXPECT_EQ(app().chooser.listMode, ListMode::RequiredAircraft);
     platform().click(chooser.List1, 0);
     platform().click(chooser.ok2PIC);
   });

@@ -39,7 +39,7 @@ TEST_F(ListChooser, ListsTheFlightFilesSortedWithoutRegardToCase) {
     platform().click(c.cancel2PIC);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"A.flt", "b.FLT", "c.flt"}));
-  EXPECT_EQ(app().chooser.listMode, "Flight");
+  EXPECT_EQ(app().chooser.listMode, ListMode::Flight);
 }
 
 TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
@@ -89,7 +89,7 @@ TEST_F(ListChooser, WeatherGoesIntoTheWeatherLabel) {
   });
   platform().click(main().selwxPIC);
   EXPECT_EQ(main().wxnameLABEL.caption(), "weather.WX");
-  EXPECT_EQ(app().chooser.listMode, "Weather");
+  EXPECT_EQ(app().chooser.listMode, ListMode::Weather);
 }
 
 TEST_F(ListChooser, CancelInAircraftReqKeepsTheRequiredAircraft) {
@@ -100,7 +100,7 @@ TEST_F(ListChooser, CancelInAircraftReqKeepsTheRequiredAircraft) {
     EXPECT_EQ(c.List1.items(), app().aircraft.aircraftTitles);
     platform().click(c.cancel2PIC);
   });
-  platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
+  platform().runEvent([this] { OpenChooserForAircraft(app(), ListMode::RequiredAircraft); });
   EXPECT_FALSE(app().chooser.chooserAccepted);
   EXPECT_EQ(app().chooser.requiredAircraft, "Old Choice");
 }
@@ -115,7 +115,7 @@ TEST_F(ListChooser, AnEmptyAircraftLineKeepsTheChooserOpen) {
     platform().click(c.List1, 1);
     platform().click(c.ok2PIC);
   });
-  platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
+  platform().runEvent([this] { OpenChooserForAircraft(app(), ListMode::RequiredAircraft); });
   EXPECT_EQ(app().chooser.requiredAircraft, app().aircraft.aircraftTitles[0]);
   EXPECT_EQ(app().mainWindow.flyMode, 0);
   EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
