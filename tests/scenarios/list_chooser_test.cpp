@@ -42,6 +42,27 @@ TEST_F(ListChooser, ListsTheFlightFilesSortedWithoutRegardToCase) {
   EXPECT_EQ(app().chooser.listMode, ListMode::Flight);
 }
 
+// The chooser keeps no lines of an earlier opening: each opening lists what its mode finds then,
+// also after the folder changed while the chooser was hidden.
+TEST_F(ListChooser, EachOpeningListsWhatItsModeFindsThen) {
+  std::vector<std::string> weather;
+  std::vector<std::string> flightsAgain;
+  selectFlight([&](Form2& c) { platform().click(c.cancel2PIC); });
+  put("C:\\FS2000\\Pilots\\ab.flt", "x");
+  platform().onModal("Form2", [&](ui::Form& f) {
+    weather = static_cast<Form2&>(f).List1.items();
+    platform().click(static_cast<Form2&>(f).cancel2PIC);
+  });
+  platform().click(main().selwxPIC);
+  selectFlight([&](Form2& c) {
+    flightsAgain = c.List1.items();
+    platform().click(c.cancel2PIC);
+  });
+  EXPECT_EQ(weather, std::vector<std::string>{"weather.WX"});
+  EXPECT_EQ(flightsAgain, (std::vector<std::string>{"A.flt", "ab.flt", "b.FLT", "c.flt"}));
+  EXPECT_EQ(app().chooser.lines, flightsAgain);
+}
+
 TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
   selectFlight([&](Form2& c) {
     platform().click(c.ok2PIC);
