@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gfx/canvas.h"
+#include "gfx/picture_decode.h"
 #include "gfx/text.h"
 #include "ui/form.h"
 #include "ui/ui_context.h"
@@ -84,15 +85,23 @@ double PictureBox::mouseUnitsPerPixelY() const {
 
 void PictureBox::setWidth(double v) {
   Control::setWidth(v);
-  resizeImage();
+  followSize();
 }
 
 void PictureBox::setHeight(double v) {
   Control::setHeight(v);
+  followSize();
+}
+
+// A held picture stays held while the box keeps its size; otherwise it is drawn at the size it
+// came at, and that drawing resized, as an at once decoded picture would have been.
+void PictureBox::followSize() {
+  if (held_ && held_->width == std::max(pixelWidth(), 0) && held_->height == std::max(pixelHeight(), 0)) return;
   resizeImage();
 }
 
 void PictureBox::resizeImage() {
+  decodeHeldPicture();
   const int w = std::max(pixelWidth(), 0);
   const int h = std::max(pixelHeight(), 0);
   if (w == image_.width() && h == image_.height()) return;
@@ -109,20 +118,58 @@ gfx::Bitmap& PictureBox::mutableImage() {
 
 void PictureBox::setPicture(const gfx::Bitmap& picture) { setPicture(std::make_shared<const gfx::Bitmap>(picture)); }
 
+void PictureBox::setPicture(gfx::Bitmap&& picture) {
+  setPicture(std::make_shared<const gfx::Bitmap>(std::move(picture)));
+}
+
 void PictureBox::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
+  held_.reset();
   picture_ = std::move(picture);
   cls();
 }
 
+void PictureBox::setPictureToDecode(std::vector<std::uint8_t> bytes) {
+  held_ = HeldPicture{std::move(bytes), backColor(), std::max(pixelWidth(), 0), std::max(pixelHeight(), 0)};
+  currentX_ = scaleLeft_;
+  currentY_ = scaleTop_;
+  notify(Change::Picture);
+}
+
+void PictureBox::decodeNow() const {
+  const HeldPicture held = std::move(*held_);
+  held_.reset();
+  std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(held.bytes);
+  // Only bytes that surely decode are held; should they not, the box keeps what it had before.
+  if (!decoded) return;
+  picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
+  drawPicture(held.backColor, held.width, held.height);
+}
+
 void PictureBox::pictureFromImage() {
+  decodeHeldPicture();
   picture_ = std::make_shared<const gfx::Bitmap>(image_);
   notify(Change::Picture);
 }
 
-void PictureBox::cls() {
-  resizeImage();
-  image_.fill(gfx::ToPixel(backColor()));
+// The box's bitmap: the back colour, the picture over it.
+void PictureBox::drawPicture(gfx::Color backColor, int w, int h) const {
+  if (w != image_.width() || h != image_.height()) {
+    image_ = gfx::Bitmap(w, h, gfx::ToPixel(backColor));
+  } else {
+    image_.fill(gfx::ToPixel(backColor));
+  }
   if (picture_) gfx::Blit(*picture_, image_, 0, 0);
+}
+
+// A held picture stays held: decoding it later gives what clearing now would.
+void PictureBox::cls() {
+  const int w = std::max(pixelWidth(), 0);
+  const int h = std::max(pixelHeight(), 0);
+  if (held_) {
+    *held_ = HeldPicture{std::move(held_->bytes), backColor(), w, h};
+  } else {
+    drawPicture(backColor(), w, h);
+  }
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
   notify(Change::Picture);

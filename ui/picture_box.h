@@ -1,8 +1,11 @@
 // A picture box: a container with a persistent bitmap, its own coordinate scale and drawing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/bitmap.h"
 #include "ui/control.h"
@@ -40,13 +43,24 @@ class PictureBox : public Control {
   void setBorder(bool b) { border_ = b; }
 
   // The persistent bitmap, the size of the box in pixels. Loading a picture replaces everything drawn.
-  const gfx::Bitmap& image() const { return image_; }
+  const gfx::Bitmap& image() const {
+    decodeHeldPicture();
+    return image_;
+  }
   gfx::Bitmap& mutableImage();
   void setPicture(const gfx::Bitmap& picture);
+  void setPicture(gfx::Bitmap&& picture);
   // The same, sharing a picture that other boxes hold too instead of copying it.
   void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
+  // The same for a picture file's bytes that gfx::PictureSurelyDecodes: they are decoded when the
+  // box's pixels or picture are first asked for, so that a window loaded long before it is shown
+  // costs only the read. What the box then holds is what setPicture would have given.
+  void setPictureToDecode(std::vector<std::uint8_t> bytes);
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
-  const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
+  const std::shared_ptr<const gfx::Bitmap>& picture() const {
+    decodeHeldPicture();
+    return picture_;
+  }
   // Makes what is drawn the box's picture.
   void pictureFromImage();
 
@@ -76,6 +90,20 @@ class PictureBox : public Control {
                       int dstY);
 
  private:
+  // A picture's bytes waiting to be decoded, with the back colour and pixel size the box had when
+  // they came (or was last cleared).
+  struct HeldPicture {
+    std::vector<std::uint8_t> bytes;
+    gfx::Color backColor;
+    int width = 0;
+    int height = 0;
+  };
+  void decodeHeldPicture() const {
+    if (held_) decodeNow();
+  }
+  void decodeNow() const;
+  void drawPicture(gfx::Color backColor, int width, int height) const;
+  void followSize();
   void resizeImage();
   double drawingPixelsPerUnitX() const;
   double drawingPixelsPerUnitY() const;
@@ -89,8 +117,10 @@ class PictureBox : public Control {
   double scaleLeft_ = 0;
   double scaleTop_ = 0;
   bool border_ = false;
-  gfx::Bitmap image_;
-  std::shared_ptr<const gfx::Bitmap> picture_;
+  // Decoding a held picture changes what a reader of the box sees only in when it happens.
+  mutable std::optional<HeldPicture> held_;
+  mutable gfx::Bitmap image_;
+  mutable std::shared_ptr<const gfx::Bitmap> picture_;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
   gfx::Color fillColor_ = gfx::kBlack;
