@@ -251,6 +251,13 @@ std::optional<Bitmap> DecodeBmpRows(std::span<const std::uint8_t> bytes, const B
   for (int y = 0; y < height; ++y) {
     const auto row = bytes.subspan(h.pixelOffset + static_cast<std::size_t>(stride) * y, lastRow);
     const int targetY = h.height < 0 ? y : height - 1 - y;
+    if (h.bitCount == 24) {
+      // The program's own pictures: a straight copy of each row, without a branch per pixel.
+      Pixel* out = bitmap.pixels().data() + static_cast<std::size_t>(targetY) * static_cast<std::size_t>(width);
+      const std::uint8_t* in = row.data();
+      for (int x = 0; x < width; ++x, in += 3) out[x] = Pixel{in[2], in[1], in[0], kOpaque};
+      continue;
+    }
     for (int x = 0; x < width; ++x) bitmap.set(x, targetY, decoder.at(row, x));
   }
   if (h.masks.a.present()) OpaqueIfAllTransparent(bitmap);

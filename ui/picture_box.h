@@ -59,6 +59,7 @@ class PictureBox : public Control {
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
   const std::shared_ptr<const gfx::Bitmap>& picture() const {
     decodeHeldPicture();
+    if (pictureBytes_) decodePictureAgain();
     return picture_;
   }
   // Makes what is drawn the box's picture.
@@ -90,18 +91,22 @@ class PictureBox : public Control {
                       int dstY);
 
  private:
-  // A picture's bytes waiting to be decoded, with the back colour and pixel size the box had when
-  // they came (or was last cleared).
-  struct HeldPicture {
-    std::vector<std::uint8_t> bytes;
+  // What the bitmap is to be once it is first needed: the back colour at the box's pixel size as
+  // it was when the picture came (or the box was last cleared), with the picture decoded from the
+  // bytes over it; without bytes, a box nobody has drawn on or given a picture: the colour alone.
+  struct PendingImage {
+    std::optional<std::vector<std::uint8_t>> bytes;
     gfx::Color backColor;
     int width = 0;
     int height = 0;
   };
   void decodeHeldPicture() const {
-    if (held_) decodeNow();
+    if (pending_) makePendingImage();
   }
-  void decodeNow() const;
+  void makePendingImage() const;
+  void decodePictureAgain() const;
+  bool hasPicture() const { return picture_ || pictureBytes_; }
+  void fillImage(gfx::Color backColor, int width, int height) const;
   void drawPicture(gfx::Color backColor, int width, int height) const;
   void followSize();
   void resizeImage();
@@ -117,10 +122,13 @@ class PictureBox : public Control {
   double scaleLeft_ = 0;
   double scaleTop_ = 0;
   bool border_ = false;
-  // Decoding a held picture changes what a reader of the box sees only in when it happens.
-  mutable std::optional<HeldPicture> held_;
+  // Making the pending image changes nothing a reader of the box sees but when the work is done.
+  mutable std::optional<PendingImage> pending_;
   mutable gfx::Bitmap image_;
   mutable std::shared_ptr<const gfx::Bitmap> picture_;
+  // A picture that filled the whole box was decoded straight into the bitmap; its bytes stay, and
+  // are decoded again only should the picture itself be asked for (a clear after drawing).
+  mutable std::optional<std::vector<std::uint8_t>> pictureBytes_;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
   gfx::Color fillColor_ = gfx::kBlack;
