@@ -13,9 +13,16 @@ std::optional<gfx::Bitmap> LoadPictureFile(platform::Platform& platform, const s
 }
 
 bool LoadPictureIntoBox(platform::Platform& platform, ui::PictureBox& box, const std::string& path) {
-  auto picture = LoadPictureFile(platform, path);
+  auto bytes = platform.readFile(path);
+  if (!bytes) return false;
+  // Most windows load long before they are shown, some never are: their pictures wait as bytes.
+  if (gfx::PictureSurelyDecodes(*bytes)) {
+    box.setPictureToDecode(std::move(*bytes));
+    return true;
+  }
+  auto picture = gfx::DecodePicture(*bytes);
   if (!picture) return false;
-  box.setPicture(*picture);
+  box.setPicture(std::move(*picture));
   return true;
 }
 

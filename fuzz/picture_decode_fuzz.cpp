@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the picture decoders, whatever size the bytes claim: the decoders' own
 // bounds must keep every run within the fuzzer's memory limit (run with -rss_limit_mb=512). Whatever
-// decodes must survive being written as a BMP and read back, and being stretched.
+// decodes must survive being written as a BMP and read back, and being stretched; bytes said to
+// decode surely, whose decoding may be put off, must decode.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,7 @@ void Recheck(const alm::gfx::Bitmap& picture) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const std::optional<alm::gfx::Bitmap> picture = alm::gfx::DecodePicture(bytes);
+  if (alm::gfx::PictureSurelyDecodes(bytes)) Require(picture.has_value());
   if (picture) Recheck(*picture);
   return 0;
 }

@@ -228,19 +228,36 @@ void OpaqueIfAllTransparent(Bitmap& bitmap) {
   }
 }
 
+std::uint64_t RowStride(const BmpHeader& h) { return (static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32 * 4; }
+std::uint64_t RowBytes(const BmpHeader& h) { return (static_cast<std::uint64_t>(h.width) * h.bitCount + 7) / 8; }
+
+// The last row's padding is often left off; the pixels themselves must all be there.
+bool RowsPresent(std::span<const std::uint8_t> bytes, const BmpHeader& h) {
+  const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -h.height : h.height);
+  return RowStride(h) * (rows - 1) + RowBytes(h) <= bytes.size() - h.pixelOffset;
+}
+
+bool RunLengthCoded(const BmpHeader& h) { return h.compression == kBiRle4 || h.compression == kBiRle8; }
+
 std::optional<Bitmap> DecodeBmpRows(std::span<const std::uint8_t> bytes, const BmpHeader& h) {
   const auto width = static_cast<int>(h.width);
   const auto height = static_cast<int>(h.height < 0 ? -h.height : h.height);
-  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * h.bitCount + 31) / 32 * 4;
-  const std::uint64_t lastRow = (static_cast<std::uint64_t>(width) * h.bitCount + 7) / 8;
-  // The last row's padding is often left off; the pixels themselves must all be there.
-  if (stride * (height - 1) + lastRow > bytes.size() - h.pixelOffset) return std::nullopt;
+  const std::uint64_t stride = RowStride(h);
+  const std::uint64_t lastRow = RowBytes(h);
+  if (!RowsPresent(bytes, h)) return std::nullopt;
   const Palette palette = ReadPalette(bytes, h);
   const RowDecoder decoder{h, palette};
   Bitmap bitmap(width, height);
   for (int y = 0; y < height; ++y) {
     const auto row = bytes.subspan(h.pixelOffset + static_cast<std::size_t>(stride) * y, lastRow);
     const int targetY = h.height < 0 ? y : height - 1 - y;
+    if (h.bitCount == 24) {
+      // The program's own pictures: a straight copy of each row, without a branch per pixel.
+      Pixel* out = bitmap.pixels().data() + static_cast<std::size_t>(targetY) * static_cast<std::size_t>(width);
+      const std::uint8_t* in = row.data();
+      for (int x = 0; x < width; ++x, in += 3) out[x] = Pixel{in[2], in[1], in[0], kOpaque};
+      continue;
+    }
     for (int x = 0; x < width; ++x) bitmap.set(x, targetY, decoder.at(row, x));
   }
   if (h.masks.a.present()) OpaqueIfAllTransparent(bitmap);
@@ -348,8 +365,16 @@ std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes) {
   if (!StartsWith(bytes, "BM")) return std::nullopt;
   const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
   if (!header) return std::nullopt;
-  if (header->compression == kBiRle4 || header->compression == kBiRle8) return DecodeBmpRle(bytes, *header);
+  if (RunLengthCoded(*header)) return DecodeBmpRle(bytes, *header);
   return DecodeBmpRows(bytes, *header);
+}
+
+// Rows of plain or masked pixels decode whenever the header is sound and they are all there; only
+// run-length data can turn out damaged half-way.
+bool BmpSurelyDecodes(std::span<const std::uint8_t> bytes) {
+  if (!StartsWith(bytes, "BM")) return false;
+  const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
+  return header && !RunLengthCoded(*header) && RowsPresent(bytes, *header);
 }
 
 }  // namespace alm::gfx

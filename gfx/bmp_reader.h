@@ -11,5 +11,8 @@
 namespace alm::gfx {
 
 std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes);
+// True when DecodeBmp is certain to give a picture, as its header and length alone tell; false
+// also for a file that may decode (run-length data is only known good once decoded).
+bool BmpSurelyDecodes(std::span<const std::uint8_t> bytes);
 
 }  // namespace alm::gfx

@@ -12,4 +12,6 @@ std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes) {
   return std::nullopt;
 }
 
+bool PictureSurelyDecodes(std::span<const std::uint8_t> bytes) { return BmpSurelyDecodes(bytes); }
+
 }  // namespace alm::gfx

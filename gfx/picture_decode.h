@@ -14,5 +14,8 @@ namespace alm::gfx {
 // Recognises the format by its signature (BMP "BM", GIF "GIF87a"/"GIF89a"); anything else, and a
 // picture larger than kMaxPixels or than its file can hold, gives no picture.
 std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes);
+// True when DecodePicture is certain to give a picture without decoding it (a BMP of plain rows,
+// checked by its header and length); a picture may then be decoded only once it is needed.
+bool PictureSurelyDecodes(std::span<const std::uint8_t> bytes);
 
 }  // namespace alm::gfx

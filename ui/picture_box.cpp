@@ -1,8 +1,10 @@
 #include "ui/picture_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/canvas.h"
+#include "gfx/picture_decode.h"
 #include "gfx/text.h"
 #include "ui/form.h"
 #include "ui/ui_context.h"
@@ -84,15 +86,37 @@ double PictureBox::mouseUnitsPerPixelY() const {
 
 void PictureBox::setWidth(double v) {
   Control::setWidth(v);
-  resizeImage();
+  followSize();
 }
 
 void PictureBox::setHeight(double v) {
   Control::setHeight(v);
+  followSize();
+}
+
+// A pending image stays pending while the box keeps its size, and a plain colour while the colour
+// stays; otherwise it is made at the size it was pending at, and resized as any bitmap is.
+void PictureBox::followSize() {
+  const int w = std::max(pixelWidth(), 0);
+  const int h = std::max(pixelHeight(), 0);
+  if (pending_) {
+    if (pending_->width == w && pending_->height == h) return;
+    if (!pending_->bytes && pending_->backColor == backColor()) {
+      pending_->width = w;
+      pending_->height = h;
+      return;
+    }
+  } else if (image_.empty()) {
+    // Resizing an empty bitmap gives the back colour alone: most boxes are sized long before they
+    // are shown, and many are covered by a picture before anyone looks.
+    pending_ = PendingImage{std::nullopt, backColor(), w, h};
+    return;
+  }
   resizeImage();
 }
 
 void PictureBox::resizeImage() {
+  decodeHeldPicture();
   const int w = std::max(pixelWidth(), 0);
   const int h = std::max(pixelHeight(), 0);
   if (w == image_.width() && h == image_.height()) return;
@@ -109,20 +133,93 @@ gfx::Bitmap& PictureBox::mutableImage() {
 
 void PictureBox::setPicture(const gfx::Bitmap& picture) { setPicture(std::make_shared<const gfx::Bitmap>(picture)); }
 
+void PictureBox::setPicture(gfx::Bitmap&& picture) {
+  setPicture(std::make_shared<const gfx::Bitmap>(std::move(picture)));
+}
+
 void PictureBox::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
+  pending_.reset();
+  pictureBytes_.reset();
   picture_ = std::move(picture);
   cls();
 }
 
+void PictureBox::setPictureToDecode(std::vector<std::uint8_t> bytes) {
+  pending_ = PendingImage{std::move(bytes), backColor(), std::max(pixelWidth(), 0), std::max(pixelHeight(), 0)};
+  pictureBytes_.reset();
+  currentX_ = scaleLeft_;
+  currentY_ = scaleTop_;
+  notify(Change::Picture);
+}
+
+void PictureBox::makePendingImage() const {
+  PendingImage pending = std::move(*pending_);
+  pending_.reset();
+  if (!pending.bytes) {
+    fillImage(pending.backColor, pending.width, pending.height);
+    return;
+  }
+  std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(*pending.bytes);
+  // Only bytes that surely decode are held; should they not, the box keeps the picture it had.
+  if (!decoded) {
+    drawPicture(pending.backColor, pending.width, pending.height);
+    return;
+  }
+  // An opaque picture of the box's own size covers all of it: it is the bitmap, without a copy.
+  const bool covers = decoded->width() == pending.width && decoded->height() == pending.height &&
+                      std::all_of(decoded->pixels().begin(), decoded->pixels().end(),
+                                  [](const gfx::Pixel& p) { return p.a == 255; });
+  if (covers) {
+    image_ = std::move(*decoded);
+    picture_.reset();
+    pictureBytes_ = std::move(pending.bytes);
+    return;
+  }
+  pictureBytes_.reset();
+  picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
+  drawPicture(pending.backColor, pending.width, pending.height);
+}
+
+void PictureBox::decodePictureAgain() const {
+  std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(*pictureBytes_);
+  pictureBytes_.reset();
+  if (decoded) picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
+}
+
 void PictureBox::pictureFromImage() {
+  decodeHeldPicture();
+  pictureBytes_.reset();
   picture_ = std::make_shared<const gfx::Bitmap>(image_);
   notify(Change::Picture);
 }
 
-void PictureBox::cls() {
-  resizeImage();
-  image_.fill(gfx::ToPixel(backColor()));
+void PictureBox::fillImage(gfx::Color backColor, int w, int h) const {
+  if (w != image_.width() || h != image_.height()) {
+    image_ = gfx::Bitmap(w, h, gfx::ToPixel(backColor));
+  } else {
+    image_.fill(gfx::ToPixel(backColor));
+  }
+}
+
+// The box's bitmap: the back colour, the picture over it.
+void PictureBox::drawPicture(gfx::Color backColor, int w, int h) const {
+  if (pictureBytes_) decodePictureAgain();
+  fillImage(backColor, w, h);
   if (picture_) gfx::Blit(*picture_, image_, 0, 0);
+}
+
+// A pending image stays pending: making it later gives what clearing now would.
+void PictureBox::cls() {
+  const int w = std::max(pixelWidth(), 0);
+  const int h = std::max(pixelHeight(), 0);
+  if (pending_ && pending_->bytes) {
+    *pending_ = PendingImage{std::move(pending_->bytes), backColor(), w, h};
+  } else if (!hasPicture()) {
+    pending_ = PendingImage{std::nullopt, backColor(), w, h};
+  } else {
+    pending_.reset();
+    drawPicture(backColor(), w, h);
+  }
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
   notify(Change::Picture);

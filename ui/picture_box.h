@@ -1,8 +1,11 @@
 // A picture box: a container with a persistent bitmap, its own coordinate scale and drawing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/bitmap.h"
 #include "ui/control.h"
@@ -40,13 +43,25 @@ class PictureBox : public Control {
   void setBorder(bool b) { border_ = b; }
 
   // The persistent bitmap, the size of the box in pixels. Loading a picture replaces everything drawn.
-  const gfx::Bitmap& image() const { return image_; }
+  const gfx::Bitmap& image() const {
+    decodeHeldPicture();
+    return image_;
+  }
   gfx::Bitmap& mutableImage();
   void setPicture(const gfx::Bitmap& picture);
+  void setPicture(gfx::Bitmap&& picture);
   // The same, sharing a picture that other boxes hold too instead of copying it.
   void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
+  // The same for a picture file's bytes that gfx::PictureSurelyDecodes: they are decoded when the
+  // box's pixels or picture are first asked for, so that a window loaded long before it is shown
+  // costs only the read. What the box then holds is what setPicture would have given.
+  void setPictureToDecode(std::vector<std::uint8_t> bytes);
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
-  const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
+  const std::shared_ptr<const gfx::Bitmap>& picture() const {
+    decodeHeldPicture();
+    if (pictureBytes_) decodePictureAgain();
+    return picture_;
+  }
   // Makes what is drawn the box's picture.
   void pictureFromImage();
 
@@ -76,6 +91,24 @@ class PictureBox : public Control {
                       int dstY);
 
  private:
+  // What the bitmap is to be once it is first needed: the back colour at the box's pixel size as
+  // it was when the picture came (or the box was last cleared), with the picture decoded from the
+  // bytes over it; without bytes, a box nobody has drawn on or given a picture: the colour alone.
+  struct PendingImage {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    gfx::Color backColor;
+    int width = 0;
+    int height = 0;
+  };
+  void decodeHeldPicture() const {
+    if (pending_) makePendingImage();
+  }
+  void makePendingImage() const;
+  void decodePictureAgain() const;
+  bool hasPicture() const { return picture_ || pictureBytes_; }
+  void fillImage(gfx::Color backColor, int width, int height) const;
+  void drawPicture(gfx::Color backColor, int width, int height) const;
+  void followSize();
   void resizeImage();
   double drawingPixelsPerUnitX() const;
   double drawingPixelsPerUnitY() const;
@@ -89,8 +122,13 @@ class PictureBox : public Control {
   double scaleLeft_ = 0;
   double scaleTop_ = 0;
   bool border_ = false;
-  gfx::Bitmap image_;
-  std::shared_ptr<const gfx::Bitmap> picture_;
+  // Making the pending image changes nothing a reader of the box sees but when the work is done.
+  mutable std::optional<PendingImage> pending_;
+  mutable gfx::Bitmap image_;
+  mutable std::shared_ptr<const gfx::Bitmap> picture_;
+  // A picture that filled the whole box was decoded straight into the bitmap; its bytes stay, and
+  // are decoded again only should the picture itself be asked for (a clear after drawing).
+  mutable std::optional<std::vector<std::uint8_t>> pictureBytes_;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
   gfx::Color fillColor_ = gfx::kBlack;

@@ -200,6 +200,13 @@ TEST_P(BmpDecodeTest, DecodesThePixels) {
   EXPECT_EQ(*decoded, Picture(c.width, c.height, c.expected));
 }
 
+// Only run-length data has to be decoded to be known good.
+TEST_P(BmpDecodeTest, PlainRowsAreKnownToDecodeFromTheHeader) {
+  const BmpCase& c = GetParam();
+  const bool rle = c.spec.compression == 1 || c.spec.compression == 2;
+  EXPECT_EQ(PictureSurelyDecodes(MakeBmp(c.spec)), !rle);
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, BmpDecodeTest, testing::ValuesIn(BmpCases()),
                          [](const auto& info) { return info.param.name; });
 
@@ -545,6 +552,9 @@ TEST(DecodePicture, PicksTheFormatBySignature) {
   EXPECT_FALSE(DecodePicture(Bytes{}).has_value());
   EXPECT_FALSE(DecodeGif(EncodeBmp24(Pattern(2, 2))).has_value());
   EXPECT_FALSE(DecodeBmp(kLibraryGif).has_value());
+  EXPECT_TRUE(PictureSurelyDecodes(EncodeBmp24(Pattern(2, 2))));
+  EXPECT_FALSE(PictureSurelyDecodes(kLibraryGif)) << "a GIF is known good only once decoded";
+  EXPECT_FALSE(PictureSurelyDecodes(Bytes{}));
 }
 
 // ---- Damaged files --------------------------------------------------------------------------
@@ -579,6 +589,7 @@ TEST_P(TruncationTest, EveryShorterPrefixIsRefused) {
   for (std::size_t n = 0; n + c.tolerated < c.file.size(); ++n) {
     const Bytes prefix(c.file.begin(), c.file.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_FALSE(DecodePicture(prefix).has_value()) << "prefix of " << n << " bytes";
+    EXPECT_FALSE(PictureSurelyDecodes(prefix)) << "prefix of " << n << " bytes";
   }
 }
 
@@ -603,6 +614,7 @@ TEST_P(CorruptBmpTest, IsRefused) {
   ASSERT_TRUE(DecodeBmp(MakeBmp(spec)).has_value());
   GetParam().damage(spec);
   EXPECT_FALSE(DecodeBmp(MakeBmp(spec)).has_value());
+  EXPECT_FALSE(PictureSurelyDecodes(MakeBmp(spec)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -679,6 +691,7 @@ TEST(CorruptBmp, PixelOffsetOutsideTheDataIsRefused) {
     Bytes file = MakeBmp(kGood24);
     PatchPixelOffset(file, offset);
     EXPECT_FALSE(DecodeBmp(file).has_value()) << offset;
+    EXPECT_FALSE(PictureSurelyDecodes(file)) << offset;
   }
 }
 
