@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
+#include "common/message_window_buttons.h"
 #include "common/picture_files.h"
 #include "common/program_context.h"
 #include "common/screen_scaling.h"
@@ -42,7 +42,8 @@ Form6::Form6(ProgramContext& program)
       Label1(add<ui::Label>("Label1", &Msg_BG)),
       MsgCancelPIC(add<ui::PictureBox>("MsgCancelPIC", &Msg_BG)),
       MsgOKPIC(add<ui::PictureBox>("MsgOKPIC", &Msg_BG)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form6Buttons) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Aerolume 2000");
@@ -58,7 +59,7 @@ Form6::Form6(ProgramContext& program)
 
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  auto& family = program_.buttons.form6Buttons;
+  auto& family = buttons_;
   Msg_BG.onMouseMove = [this, &family](ui::MouseEvent&) {
     ApplyBackgroundRule(family);
     paint();
@@ -80,8 +81,8 @@ Form6::Form6(ProgramContext& program)
 
 void Form6::onLoadWindow() {
   ScaleFormToScreen(program_, *this);
-  InitButton(program_, program_.buttons.form6Buttons, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
-  InitButton(program_, program_.buttons.form6Buttons, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
+  InitButton(program_, buttons_, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
+  InitButton(program_, buttons_, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
 }
 
 void Form6::onActivateWindow() {
@@ -95,7 +96,7 @@ void Form6::onActivateWindow() {
   Msg_BG.refresh();
 }
 
-void Form6::paint() { PaintButtons(program_, program_.buttons.form6Buttons, *this); }
+void Form6::paint() { PaintButtons(program_, buttons_, *this); }
 
 // Enter presses OK, also while the Cancel button has the focus.
 void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
@@ -103,13 +104,13 @@ void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
 }
 
 void Form6::clickCancel() {
-  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgCancel])) return;
+  if (!ApplyClickRule(program_, buttons_[b::MsgCancel])) return;
   program_.messages.messageAnswer = 0;
   hide();
 }
 
 void Form6::clickOk() {
-  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgOK])) return;
+  if (!ApplyClickRule(program_, buttons_[b::MsgOK])) return;
   if (program_.messages.messageKind == kMessageFolderQuestion) {
     answerFolderQuestion();
   } else {
@@ -122,7 +123,7 @@ void Form6::clickOk() {
 void Form6::answerFolderQuestion() {
   program_.messages.messageAnswer = 0;
   if (!program_.answerFolderQuestion()) return;
-  SetButtonState(program_.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
+  SetButtonState(buttons_[b::MsgOK], kButtonEnabled);
   paint();
   program_.messages.messageAnswer = 1;
 }
@@ -132,9 +133,9 @@ short ShowMessage(ProgramContext& program, short kind, short number) {
   window.Label1.setFontSize(kTextFont.size * program.scaling.scaleFactor);
   if (auto entry = FindMessage(kind, number)) {
     program.messages.messageKind = (kind == kMessageQuestion && number == kMessageSimulatorFolder) ? kMessageFolderQuestion : kind;
-    SetButtonState(program.buttons.form6Buttons[b::MsgCancel], kButtonEnabled);
-    SetButtonState(program.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
-    PaintButtons(program, program.buttons.form6Buttons, window);
+    SetButtonState(program.form6Buttons[b::MsgCancel], kButtonEnabled);
+    SetButtonState(program.form6Buttons[b::MsgOK], kButtonEnabled);
+    PaintButtons(program, program.form6Buttons, window);
     window.Label1.setFontSize(entry->fontFactor * program.scaling.scaleFactor);
     window.Label1.setCaption(MessageText(program, number));
   }

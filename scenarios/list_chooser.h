@@ -5,6 +5,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -33,6 +37,7 @@ class Form2 : public ui::Form {
   void paint();
 
   ScenariosContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 // Clears the list, fills it as the mode asks, sets the mode and shows the chooser modally.

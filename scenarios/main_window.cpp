@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "scenarios/fly_procedures.h"
 #include "scenarios/list_chooser.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_editor.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_preview.h"
 #include "scenarios/scenarios_context.h"
@@ -23,7 +24,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace b = common::form1_buttons;
+namespace b = scenarios::form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -104,7 +105,8 @@ Form1::Form1(ScenariosContext& program)
       cancel1PIC(add<ui::PictureBox>("cancel1PIC", &alm1BG)),
       help1PIC(add<ui::PictureBox>("help1PIC", &alm1BG)),
       flyPIC(add<ui::PictureBox>("flyPIC", &alm1BG)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form1Buttons) {
   ui::PlaceControls(*this, kLayout);
   setWidth(kWidth);
   setHeight(kHeight);
@@ -142,11 +144,11 @@ void Form1::onLoadWindow() {
   // The placeholder until a scenario is selected.
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.form1Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
   ListScenarios(program_, kScenarioPattern);
   program_.mainWindow.flyMode = kFlySelection;
-  if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.form1Buttons, b::fly, *this, 1, "fly_e.bmp");
+  if (program_.product.useCfs2) common::InitButton(program_, buttons_, b::fly, *this, 1, "fly_e.bmp");
 }
 
 // In Combat Flight Simulator 2 mode the scenario and quick-flight features only say so.
@@ -164,7 +166,7 @@ void Form1::clickFly() {
     program_.platform().endProgram();
     return;
   }
-  if (!common::ApplyClickRule(program_, program_.buttons.form1Buttons[b::fly])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::fly])) return;
   if (program_.mainWindow.flyMode == kFlyScenario) {
     FlyScenario(program_);
   } else {
@@ -198,7 +200,7 @@ void Form1::modifyScenario() {
   Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();
-  program_.buttons.form3Buttons[common::form3_buttons::ok3].state = common::kButtonEnabled;
+  program_.form3Buttons[scenarios::form3_buttons::ok3].state = common::kButtonEnabled;
 }
 
 void Form1::clickScenario() {
@@ -209,8 +211,8 @@ void Form1::clickScenario() {
   if (item.empty()) return;
   ShowScenarioPreview(program_, item + ".scn");
   program_.mainWindow.selectedScenarioFile = item + ".scn";
-  common::SetButtonState(program_.buttons.form1Buttons[b::fly], common::kButtonEnabled);
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonEnabled);
+  common::SetButtonState(buttons_[b::fly], common::kButtonEnabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonEnabled);
   paint();
   program_.mainWindow.flyMode = kFlyScenario;
   forgetChosenFiles();
@@ -229,7 +231,7 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   relistScenarios();
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   scninfoLABEL.setCaption("Scenario Information");
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   program_.mainWindow.flyMode = kFlySelection;
 }
@@ -241,7 +243,7 @@ void Form1::forgetSelection() {
 }
 
 void Form1::forgetScenarioAndFiles() {
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
   forgetChosenFiles();
@@ -277,7 +279,7 @@ void ListScenarios(ScenariosContext& program, const std::string& pattern) {
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   scnLIST.setListIndex(-1);
   program_.mainWindow.flyMode = kFlySelection;
@@ -288,15 +290,15 @@ void Form1::onActivateWindow() {
   paint();
 }
 
-void Form1::paint() { common::PaintButtons(program_, program_.buttons.form1Buttons, *this); }
+void Form1::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.form1Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   paint();
 }
 
 void Form1::wireButtons() {
-  auto& family = program_.buttons.form1Buttons;
+  auto& family = buttons_;
   selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
   selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
   modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
@@ -365,7 +367,7 @@ void Form1::onBackgroundMove(ui::MouseEvent& e) {
     if (dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
     return;
   }
-  common::ApplyBackgroundRule(program_.buttons.form1Buttons);
+  common::ApplyBackgroundRule(buttons_);
   paint();
 }
 

@@ -8,6 +8,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -60,6 +64,7 @@ class Form1 : public ui::Form {
   void paint();
 
   ScenariosContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
   // The drag's grab point in twips.
   short grabX_ = 0;
   short grabY_ = 0;

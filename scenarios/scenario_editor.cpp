@@ -1,6 +1,5 @@
 #include "scenarios/scenario_editor.h"
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
@@ -9,6 +8,7 @@
 #include "scenarios/main_window.h"
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenarios_context.h"
 #include "scenarios/set_aside.h"
 #include "ui/design_places.h"
@@ -16,7 +16,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace b = common::form3_buttons;
+namespace b = scenarios::form3_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
@@ -112,7 +112,8 @@ Form3::Form3(ScenariosContext& program)
       cancel3PIC(add<ui::PictureBox>("cancel3PIC", &bgPIC)),
       help3PIC(add<ui::PictureBox>("help3PIC", &bgPIC)),
       ok3PIC(add<ui::PictureBox>("ok3PIC", &bgPIC)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form3Buttons) {
   setWidth(kWidth);
   setHeight(kHeight);
   setCaption("Create Scenario");
@@ -146,7 +147,7 @@ Form3::Form3(ScenariosContext& program)
 void Form3::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.form3Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
   const bool modify = program_.editor.scenarioEditMode == EditorMode::Mod;
   Label1.setCaption(modify ? program_.mainWindow.scenarioFltName : kFlightPrompt);
@@ -165,10 +166,10 @@ void Form3::onActivateWindow() {
   }
 }
 
-void Form3::paint() { common::PaintButtons(program_, program_.buttons.form3Buttons, *this); }
+void Form3::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form3::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.form3Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   paint();
 }
 
@@ -182,7 +183,7 @@ void Form3::wireHandlers() {
     changed(flags.name);
   };
   bgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.form3Buttons);
+    common::ApplyBackgroundRule(buttons_);
     program_.editor.scenarioEditorOpen = true;
     paint();
   };
@@ -194,7 +195,7 @@ void Form3::wireHandlers() {
   help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
   ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
 
-  auto& family = program_.buttons.form3Buttons;
+  auto& family = buttons_;
   selpicPIC.onClick = [this, &family] {
     if (common::ApplyClickRule(program_, family[b::selpic])) pickPicture();
   };
@@ -225,7 +226,7 @@ void Form3::changed(short& flag) {
   if (Label1.caption() != kFlightPrompt) flags.flight = 1;
   if (Label2.caption() != kWeatherPrompt) flags.weather = 1;
   if (flags.sum() == 4) {
-    common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonEnabled);
+    common::SetButtonState(buttons_[b::ok3], common::kButtonEnabled);
     paint();
   }
 }
@@ -292,7 +293,7 @@ void Form3::clickOk() {
 void Form3::clickCancel() {
   if (program_.editor.scenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
   program_.editor.doneFlags.setAll(0);
-  common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::ok3], common::kButtonDisabled);
   paint();
   program_.unloadForm3();
 }

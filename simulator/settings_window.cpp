@@ -1,18 +1,18 @@
 #include "simulator/settings_window.h"
 
-#include "common/button_families.h"
 #include "common/ini_files.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
+#include "simulator/settings_window_buttons.h"
 #include "simulator/simulator_context.h"
 #include "ui/design_places.h"
 
 namespace alm::simulator {
 namespace {
 
-namespace b = common::form5_buttons;
+namespace b = simulator::form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -116,7 +116,8 @@ Form5::Form5(SimulatorContext& program)
       cancel4PIC(add<ui::PictureBox>("cancel4PIC", &SettingsBG)),
       help4PIC(add<ui::PictureBox>("help4PIC", &SettingsBG)),
       ok4PIC(add<ui::PictureBox>("ok4PIC", &SettingsBG)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form5Buttons) {
   ui::PlaceControls(*this, kLayout);
   setWidth(kWidth);
   setHeight(kHeight);
@@ -140,7 +141,7 @@ Form5::Form5(SimulatorContext& program)
 void Form5::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   common::LoadPictureIntoBox(program_.platform(), SettingsBG, program_.programPath("Images\\Settings_BG.bmp"));
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   for (std::size_t r : kThreeDimensionalRow) family[r].state = 0;
   for (std::size_t r : kRegularRow) family[r].state = 0;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
@@ -152,7 +153,7 @@ void Form5::onLoadWindow() {
 }
 
 void Form5::onActivateWindow() {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
   ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
   for (std::size_t r : kThreeDimensionalRow) family[r].savedState = family[r].state;
@@ -160,10 +161,10 @@ void Form5::onActivateWindow() {
   paint();
 }
 
-void Form5::paint() { common::PaintButtons(program_, program_.buttons.form5Buttons, *this); }
+void Form5::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet) {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   if (!cloudSet && neighbours.size() == 0 && family[button].state == common::kButtonDisabled) return;
   common::ApplyHoverRule(family, button, neighbours, cloudSet);
   paint();
@@ -171,7 +172,7 @@ void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbo
 
 void Form5::wireHandlers() {
   SettingsBG.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.form5Buttons);
+    common::ApplyBackgroundRule(buttons_);
     paint();
   };
   ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
@@ -210,7 +211,7 @@ void Form5::wireCloudSetButtons() {
     const std::size_t button = c.button;
     const std::vector<std::size_t> neighbours(c.neighbours);
     c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
-      common::ButtonFamily& family = program_.buttons.form5Buttons;
+      common::ButtonFamily& family = buttons_;
       for (std::size_t n : neighbours) family[n].state = family[n].savedState;
       common::ApplyHoverRule(family, button, {}, true);
       paint();
@@ -221,7 +222,7 @@ void Form5::wireCloudSetButtons() {
 
 // A silent choice among four: no sound, no state test, no painting.
 void Form5::chooseCloudSet(std::size_t button) {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   const auto& row = IsInRow(kThreeDimensionalRow, button) ? kThreeDimensionalRow : kRegularRow;
   for (std::size_t r : row) common::SetButtonState(family[r], r == button ? common::kButtonEnabled : common::kButtonDisabled);
 }
@@ -247,7 +248,7 @@ void Form5::changeSim() {
 }
 
 void Form5::changeFolder() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::chngdir])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::chngdir])) return;
   auto chosen = program_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
   if (!chosen) return;
   const auto slash = chosen->find_last_of('\\');
@@ -261,18 +262,18 @@ void Form5::changeFolder() {
 }
 
 void Form5::clickOk() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::ok4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::ok4])) return;
   if (WriteCloudTextures(program_)) common::ShowMessage(program_, common::kMessageInformation, common::kMessageCloudsReplaced);
   hide();
 }
 
 void Form5::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::help4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::help4])) return;
   program_.platform().showHelp(program_.programPath("aerolume.chm::/SetOverview.htm"));
 }
 
 void Form5::clickCancel() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::cancel4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::cancel4])) return;
   hide();
 }
 
@@ -283,7 +284,7 @@ void ShowSimFolderInSettings(SimulatorContext& program) {
 }
 
 CloudChoice ReadCloudChoice(SimulatorContext& program) {
-  const common::ButtonFamily& family = program.buttons.form5Buttons;
+  const common::ButtonFamily& family = program.form5Buttons;
   Form5& window = program.form5();
   CloudChoice c;
   c.threeDimensionalSet = ChosenSet(family, kThreeDimensionalRow);

@@ -6,6 +6,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::simulator {
 
 class SimulatorContext;
@@ -51,6 +55,7 @@ class Form5 : public ui::Form {
   void paint();
 
   SimulatorContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 // The choice the settings window shows: the first chosen set of each row and the three options.

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/button_families.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "quickflight/window/aircraft_choice.h"
@@ -14,6 +13,7 @@
 #include "quickflight/instruments/altitude_bar.h"
 #include "quickflight/instruments/compass.h"
 #include "quickflight/map/map_interaction.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "quickflight/window/quick_flight_ok.h"
@@ -21,7 +21,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = quickflight::alm4_buttons;
 
 constexpr char kBackgroundPicture[] = "Images\\almBG.bmp";
 constexpr char kOkDisabledPicture[] = "Images\\ok_d.bmp";
@@ -184,7 +184,8 @@ Alm4::Alm4(QuickFlightContext& program)
       NoBorder3(make<ui::NoBorder>("NoBorder3")),
       NoBorder4(make<ui::NoBorder>("NoBorder4")),
       NoBorder5(make<ui::NoBorder>("NoBorder5")),
-      program_(program) {
+      program_(program),
+      buttons_(program.alm4Buttons) {
   setWidth(kWindowWidth);
   setHeight(kWindowHeight);
   setCaption(kWindowCaption);
@@ -324,7 +325,7 @@ void Alm4::chooseSavedItems() {
 
 void Alm4::loadFirstPictures() {
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.alm4Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
 }
 
@@ -353,7 +354,7 @@ void Alm4::coverLists() {
 // Every time the window becomes the active one: OK shows its disabled picture whatever its state,
 // until the next painter run.
 void Alm4::onActivateWindow() {
-  common::PictureButtonRecord& ok = program_.buttons.alm4Buttons[b::Ok];
+  common::PictureButtonRecord& ok = buttons_[b::Ok];
   ok.picturePath = program_.programPath(kOkDisabledPicture);
   if (common::LoadPictureIntoBox(program_.platform(), OkPIC, ok.picturePath)) OkPIC.refresh();
   setHeight(BgPIC.height());
@@ -371,23 +372,23 @@ void Alm4::onBackgroundDown(const ui::MouseEvent& e) {
 // Only the left button alone drags; whatever the buttons, the pictures go back to their states.
 void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
   if (e.button == ui::kLeftButton && dragging_ == -1) move(left() + e.x - grabX_, top() + e.y - grabY_);
-  common::ApplyBackgroundRule(program_.buttons.alm4Buttons);
+  common::ApplyBackgroundRule(buttons_);
   PaintAlm4Buttons(program_, *this);
 }
 
 void Alm4::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.alm4Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   PaintAlm4Buttons(program_, *this);
 }
 
 // A button without neighbours does nothing at all while it is disabled, not even painting.
 void Alm4::hoverWhenEnabled(std::size_t button) {
-  if (program_.buttons.alm4Buttons[button].state == common::kButtonDisabled) return;
+  if (buttons_[button].state == common::kButtonDisabled) return;
   hover(button, {});
 }
 
 void Alm4::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.alm4Buttons[b::Help])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::Help])) return;
   program_.platform().showHelp(program_.programPath(kHelpTopic));
 }
 
@@ -402,7 +403,7 @@ void Alm4::onListClick(void (*procedure)(QuickFlightContext&, Alm4&)) {
 }
 
 void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window) {
-  common::PaintButtons(program, program.buttons.alm4Buttons, window);
+  common::PaintButtons(program, program.alm4Buttons, window);
 }
 
 }  // namespace alm::quickflight

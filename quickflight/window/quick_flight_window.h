@@ -16,6 +16,10 @@
 #include "ui/no_border.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::quickflight {
 
 class QuickFlightContext;
@@ -86,6 +90,7 @@ class Alm4 : public ui::Form {
   void onListClick(void (*procedure)(QuickFlightContext&, Alm4&));
 
   QuickFlightContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
   // The drag's grab point in whole twips, and -1 while a button is held on the background.
   short grabX_ = 0;
   short grabY_ = 0;
