@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::app {
 namespace {
@@ -17,12 +17,12 @@ constexpr double kWidth = 5475;
 constexpr double kHeight = 1605;
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Label1", 840, 165, 3900, 255},
-    {"Option1", 1020, 525, 1900, 255},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Label1", {840, 165, 3900, 255}),
+    ui::Placed("Option1", {1020, 525, 1900, 255}),
     // Its caption takes two lines in the room the window leaves it.
-    {"Option2", 3255, 525, 2130, 420},
-    {"Command1", 2295, 1140, 930, 375},
+    ui::Placed("Option2", {3255, 525, 2130, 420}),
+    ui::Placed("Command1", {2295, 1140, 930, 375}),
 };
 
 void WriteProductChoice(Application& app, bool cfs2) {

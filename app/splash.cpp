@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::app {
 namespace {
@@ -12,9 +12,9 @@ constexpr double kWidth = 4800;
 constexpr double kHeight = 4350;
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Picture1", 0, 0, kWidth, kHeight},
-    {"Label1", 240, 3975, 4215, 180},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Picture1", {0, 0, kWidth, kHeight}),
+    ui::Placed("Label1", {240, 3975, 4215, 180}),
 };
 
 }  // namespace

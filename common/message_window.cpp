@@ -7,7 +7,7 @@
 #include "common/picture_files.h"
 #include "common/program_context.h"
 #include "common/screen_scaling.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::common {
 namespace {
@@ -18,11 +18,11 @@ constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Msg_BG", 0, 0, kWidth, kHeight},
-    {"Label1", 1410, 480, 2940, 960},
-    {"MsgCancelPIC", 2085, 1575, 1125, 510},
-    {"MsgOKPIC", 3210, 1575, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Msg_BG", {0, 0, kWidth, kHeight}),
+    ui::Placed("Label1", {1410, 480, 2940, 960}),
+    ui::Placed("MsgCancelPIC", {2085, 1575, 1125, 510}),
+    ui::Placed("MsgOKPIC", {3210, 1575, 1125, 510}),
 };
 const gfx::Font kTextFont{"Arial", 10, false};
 

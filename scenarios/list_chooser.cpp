@@ -8,23 +8,23 @@
 #include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenarios_context.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = scenarios::form2_buttons;
+namespace b = form2_buttons;
 
 constexpr double kWidth = 4710;
 constexpr double kHeight = 4380;
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"fltbgPIC", 0, 0, kWidth, kHeight},
-    {"List1", 255, 795, 4170, 2640},
-    {"cancel2PIC", 1125, 3705, 1125, 510},
-    {"help2PIC", 2250, 3705, 1125, 510},
-    {"ok2PIC", 3345, 3705, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("fltbgPIC", {0, 0, kWidth, kHeight}),
+    ui::Placed("List1", {255, 795, 4170, 2640}),
+    ui::Placed("cancel2PIC", {1125, 3705, 1125, 510}),
+    ui::Placed("help2PIC", {2250, 3705, 1125, 510}),
+    ui::Placed("ok2PIC", {3345, 3705, 1125, 510}),
 };
 
 // Where the OK puts the chosen line.
@@ -155,7 +155,7 @@ void Form2::deliver(const std::string& line) {
 // After every delivery, in every mode: the chosen flight and weather are what Fly flies now, and the
 // quick flight counts its aircraft as chosen.
 void Form2::followUp() {
-  common::SetButtonState(program_.form1Buttons[scenarios::form1_buttons::fly], common::kButtonEnabled);
+  common::SetButtonState(program_.form1Buttons[form1_buttons::fly], common::kButtonEnabled);
   program_.mainWindow.flyMode = 0;
   program_.markQuickFlightAircraftChosen();
   if (program_.form1Loaded()) common::PaintButtons(program_, program_.form1Buttons, program_.form1());

@@ -19,12 +19,12 @@
 #include "scenarios/set_aside.h"
 #include "simulator/settings_window.h"
 #include "simulator/situation_redirect.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = scenarios::form1_buttons;
+namespace b = form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -35,24 +35,24 @@ constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"alm1BG", 0, 0, kWidth, kHeight},
-    {"scnLIST", 135, 1515, 4890, 2565},
-    {"scnpicPIC", 5145, 255, 4200, 3150},
-    {"scninfoLABEL", 5145, 3555, 4185, 2670},
-    {"fltnameLABEL", 1695, 4575, 3285, 285},
-    {"wxnameLABEL", 1695, 5145, 3285, 285},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("alm1BG", {0, 0, kWidth, kHeight}),
+    ui::Placed("scnLIST", {135, 1515, 4890, 2565}),
+    ui::Placed("scnpicPIC", {5145, 255, 4200, 3150}),
+    ui::Placed("scninfoLABEL", {5145, 3555, 4185, 2670}),
+    ui::Placed("fltnameLABEL", {1695, 4575, 3285, 285}),
+    ui::Placed("wxnameLABEL", {1695, 5145, 3285, 285}),
     // The spot that minimises the window.
-    {"Label1", 9360, 30, 225, 225},
-    {"selfltPIC", 105, 4500, 1515, 405},
-    {"selwxPIC", 105, 5070, 1515, 405},
-    {"modscnPIC", 1590, 5655, 1740, 630},
-    {"newscnPIC", 3330, 5655, 1740, 630},
-    {"quickfltPIC", 705, 6465, 1800, 630},
-    {"settingsPIC", 2775, 6465, 1800, 630},
-    {"cancel1PIC", 6015, 6525, 1125, 510},
-    {"help1PIC", 7140, 6525, 1125, 510},
-    {"flyPIC", 8235, 6525, 1125, 510},
+    ui::Placed("Label1", {9360, 30, 225, 225}),
+    ui::Placed("selfltPIC", {105, 4500, 1515, 405}),
+    ui::Placed("selwxPIC", {105, 5070, 1515, 405}),
+    ui::Placed("modscnPIC", {1590, 5655, 1740, 630}),
+    ui::Placed("newscnPIC", {3330, 5655, 1740, 630}),
+    ui::Placed("quickfltPIC", {705, 6465, 1800, 630}),
+    ui::Placed("settingsPIC", {2775, 6465, 1800, 630}),
+    ui::Placed("cancel1PIC", {6015, 6525, 1125, 510}),
+    ui::Placed("help1PIC", {7140, 6525, 1125, 510}),
+    ui::Placed("flyPIC", {8235, 6525, 1125, 510}),
 };
 
 // The first picture of each button at load, with its state.
@@ -200,7 +200,7 @@ void Form1::modifyScenario() {
   Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();
-  program_.form3Buttons[scenarios::form3_buttons::ok3].state = common::kButtonEnabled;
+  program_.form3Buttons[form3_buttons::ok3].state = common::kButtonEnabled;
 }
 
 void Form1::clickScenario() {

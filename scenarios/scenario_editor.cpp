@@ -11,32 +11,32 @@
 #include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenarios_context.h"
 #include "scenarios/set_aside.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = scenarios::form3_buttons;
+namespace b = form3_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
 
 // The window's design: every control's place, in twips. The picture frame's inner picture and
 // image take their places from the picture they show.
-constexpr ui::DesignPlace kLayout[] = {
-    {"bgPIC", 0, 0, kWidth, kHeight},
-    {"Text2", 225, 1020, 4245, 315},
-    {"Text1", 240, 1845, 4215, 1500},
-    {"Picture1", 4740, 1095, 4200, 3150},
-    {"selpicPIC", 5130, 225, 1725, 630},
-    {"selclipPIC", 6870, 225, 1725, 630},
-    {"selflt1PIC", 195, 3510, 1515, 405},
-    {"selwx1PIC", 195, 3960, 1515, 405},
-    {"Label1", 1770, 3570, 2655, 285},
-    {"Label2", 1770, 4020, 2655, 285},
-    {"cancel3PIC", 5595, 4680, 1125, 510},
-    {"help3PIC", 6720, 4680, 1095, 510},
-    {"ok3PIC", 7815, 4680, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("bgPIC", {0, 0, kWidth, kHeight}),
+    ui::Placed("Text2", {225, 1020, 4245, 315}),
+    ui::Placed("Text1", {240, 1845, 4215, 1500}),
+    ui::Placed("Picture1", {4740, 1095, 4200, 3150}),
+    ui::Placed("selpicPIC", {5130, 225, 1725, 630}),
+    ui::Placed("selclipPIC", {6870, 225, 1725, 630}),
+    ui::Placed("selflt1PIC", {195, 3510, 1515, 405}),
+    ui::Placed("selwx1PIC", {195, 3960, 1515, 405}),
+    ui::Placed("Label1", {1770, 3570, 2655, 285}),
+    ui::Placed("Label2", {1770, 4020, 2655, 285}),
+    ui::Placed("cancel3PIC", {5595, 4680, 1125, 510}),
+    ui::Placed("help3PIC", {6720, 4680, 1095, 510}),
+    ui::Placed("ok3PIC", {7815, 4680, 1125, 510}),
 };
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr char kDesignDescription[] = "Enter text for the scenario description in this area\r\n";

@@ -7,12 +7,12 @@
 #include "common/screen_scaling.h"
 #include "simulator/settings_window_buttons.h"
 #include "simulator/simulator_context.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::simulator {
 namespace {
 
-namespace b = simulator::form5_buttons;
+namespace b = form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -20,26 +20,26 @@ const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
 
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"SettingsBG", 0, 0, kWidth, kHeight},
-    {"chngdirPIC", 195, 510, 2700, 405},
-    {"dirLABEL", 2940, 570, 6435, 300},
-    {"puf1PIC", 600, 1380, 2100, 2100},
-    {"puf2PIC", 2700, 1380, 2100, 2100},
-    {"puf3PIC", 4800, 1380, 2100, 2100},
-    {"puf2000PIC", 6900, 1380, 2100, 2100},
-    {"reg1PIC", 600, 4095, 2100, 2100},
-    {"reg2PIC", 2700, 4095, 2100, 2100},
-    {"reg3PIC", 4800, 4095, 2100, 2100},
-    {"reg2000PIC", 6900, 4095, 2100, 2100},
-    {"CheckBox1", 405, 6480, 2580, 330},
-    {"CheckBox2", 2355, 6480, 2580, 330},
-    {"contrailsCHECK", 405, 6780, 2580, 330},
-    {"CheckBox3", 2355, 6780, 2580, 330},
-    {"Check1", 4230, 6420, 1650, 435},
-    {"cancel4PIC", 6015, 6540, 1125, 510},
-    {"help4PIC", 7140, 6540, 1095, 510},
-    {"ok4PIC", 8235, 6540, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("SettingsBG", {0, 0, kWidth, kHeight}),
+    ui::Placed("chngdirPIC", {195, 510, 2700, 405}),
+    ui::Placed("dirLABEL", {2940, 570, 6435, 300}),
+    ui::Placed("puf1PIC", {600, 1380, 2100, 2100}),
+    ui::Placed("puf2PIC", {2700, 1380, 2100, 2100}),
+    ui::Placed("puf3PIC", {4800, 1380, 2100, 2100}),
+    ui::Placed("puf2000PIC", {6900, 1380, 2100, 2100}),
+    ui::Placed("reg1PIC", {600, 4095, 2100, 2100}),
+    ui::Placed("reg2PIC", {2700, 4095, 2100, 2100}),
+    ui::Placed("reg3PIC", {4800, 4095, 2100, 2100}),
+    ui::Placed("reg2000PIC", {6900, 4095, 2100, 2100}),
+    ui::Placed("CheckBox1", {405, 6480, 2580, 330}),
+    ui::Placed("CheckBox2", {2355, 6480, 2580, 330}),
+    ui::Placed("contrailsCHECK", {405, 6780, 2580, 330}),
+    ui::Placed("CheckBox3", {2355, 6780, 2580, 330}),
+    ui::Placed("Check1", {4230, 6420, 1650, 435}),
+    ui::Placed("cancel4PIC", {6015, 6540, 1125, 510}),
+    ui::Placed("help4PIC", {7140, 6540, 1095, 510}),
+    ui::Placed("ok4PIC", {8235, 6540, 1125, 510}),
 };
 
 constexpr std::size_t kThreeDimensionalRow[] = {b::puf1, b::puf2, b::puf3, b::puf2000};

@@ -18,7 +18,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = quickflight::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr float kNearestRange = 5;    // nautical miles
 constexpr float kFarthestRange = 160;

@@ -18,7 +18,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = quickflight::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr short kYes = -1;
 constexpr short kNo = 0;

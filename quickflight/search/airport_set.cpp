@@ -22,7 +22,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = quickflight::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr short kYes = -1;
 

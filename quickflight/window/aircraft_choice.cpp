@@ -8,7 +8,7 @@
 namespace alm::quickflight {
 
 void SelectAircraft(QuickFlightContext& program, Alm4&) {
-  if (!common::ApplyClickRule(program, program.alm4Buttons[quickflight::alm4_buttons::selacft])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[alm4_buttons::selacft])) return;
   scenarios::OpenChooserForAircraft(program, kAircraftListMode);
 }
 

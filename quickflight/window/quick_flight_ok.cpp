@@ -103,7 +103,7 @@ bool PrepareQuickFlight(QuickFlightContext& program, const Alm4& window) {
 }  // namespace
 
 void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
-  if (!common::ApplyClickRule(program, program.alm4Buttons[quickflight::alm4_buttons::Ok])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[alm4_buttons::Ok])) return;
   if (!WeatherSettled(program)) return;
   ComputeVorCourse(program);
   SaveQuickFlightSettings(program, window);

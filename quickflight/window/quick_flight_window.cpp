@@ -21,7 +21,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = quickflight::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr char kBackgroundPicture[] = "Images\\almBG.bmp";
 constexpr char kOkDisabledPicture[] = "Images\\ok_d.bmp";
@@ -49,66 +49,6 @@ constexpr FirstPicture kFirstPictures[] = {
     {b::Ok, common::kButtonDisabled, "ok_d.bmp"},
 };
 
-const gfx::Font kPanelFont{"MS Sans Serif", 9.75, false};
-const gfx::Font kMapCaptionFont{"MS Sans Serif", 18, true};
-
-ui::Alignment AlignmentOf(const ControlDesign& d) { return d.centred ? ui::Alignment::Center : ui::Alignment::Left; }
-
-// A design value in twips becomes the container's units: twips on the window and on the
-// background, pixels in the instruments, map units in the map.
-void PlaceByDesign(ui::Control& c, const ControlDesign& d) {
-  double perTwipX = 1;
-  double perTwipY = 1;
-  if (const ui::PictureBox* box = c.container()) {
-    perTwipX = c.form().pixelsPerTwip() / box->pixelsPerUnitX();
-    perTwipY = c.form().pixelsPerTwip() / box->pixelsPerUnitY();
-  }
-  c.setBounds(d.place.left * perTwipX, d.place.top * perTwipY, d.place.width * perTwipX, d.place.height * perTwipY);
-}
-
-void ApplyLook(ui::Control& c, const ControlDesign& d) {
-  if (d.foreColor) c.setForeColor(*d.foreColor);
-  if (d.backColor) c.setBackColor(*d.backColor);
-  if (d.font == FontLook::Panel) c.setFont(kPanelFont);
-  if (d.font == FontLook::MapCaption) c.setFont(kMapCaptionFont);
-  c.setEnabled(d.enabled);
-  c.setVisible(d.visible);
-  c.setToolTip(std::string(d.toolTip));
-}
-
-void ApplyScale(ui::PictureBox& box, const ControlDesign& d) {
-  switch (d.scale) {
-    case BoxScale::Pixels: box.setScaleMode(ui::ScaleMode::Pixel); break;
-    case BoxScale::MapUnits:
-      box.setScaleWidth(kMapScaleAtDesign);
-      box.setScaleHeight(kMapScaleAtDesign);
-      break;
-    case BoxScale::Twips: break;
-  }
-  if (d.solidFill) box.setFillStyle(ui::FillStyle::Solid);
-}
-
-void ApplyKindDesign(ui::Control& c, const ControlDesign& d) {
-  switch (c.kind()) {
-    case ui::ControlKind::PictureBox: ApplyScale(static_cast<ui::PictureBox&>(c), d); break;
-    case ui::ControlKind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(c);
-      box.setBorder(d.border);
-      box.setAlignment(AlignmentOf(d));
-      box.setText(std::string(d.text));
-      break;
-    }
-    case ui::ControlKind::Label: {
-      auto& label = static_cast<ui::Label&>(c);
-      label.setAlignment(AlignmentOf(d));
-      label.setTransparent(d.transparent);
-      label.setCaption(std::string(d.text));
-      break;
-    }
-    default: break;
-  }
-}
-
 // Fills a list with its items and chooses the saved text, or the default when the saved text is
 // none of them.
 void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fallback) {
@@ -119,35 +59,9 @@ void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fal
 
 }  // namespace
 
-ui::ControlKind KindOf(ControlType type) {
-  switch (type) {
-    case ControlType::PictureBox:
-    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
-    case ControlType::TextBox: return ui::ControlKind::TextBox;
-    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
-    case ControlType::Label: return ui::ControlKind::Label;
-    case ControlType::Image: return ui::ControlKind::Image;
-    case ControlType::NoBorder: break;
-  }
-  return ui::ControlKind::Frame;
-}
-
 template <class T>
 T& Alm4::make(std::string_view name) {
-  const ControlDesign& d = DesignOf(name);
-  ui::PictureBox* container = nullptr;
-  if (!d.container.empty()) {
-    ui::Control* box = find(std::string(d.container));
-    if (!box || box->kind() != ui::ControlKind::PictureBox) throw std::logic_error("no picture box " + std::string(d.container));
-    container = static_cast<ui::PictureBox*>(box);
-  }
-  T& control = add<T>(std::string(name), container);
-  if (control.kind() != KindOf(d.type)) throw std::logic_error("the design of " + std::string(name) + " is of another kind");
-  // The look first: a picture box fills its drawing with its back colour as it takes its size.
-  ApplyLook(control, d);
-  PlaceByDesign(control, d);
-  ApplyKindDesign(control, d);
-  return control;
+  return ui::MakeControl<T>(*this, kAlm4Controls, name);
 }
 
 Alm4::Alm4(QuickFlightContext& program)

@@ -102,7 +102,4 @@ class Alm4 : public ui::Form {
 // PaintAlm4Buttons: the picture rule for the window's seven buttons, in painting order.
 void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window);
 
-// The control layer's kind of control that the window builds for a design's type.
-ui::ControlKind KindOf(ControlType type);
-
 }  // namespace alm::quickflight

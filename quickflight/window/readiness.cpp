@@ -10,7 +10,7 @@ void SetReadinessFlag(QuickFlightContext& program, ReadinessFlag flag) {
   ReadinessFlags& flags = program.quickFlight.readiness;
   flags.*flag = 1;
   if (flags.allSet()) {
-    common::SetButtonState(program.alm4Buttons[quickflight::alm4_buttons::Ok], common::kButtonEnabled);
+    common::SetButtonState(program.alm4Buttons[alm4_buttons::Ok], common::kButtonEnabled);
   }
 }
 

@@ -1,5 +1,5 @@
 // A window's design table: the places in twips, converted where the form measures in pixels.
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 namespace alm::ui {
 namespace {
 
-constexpr DesignPlace kLayout[] = {
-    {"bgPIC", 0, 0, 4710, 4380},
-    {"List1", 255, 795, 4170, 2640},
-    {"ok2PIC", 3345, 3705, 1125, 510},
+constexpr ControlDesign kLayout[] = {
+    Placed("bgPIC", {0, 0, 4710, 4380}),
+    Placed("List1", {255, 795, 4170, 2640}),
+    Placed("ok2PIC", {3345, 3705, 1125, 510}),
 };
 
 class DesignPlaces : public testing::HeadlessFixture {
@@ -48,7 +48,7 @@ TEST_F(DesignPlaces, OnAPixelFormTheFormsOwnControlsGetPixels) {
 }
 
 TEST_F(DesignPlaces, ARowForAControlTheFormLacksIsRefused) {
-  constexpr DesignPlace kStray[] = {{"help2PIC", 2250, 3705, 1125, 510}};
+  constexpr ControlDesign kStray[] = {Placed("help2PIC", {2250, 3705, 1125, 510})};
   EXPECT_THROW(PlaceControls(form_, kStray), std::out_of_range);
 }
 
