@@ -17,6 +17,9 @@ namespace b = form6_buttons;
 constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
+                                   .start = ui::StartPosition::CenterScreen};
+
 // The window's design: every control's place, in twips.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("Msg_BG", {0, 0, kWidth, kHeight}),
@@ -44,34 +47,29 @@ Form6::Form6(ProgramContext& program)
       MsgOKPIC(add<ui::PictureBox>("MsgOKPIC", &Msg_BG)),
       program_(program),
       buttons_(program.form6Buttons) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterScreen);
-
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   Label1.setAlignment(ui::Alignment::Center);
   Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);
   Label1.setFont(kTextFont);
+  wireEvents();
+}
 
+void Form6::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  auto& family = buttons_;
-  Msg_BG.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyBackgroundRule(family);
+  Msg_BG.onMouseMove = [this](ui::MouseEvent&) {
+    ApplyBackgroundRule(buttons_);
     paint();
   };
-  MsgCancelPIC.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyHoverRule(family, b::MsgCancel, {b::MsgOK});
-    paint();
-  };
-  MsgOKPIC.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyHoverRule(family, b::MsgOK, {b::MsgCancel});
-    paint();
-  };
+  static constexpr ButtonHover kHovers[] = {{b::MsgCancel, {b::MsgOK}}, {b::MsgOK, {b::MsgCancel}}};
+  for (const ButtonHover& h : kHovers) {
+    ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) {
+      ApplyHoverRule(buttons_, h.button, h.neighbours);
+      paint();
+    };
+  }
   for (ui::PictureBox* box : {&Msg_BG, &MsgCancelPIC, &MsgOKPIC}) {
     box->onKeyDown = [this](ui::KeyEvent& e) { onKeyDownAnywhere(e); };
   }

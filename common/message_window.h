@@ -25,6 +25,7 @@ class Form6 : public ui::Form {
   void clickCancel();
 
  private:
+  void wireEvents();
   void onLoadWindow();
   void onActivateWindow();
   void onKeyDownAnywhere(ui::KeyEvent& e);

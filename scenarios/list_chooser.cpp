@@ -18,6 +18,9 @@ namespace b = form2_buttons;
 constexpr double kWidth = 4710;
 constexpr double kHeight = 4380;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Select Aircraft",
+                                   .scale = ui::ScaleMode::Pixel};
+
 // The window's design: every control's place, in twips.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("fltbgPIC", {0, 0, kWidth, kHeight}),
@@ -63,21 +66,17 @@ Form2::Form2(ScenariosContext& program)
       ok2PIC(add<ui::PictureBox>("ok2PIC", &fltbgPIC)),
       program_(program),
       buttons_(program.form2Buttons) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Select Aircraft");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
-  setScaleMode(ui::ScaleMode::Pixel);
-
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   List1.setSorted(true);
   List1.setIntegralHeight(false);
   List1.setFont({"MS Sans Serif", 9.75, false});
   List1.setBackColor(gfx::kBlack);
   List1.setForeColor(gfx::kLightCyan);
+  wireEvents();
+}
 
+void Form2::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   List1.onClick = [this] { clickLine(); };
@@ -91,9 +90,11 @@ Form2::Form2(ScenariosContext& program)
     common::ApplyBackgroundRule(buttons_);
     paint();
   };
-  cancel2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel2, {b::help2, b::ok2}); };
-  help2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help2, {b::cancel2, b::ok2}); };
-  ok2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok2, {b::cancel2, b::help2}); };
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::cancel2, {b::help2, b::ok2}}, {b::help2, {b::cancel2, b::ok2}}, {b::ok2, {b::cancel2, b::help2}}};
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
 }
 
 void Form2::onLoadWindow() {

@@ -25,6 +25,7 @@ class Form2 : public ui::Form {
   ui::PictureBox& ok2PIC;
 
  private:
+  void wireEvents();
   void onLoadWindow();
   void onActivateWindow();
   void clickLine();

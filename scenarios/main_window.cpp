@@ -34,6 +34,9 @@ constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat 
 constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
+                                   .showInTaskbar = true, .backColor = gfx::kWhite, .start = ui::StartPosition::CenterScreen};
+
 // The window's design: every control's place, in twips.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("alm1BG", {0, 0, kWidth, kHeight}),
@@ -107,15 +110,14 @@ Form1::Form1(ScenariosContext& program)
       flyPIC(add<ui::PictureBox>("flyPIC", &alm1BG)),
       program_(program),
       buttons_(program.form1Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(true);
-  setBackColor(gfx::kWhite);
-  setStartPosition(ui::StartPosition::CenterScreen);
+  dressControls();
+  showChosenFiles();
+  wireEvents();
+}
 
+void Form1::dressControls() {
   scnLIST.setSorted(true);
   scnLIST.setBackColor(gfx::kBlack);
   scnLIST.setForeColor(gfx::kLightCyan);
@@ -126,14 +128,26 @@ Form1::Form1(ScenariosContext& program)
   scninfoLABEL.setBackColor(gfx::kBlack);
   scninfoLABEL.setCaption("Scenario information");
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
-  showChosenFiles();
+}
 
+void Form1::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   // A close from the task bar or the keyboard ends the program the orderly way, so the simulator's
   // starting situation is restored.
   onCloseRequest = [this] { simulator::ExitProgram(program_); };
-  wireButtons();
+  fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
+  wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
+  Label1.onClick = [this] {
+    common::PlayClickSound(program_);
+    minimize();
+  };
+  wireHovers();
+  wireClicks();
+  wireList();
+  alm1BG.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
+  alm1BG.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
+  alm1BG.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
 }
 
 void Form1::onLoadWindow() {
@@ -297,63 +311,53 @@ void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbo
   paint();
 }
 
-void Form1::wireButtons() {
-  auto& family = buttons_;
-  selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
-  selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
-  modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
-  newscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::newscn, {b::modscn}); };
-  quickfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::quickflt, {}); };
-  settingsPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::settings, {}); };
-  cancel1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel1, {b::help1, b::fly}); };
-  help1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help1, {b::cancel1, b::fly}); };
-  flyPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::fly, {b::help1, b::cancel1}); };
+void Form1::wireHovers() {
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::selflt, {}},   {b::selwx, {}},    {b::modscn, {b::newscn}},         {b::newscn, {b::modscn}},
+      {b::quickflt, {}}, {b::settings, {}}, {b::cancel1, {b::help1, b::fly}}, {b::help1, {b::cancel1, b::fly}},
+      {b::fly, {b::help1, b::cancel1}},
+  };
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+}
 
-  selfltPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt])) OpenChooserForFiles(program_, "Flight");
+void Form1::wireClicks() {
+  // The scenario and quick-flight features ask first whether the product has them.
+  struct Click {
+    std::size_t button;
+    bool notForCfs2;
+    void (*action)(Form1&);
   };
-  selwxPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx])) OpenChooserForFiles(program_, "Weather");
+  static constexpr Click kClicks[] = {
+      {b::selflt, false, [](Form1& w) { OpenChooserForFiles(w.program_, "Flight"); }},
+      {b::selwx, false, [](Form1& w) { OpenChooserForFiles(w.program_, "Weather"); }},
+      {b::settings, false, [](Form1& w) { w.program_.form5().show(&w); }},
+      {b::cancel1, false, [](Form1& w) { simulator::ExitProgram(w.program_); }},
+      {b::help1, false, [](Form1& w) { w.program_.platform().showHelp(w.program_.programPath("aerolume.chm")); }},
+      {b::newscn, true, [](Form1& w) { w.newScenario(); }},
+      {b::modscn, true, [](Form1& w) { w.modifyScenario(); }},
+      {b::quickflt, true, [](Form1& w) { w.program_.showQuickFlight(); }},
   };
-  fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
-  wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
-  settingsPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::settings])) program_.form5().show(this);
-  };
-  cancel1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::cancel1])) simulator::ExitProgram(program_);
-  };
-  help1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::help1])) program_.platform().showHelp(program_.programPath("aerolume.chm"));
-  };
+  for (const Click& c : kClicks) {
+    common::ButtonBox(*this, buttons_, c.button).onClick = [this, &c] {
+      if (c.notForCfs2 && notYetForCfs2()) return;
+      if (common::ApplyClickRule(program_, buttons_[c.button])) c.action(*this);
+    };
+  }
   flyPIC.onClick = [this] { clickFly(); };
-  newscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::newscn])) newScenario();
-  };
-  modscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::modscn])) modifyScenario();
-  };
-  quickfltPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::quickflt])) program_.showQuickFlight();
-  };
-  Label1.onClick = [this] {
-    common::PlayClickSound(program_);
-    minimize();
-  };
+}
 
+void Form1::wireList() {
   scnLIST.onClick = [this] { clickScenario(); };
-  scnLIST.onDblClick = [this, &family] {
+  scnLIST.onDblClick = [this] {
     if (notYetForCfs2()) return;
-    if (family[b::fly].state != common::kButtonDisabled) clickFly();
+    if (buttons_[b::fly].state != common::kButtonDisabled) clickFly();
   };
   scnLIST.onKeyPress = [this](ui::KeyPressEvent& e) { onListKeyPress(e); };
   scnLIST.onMouseUp = [this](ui::MouseEvent& e) {
     if (e.button == ui::kRightButton) forgetSelection();
   };
-
-  alm1BG.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
-  alm1BG.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
-  alm1BG.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
 }
 
 void Form1::onBackgroundDown(ui::MouseEvent& e) {

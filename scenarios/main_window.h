@@ -48,7 +48,11 @@ class Form1 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
-  void wireButtons();
+  void dressControls();
+  void wireEvents();
+  void wireHovers();
+  void wireClicks();
+  void wireList();
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
   void onFileLabelChanged(const ui::Label& label, const char* prompt);
   bool notYetForCfs2();

@@ -21,7 +21,11 @@ namespace b = form3_buttons;
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
 
-// The window's design: every control's place, in twips. The picture frame's inner picture and
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Create Scenario",
+                                   .scale = ui::ScaleMode::Pixel};
+
+// The window's design: every control's place, in twips; the controls on the window itself measure
+// in pixels, converted from their design. The picture frame's inner picture and
 // image take their places from the picture they show.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("bgPIC", {0, 0, kWidth, kHeight}),
@@ -114,16 +118,13 @@ Form3::Form3(ScenariosContext& program)
       ok3PIC(add<ui::PictureBox>("ok3PIC", &bgPIC)),
       program_(program),
       buttons_(program.form3Buttons) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Create Scenario");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
-  setScaleMode(ui::ScaleMode::Pixel);
-
-  // The controls on the window itself measure in pixels, converted from their design in twips.
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
+  dressControls();
+  wireEvents();
+}
+
+void Form3::dressControls() {
   Text2.setText("Enter Scenario Name Here");
   Text1.setMultiLine(true);
   Text1.setText(kDesignDescription);
@@ -133,7 +134,9 @@ Form3::Form3(ScenariosContext& program)
   Picture2.setScaleMode(ui::ScaleMode::Pixel);
   Picture2.setVisible(false);
   Image1.setStretch(true);
+}
 
+void Form3::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   // However the editing ends (OK, Cancel, the program's exit), the user's files are back in Pilots.
@@ -187,36 +190,40 @@ void Form3::wireHandlers() {
     program_.editor.scenarioEditorOpen = true;
     paint();
   };
-  selpicPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selpic, {b::selclip}); };
-  selclipPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selclip, {b::selpic}); };
-  selflt1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt1, {b::selwx1}); };
-  selwx1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx1, {b::selflt1}); };
-  cancel3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel3, {b::help3, b::ok3}); };
-  help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
-  ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
+  wireHovers();
+  wireClicks();
+}
 
-  auto& family = buttons_;
-  selpicPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selpic])) pickPicture();
+void Form3::wireHovers() {
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::selpic, {b::selclip}},           {b::selclip, {b::selpic}},          {b::selflt1, {b::selwx1}},
+      {b::selwx1, {b::selflt1}},           {b::cancel3, {b::help3, b::ok3}},   {b::help3, {b::cancel3, b::ok3}},
+      {b::ok3, {b::cancel3, b::help3}},
   };
-  selclipPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selclip])) pastePicture();
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+}
+
+void Form3::wireClicks() {
+  struct Click {
+    std::size_t button;
+    void (*action)(Form3&);
   };
-  selflt1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt1])) OpenChooserForFiles(program_, "Flight-Scn");
+  static constexpr Click kClicks[] = {
+      {b::selpic, [](Form3& w) { w.pickPicture(); }},
+      {b::selclip, [](Form3& w) { w.pastePicture(); }},
+      {b::selflt1, [](Form3& w) { OpenChooserForFiles(w.program_, "Flight-Scn"); }},
+      {b::selwx1, [](Form3& w) { OpenChooserForFiles(w.program_, "Weather-Scn"); }},
+      {b::help3, [](Form3& w) { w.clickHelp(); }},
+      {b::ok3, [](Form3& w) { w.clickOk(); }},
+      {b::cancel3, [](Form3& w) { w.clickCancel(); }},
   };
-  selwx1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx1])) OpenChooserForFiles(program_, "Weather-Scn");
-  };
-  help3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::help3])) clickHelp();
-  };
-  ok3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::ok3])) clickOk();
-  };
-  cancel3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::cancel3])) clickCancel();
-  };
+  for (const Click& c : kClicks) {
+    common::ButtonBox(*this, buttons_, c.button).onClick = [this, &c] {
+      if (common::ApplyClickRule(program_, buttons_[c.button])) c.action(*this);
+    };
+  }
 }
 
 // Every change counts, also one that empties a box or puts a label back to its prompt.

@@ -62,7 +62,11 @@ class Form3 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
+  void dressControls();
+  void wireEvents();
   void wireHandlers();
+  void wireHovers();
+  void wireClicks();
   void changed(short& flag);
   void pickPicture();
   void pastePicture();

@@ -19,6 +19,8 @@ constexpr double kHeight = 7200;
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000"};
+
 // The window's design: every control's place, in twips.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("SettingsBG", {0, 0, kWidth, kHeight}),
@@ -118,24 +120,21 @@ Form5::Form5(SimulatorContext& program)
       ok4PIC(add<ui::PictureBox>("ok4PIC", &SettingsBG)),
       program_(program),
       buttons_(program.form5Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
+  dressControls();
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  wireHandlers();
+}
 
+void Form5::dressControls() {
   dirLABEL.setBackColor(gfx::kBlack);
   dirLABEL.setForeColor(gfx::kLightCyan);
   dirLABEL.setFont(kBoxFont);
   dirLABEL.setCaption("C:\\Program Files\\Microsoft Games\\Flight Simulator\\FS2000\\");
   // The design state, set before any handler is wired so it writes nothing.
   CheckBox2.setValue(1);
-
-  onLoad = [this] { onLoadWindow(); };
-  onActivate = [this] { onActivateWindow(); };
-  wireHandlers();
 }
 
 void Form5::onLoadWindow() {
@@ -175,10 +174,12 @@ void Form5::wireHandlers() {
     common::ApplyBackgroundRule(buttons_);
     paint();
   };
-  ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
-  help4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help4, {b::cancel4, b::ok4}); };
-  cancel4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel4, {b::help4, b::ok4}); };
-  chngdirPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::chngdir, {}); };
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::ok4, {b::help4, b::cancel4}}, {b::help4, {b::cancel4, b::ok4}}, {b::cancel4, {b::help4, b::ok4}},
+      {b::chngdir, {}}};
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
   wireCloudSetButtons();
 
   CheckBox1.onClick = [this] {
@@ -195,28 +196,22 @@ void Form5::wireHandlers() {
   cancel4PIC.onClick = [this] { clickCancel(); };
 }
 
+// A set's move puts the other sets of its row back to their saved state itself.
 void Form5::wireCloudSetButtons() {
-  struct CloudButton {
-    ui::PictureBox* box;
-    std::size_t button;
-    std::initializer_list<std::size_t> neighbours;
+  static constexpr common::ButtonHover kCloudSets[] = {
+      {b::puf1, {b::puf2, b::puf3, b::puf2000}}, {b::puf2, {b::puf1, b::puf3, b::puf2000}},
+      {b::puf3, {b::puf1, b::puf2, b::puf2000}}, {b::puf2000, {b::puf1, b::puf2, b::puf3}},
+      {b::reg1, {b::reg2, b::reg3, b::reg2000}}, {b::reg2, {b::reg1, b::reg3, b::reg2000}},
+      {b::reg3, {b::reg1, b::reg2, b::reg2000}}, {b::reg2000, {b::reg1, b::reg2, b::reg3}},
   };
-  const CloudButton buttons[] = {
-      {&puf1PIC, b::puf1, {b::puf2, b::puf3, b::puf2000}}, {&puf2PIC, b::puf2, {b::puf1, b::puf3, b::puf2000}},
-      {&puf3PIC, b::puf3, {b::puf1, b::puf2, b::puf2000}}, {&puf2000PIC, b::puf2000, {b::puf1, b::puf2, b::puf3}},
-      {&reg1PIC, b::reg1, {b::reg2, b::reg3, b::reg2000}}, {&reg2PIC, b::reg2, {b::reg1, b::reg3, b::reg2000}},
-      {&reg3PIC, b::reg3, {b::reg1, b::reg2, b::reg2000}}, {&reg2000PIC, b::reg2000, {b::reg1, b::reg2, b::reg3}},
-  };
-  for (const CloudButton& c : buttons) {
-    const std::size_t button = c.button;
-    const std::vector<std::size_t> neighbours(c.neighbours);
-    c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
-      common::ButtonFamily& family = buttons_;
-      for (std::size_t n : neighbours) family[n].state = family[n].savedState;
-      common::ApplyHoverRule(family, button, {}, true);
+  for (const common::ButtonHover& c : kCloudSets) {
+    ui::PictureBox& box = common::ButtonBox(*this, buttons_, c.button);
+    box.onMouseMove = [this, &c](ui::MouseEvent&) {
+      for (std::size_t n : c.neighbours) buttons_[n].state = buttons_[n].savedState;
+      common::ApplyHoverRule(buttons_, c.button, {}, true);
       paint();
     };
-    c.box->onClick = [this, button] { chooseCloudSet(button); };
+    box.onClick = [this, &c] { chooseCloudSet(c.button); };
   }
 }
 

@@ -42,6 +42,7 @@ class Form5 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
+  void dressControls();
   void wireHandlers();
   void wireCloudSetButtons();
   void chooseCloudSet(std::size_t button);

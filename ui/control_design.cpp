@@ -102,6 +102,17 @@ void ApplyDesign(Control& c, const ControlDesign& d) {
   ApplyKindDesign(c, d);
 }
 
+void ApplyWindowDesign(Form& form, const WindowDesign& d) {
+  form.setWidth(d.width);
+  form.setHeight(d.height);
+  form.setCaption(std::string(d.caption));
+  form.setBorderStyle(d.border);
+  form.setShowInTaskbar(d.showInTaskbar);
+  if (d.backColor) form.setBackColor(*d.backColor);
+  form.setStartPosition(d.start);
+  form.setScaleMode(d.scale);
+}
+
 void PlaceControls(Form& form, std::span<const ControlDesign> table) {
   for (const ControlDesign& d : table) {
     Control* c = form.find(std::string(d.name));

@@ -56,6 +56,19 @@ struct ControlDesign {
   std::span<const std::string_view> items = {};  // what the load puts into a list
 };
 
+// A window's own design: its size in twips, caption, border, task-bar button, back colour, start
+// position and the units of the controls directly on it.
+struct WindowDesign {
+  double width = 0;
+  double height = 0;
+  std::string_view caption = {};
+  BorderStyle border = BorderStyle::None;
+  bool showInTaskbar = false;
+  std::optional<gfx::Color> backColor = {};
+  StartPosition start = StartPosition::CenterOwner;
+  ScaleMode scale = ScaleMode::Twip;
+};
+
 // A row that gives only a place, for a control its window builds and dresses itself.
 constexpr ControlDesign Placed(std::string_view name, Place place) { return {.name = name, .place = place}; }
 
@@ -74,6 +87,10 @@ void PlaceByDesign(Control& c, const ControlDesign& d);
 // back colour as it takes its size), then the place, then what belongs to its kind. Throws
 // std::logic_error when the control is of another kind than the row's.
 void ApplyDesign(Control& c, const ControlDesign& d);
+
+// Sets the window's own design; before its controls are placed, since their places depend on the
+// window's units.
+void ApplyWindowDesign(Form& form, const WindowDesign& d);
 
 // Gives every control of the table its place and nothing else. Throws std::out_of_range when the
 // table names a control the form does not have.

@@ -20,6 +20,7 @@ using ui::Place;
 inline constexpr double kWindowWidth = 9600;
 inline constexpr double kWindowHeight = 7200;
 inline constexpr char kWindowCaption[] = "Aerolume 2000 - Set Quick Flight Starting Position";
+inline constexpr ui::WindowDesign kAlm4Window{.width = kWindowWidth, .height = kWindowHeight, .caption = kWindowCaption};
 
 // The map is 5640 twips square with 15 twips a unit at design, so S = 376 units a side; window
 // scaling multiplies both.

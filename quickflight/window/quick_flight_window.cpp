@@ -100,12 +100,7 @@ Alm4::Alm4(QuickFlightContext& program)
       NoBorder5(make<ui::NoBorder>("NoBorder5")),
       program_(program),
       buttons_(program.alm4Buttons) {
-  setWidth(kWindowWidth);
-  setHeight(kWindowHeight);
-  setCaption(kWindowCaption);
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
+  ui::ApplyWindowDesign(*this, kAlm4Window);
   wireEvents();
 }
 
@@ -143,24 +138,29 @@ void Alm4::wireEvents() {
 }
 
 void Alm4::wireButtons() {
-  const Caller call{program_, *this};
   BgPIC.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
   BgPIC.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
   BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = 0; };
-  ZoomInPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomIn, {b::ZoomOut}); };
-  ZoomOutPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomOut, {b::ZoomIn}); };
-  SetPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::Set); };
-  CancelPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Cancel, {b::Help, b::Ok}); };
-  HelpPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Help, {b::Cancel, b::Ok}); };
-  OkPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Ok, {b::Help, b::Cancel}); };
-  selacftPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::selacft); };
-  ZoomInPIC.onClick = call(ZoomIn);
-  ZoomOutPIC.onClick = call(ZoomOut);
-  SetPIC.onClick = call(SetAirport);
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::ZoomIn, {b::ZoomOut}},     {b::ZoomOut, {b::ZoomIn}},      {b::Set, {}},
+      {b::Cancel, {b::Help, b::Ok}}, {b::Help, {b::Cancel, b::Ok}},  {b::Ok, {b::Help, b::Cancel}},
+      {b::selacft, {}},
+  };
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+  // Each procedure applies the click rule itself.
+  struct Click {
+    std::size_t button;
+    WindowProcedure procedure;
+  };
+  static constexpr Click kClicks[] = {
+      {b::ZoomIn, ZoomIn}, {b::ZoomOut, ZoomOut}, {b::Set, SetAirport}, {b::Ok, QuickFlightOk}, {b::selacft, SelectAircraft},
+  };
+  const Caller call{program_, *this};
+  for (const Click& c : kClicks) common::ButtonBox(*this, buttons_, c.button).onClick = call(c.procedure);
   CancelPIC.onClick = [this] { clickCancel(); };
   HelpPIC.onClick = [this] { clickHelp(); };
-  OkPIC.onClick = call(QuickFlightOk);
-  selacftPIC.onClick = call(SelectAircraft);
 }
 
 void Alm4::wireSearch() {
@@ -290,15 +290,11 @@ void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
   PaintAlm4Buttons(program_, *this);
 }
 
+// A button without neighbours does nothing at all while it is disabled, not even painting.
 void Alm4::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
+  if (neighbours.size() == 0 && buttons_[button].state == common::kButtonDisabled) return;
   common::ApplyHoverRule(buttons_, button, neighbours);
   PaintAlm4Buttons(program_, *this);
-}
-
-// A button without neighbours does nothing at all while it is disabled, not even painting.
-void Alm4::hoverWhenEnabled(std::size_t button) {
-  if (buttons_[button].state == common::kButtonDisabled) return;
-  hover(button, {});
 }
 
 void Alm4::clickHelp() {

@@ -84,7 +84,6 @@ class Alm4 : public ui::Form {
   void onBackgroundDown(const ui::MouseEvent& e);
   void onBackgroundMove(const ui::MouseEvent& e);
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
-  void hoverWhenEnabled(std::size_t button);
   void clickHelp();
   void clickCancel();
   void onListClick(void (*procedure)(QuickFlightContext&, Alm4&));
