@@ -52,5 +52,35 @@ TEST_F(DesignPlaces, ARowForAControlTheFormLacksIsRefused) {
   EXPECT_THROW(PlaceControls(form_, kStray), std::out_of_range);
 }
 
+// A whole row builds its control in its picture box; inside a box of its own units the twips become
+// those units, so the control keeps its design size in pixels.
+TEST_F(DesignPlaces, AWholeRowBuildsItsControlInItsBoxInTheBoxsUnits) {
+  constexpr ControlDesign kRows[] = {
+      {.name = "map", .container = "bgPIC", .place = {600, 600, 3000, 3000}, .scale = BoxScale::User, .userScale = 100},
+      {.name = "caption", .type = ControlType::Label, .container = "map", .place = {300, 1500, 2400, 300},
+       .text = "NO AIRPORT", .centred = true, .transparent = true},
+  };
+  PlaceControls(form_, kLayout);
+  PictureBox& map = MakeControl<PictureBox>(form_, kRows, "map");
+  Label& caption = MakeControl<Label>(form_, kRows, "caption");
+  EXPECT_EQ(map.container(), &background_);
+  EXPECT_EQ(caption.container(), &map);
+  EXPECT_EQ(map.scaleWidth(), 100);
+  EXPECT_EQ(caption.pixelRect(), (gfx::PixelRect{60, 140, 160, 20}));
+  EXPECT_EQ(caption.caption(), "NO AIRPORT");
+  EXPECT_EQ(caption.alignment(), Alignment::Center);
+  EXPECT_TRUE(caption.transparent());
+}
+
+TEST_F(DesignPlaces, ARowOfAnotherKindOrInAMissingBoxIsRefused) {
+  constexpr ControlDesign kRows[] = {
+      {.name = "List1", .type = ControlType::Label},
+      {.name = "stray", .container = "noBox"},
+  };
+  EXPECT_THROW(ApplyDesign(list_, kRows[0]), std::logic_error);
+  EXPECT_THROW(MakeControl<PictureBox>(form_, kRows, "stray"), std::logic_error);
+  EXPECT_THROW(DesignOf(kRows, "other"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace alm::ui
