@@ -181,7 +181,15 @@ void Form5::wireHandlers() {
     common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
   }
   wireCloudSetButtons();
+  wireOptions();
+  chngdirPIC.onClick = [this] { changeFolder(); };
+  ok4PIC.onClick = [this] { clickOk(); };
+  help4PIC.onClick = [this] { clickHelp(); };
+  cancel4PIC.onClick = [this] { clickCancel(); };
+}
 
+// Each option is written to the settings file as it is clicked.
+void Form5::wireOptions() {
   CheckBox1.onClick = [this] {
     program_.simulator.atisOnQuickFlight = CheckBox1.value() == 1;
     saveOption("ATIS", CheckBox1);
@@ -190,10 +198,6 @@ void Form5::wireHandlers() {
   contrailsCHECK.onClick = [this] { saveOption("TRAILS", contrailsCHECK); };
   CheckBox3.onClick = [this] { saveOption("FOG", CheckBox3); };
   Check1.onClick = [this] { changeSim(); };
-  chngdirPIC.onClick = [this] { changeFolder(); };
-  ok4PIC.onClick = [this] { clickOk(); };
-  help4PIC.onClick = [this] { clickHelp(); };
-  cancel4PIC.onClick = [this] { clickCancel(); };
 }
 
 // A set's move puts the other sets of its row back to their saved state itself.

@@ -45,6 +45,7 @@ class Form5 : public ui::Form {
   void dressControls();
   void wireHandlers();
   void wireCloudSetButtons();
+  void wireOptions();
   void chooseCloudSet(std::size_t button);
   void saveOption(const char* key, const ui::CheckBox& box);
   void changeSim();

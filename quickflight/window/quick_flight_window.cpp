@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "common/picture_files.h"
