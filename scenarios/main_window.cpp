@@ -9,7 +9,6 @@
 #include "scenarios/fly_procedures.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window_buttons.h"
-#include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_editor_buttons.h"
@@ -30,6 +29,7 @@ constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
 const gfx::Font kListFont{"MS Sans Serif", 9.75, false};
 constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
+constexpr char kDeletedScenarioDescription[] = "Scenario Information";
 constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
 constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
@@ -88,6 +88,15 @@ void ShowChosenFile(ui::Label& label, const std::string& file, const char* promp
   label.setCaption(file);
 }
 
+// Appends the scenario files matching the pattern beside the program ("\Scenarios\*.scn") to the
+// list, each without its extension; the list is not cleared first.
+void ListScenarios(ScenariosContext& program, ui::ListBox& list, const std::string& pattern) {
+  for (const platform::FolderEntry& e : program.platform().listFolder(program.programFolder() + pattern)) {
+    if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
+    list.addItem(e.name.substr(0, e.name.size() - 4));
+  }
+}
+
 }  // namespace
 
 Form1::Form1(ScenariosContext& program)
@@ -126,7 +135,7 @@ void Form1::dressControls() {
   scnpicPIC.setScaleMode(ui::ScaleMode::Pixel);
   scnpicPIC.setBackColor(gfx::kBlack);
   scninfoLABEL.setBackColor(gfx::kBlack);
-  scninfoLABEL.setCaption("Scenario information");
+  showScenarioDescription();
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
 }
 
@@ -160,7 +169,7 @@ void Form1::onLoadWindow() {
   for (const FirstPicture& f : kFirstPictures) {
     common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
-  ListScenarios(program_, kScenarioPattern);
+  ListScenarios(program_, scnLIST, kScenarioPattern);
   program_.mainWindow.flyMode = kFlySelection;
   if (program_.product.useCfs2) common::InitButton(program_, buttons_, b::fly, *this, 1, "fly_e.bmp");
 }
@@ -195,9 +204,8 @@ void Form1::newScenario() {
   RemoveExtractedCopies(program_);
   program_.editor.scenarioEditMode = EditorMode::New;
   Form3& editor = program_.form3();
-  editor.showNewScenario();
   program_.editor.scenarioPicturePath = program_.programPath("Images\\test.bmp");
-  FrameScenarioPicture(program_);
+  editor.showNewScenario();
   program_.editor.doneFlags.setAll(0);
   editor.bringToFront();
   editor.show();
@@ -220,10 +228,11 @@ void Form1::modifyScenario() {
 void Form1::clickScenario() {
   scnLIST.refresh();
   const std::string item = scnLIST.text();
+  program_.mainWindow.chosenScenario = item;
   program_.mainWindow.scenarioFltName = item + ".FLT";
   program_.mainWindow.scenarioWxName = item + ".WX";
   if (item.empty()) return;
-  ShowScenarioPreview(program_, item + ".scn");
+  ShowScenarioPreview(program_, *this, item + ".scn");
   program_.mainWindow.selectedScenarioFile = item + ".scn";
   common::SetButtonState(buttons_[b::fly], common::kButtonEnabled);
   common::SetButtonState(buttons_[b::modscn], common::kButtonEnabled);
@@ -244,7 +253,8 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   }
   relistScenarios();
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
-  scninfoLABEL.setCaption("Scenario Information");
+  program_.mainWindow.scenarioDescription = kDeletedScenarioDescription;
+  showScenarioDescription();
   common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   program_.mainWindow.flyMode = kFlySelection;
@@ -259,14 +269,20 @@ void Form1::forgetSelection() {
 void Form1::forgetScenarioAndFiles() {
   common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
-  scnLIST.setListIndex(-1);
+  forgetChosenScenario();
   forgetChosenFiles();
   program_.mainWindow.flyMode = kFlySelection;
 }
 
 void Form1::relistScenarios() {
   scnLIST.clear();
-  ListScenarios(program_, kScenarioPattern);
+  program_.mainWindow.chosenScenario.clear();
+  ListScenarios(program_, scnLIST, kScenarioPattern);
+}
+
+void Form1::forgetChosenScenario() {
+  scnLIST.setListIndex(-1);
+  program_.mainWindow.chosenScenario.clear();
 }
 
 void Form1::forgetChosenFiles() {
@@ -282,20 +298,14 @@ void Form1::showChosenFiles() {
   ShowChosenFile(wxnameLABEL, state.chosenWeather, kWeatherPrompt);
 }
 
-void ListScenarios(ScenariosContext& program, const std::string& pattern) {
-  ui::ListBox& list = program.form1().scnLIST;
-  for (const platform::FolderEntry& e : program.platform().listFolder(program.programFolder() + pattern)) {
-    if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
-    list.addItem(e.name.substr(0, e.name.size() - 4));
-  }
-}
+void Form1::showScenarioDescription() { scninfoLABEL.setCaption(program_.mainWindow.scenarioDescription); }
 
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
   common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
-  scnLIST.setListIndex(-1);
+  forgetChosenScenario();
   program_.mainWindow.flyMode = kFlySelection;
 }
 
@@ -330,8 +340,8 @@ void Form1::wireClicks() {
     void (*action)(Form1&);
   };
   static constexpr Click kClicks[] = {
-      {b::selflt, false, [](Form1& w) { OpenChooserForFiles(w.program_, "Flight"); }},
-      {b::selwx, false, [](Form1& w) { OpenChooserForFiles(w.program_, "Weather"); }},
+      {b::selflt, false, [](Form1& w) { OpenChooserForFiles(w.program_, ListMode::Flight); }},
+      {b::selwx, false, [](Form1& w) { OpenChooserForFiles(w.program_, ListMode::Weather); }},
       {b::settings, false, [](Form1& w) { w.program_.form5().show(&w); }},
       {b::cancel1, false, [](Form1& w) { simulator::ExitProgram(w.program_); }},
       {b::help1, false, [](Form1& w) { w.program_.platform().showHelp(w.program_.programPath("aerolume.chm")); }},

@@ -213,8 +213,8 @@ void Form3::wireClicks() {
   static constexpr Click kClicks[] = {
       {b::selpic, [](Form3& w) { w.pickPicture(); }},
       {b::selclip, [](Form3& w) { w.pastePicture(); }},
-      {b::selflt1, [](Form3& w) { OpenChooserForFiles(w.program_, "Flight-Scn"); }},
-      {b::selwx1, [](Form3& w) { OpenChooserForFiles(w.program_, "Weather-Scn"); }},
+      {b::selflt1, [](Form3& w) { OpenChooserForFiles(w.program_, ListMode::FlightForScenario); }},
+      {b::selwx1, [](Form3& w) { OpenChooserForFiles(w.program_, ListMode::WeatherForScenario); }},
       {b::help3, [](Form3& w) { w.clickHelp(); }},
       {b::ok3, [](Form3& w) { w.clickOk(); }},
       {b::cancel3, [](Form3& w) { w.clickCancel(); }},
@@ -245,6 +245,17 @@ void Form3::showNewScenario() {
   Label2.setEnabled(false);
   Text1.setText("Enter text for the scenario description in this area");
   Text2.setText("Enter Scenario Name Here");
+  FrameScenarioPicture(program_, *this);
+}
+
+void Form3::showOpenedScenario() {
+  Label1.setEnabled(true);
+  Label1.setCaption(program_.currentFile);
+  Label2.setEnabled(true);
+  Label2.setCaption(program_.editor.scenarioWeatherFile);
+  FrameScenarioPicture(program_, *this);
+  Text2.setText(program_.editor.scenarioName);
+  Text1.setText(program_.mainWindow.scenarioDescription);
 }
 
 void Form3::deliverFlight(const std::string& line) {
@@ -266,11 +277,11 @@ void Form3::pickPicture() {
   auto chosen = program_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
   if (!chosen) return;
   program_.editor.scenarioPicturePath = *chosen;
-  FrameScenarioPicture(program_);
+  FrameScenarioPicture(program_, *this);
 }
 
 void Form3::pastePicture() {
-  if (program_.platform().clipboardHasBitmap()) PasteScenarioPicture(program_);
+  if (program_.platform().clipboardHasBitmap()) PasteScenarioPicture(program_, *this);
 }
 
 void Form3::clickHelp() {
@@ -284,7 +295,7 @@ void Form3::clickOk() {
   program_.editor.scenarioWeatherFile = Label2.caption();
   if (Text2.text().empty()) program_.editor.scenarioName = "Aerolume";
   const short flag = program_.editor.scenarioEditMode == EditorMode::Mod ? kSaveModified : kSaveNew;
-  if (!SaveScenario(program_, flag)) {
+  if (!SaveScenario(program_, *this, flag)) {
     // The user keeps the name, description, picture and choices to correct and try again.
     program_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
     return;
