@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::app {
 namespace {
@@ -13,8 +13,8 @@ constexpr int kTickMillis = 3000;
 // The window's size and its one control's place, in twips; the window is never scaled.
 constexpr double kWidth = 5115;
 constexpr double kHeight = 1320;
-constexpr ui::DesignPlace kLayout[] = {
-    {"Label1", 300, 435, 4605, 495},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Label1", {300, 435, 4605, 495}),
 };
 
 std::string PackagePath(const Application& app) { return app.programPath("images\\images.pak"); }

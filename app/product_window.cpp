@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::app {
 namespace {
@@ -16,13 +16,16 @@ constexpr char kCfs2Text[] = " Combat Flight Simulator 2 Pacific Theater ";
 constexpr double kWidth = 5475;
 constexpr double kHeight = 1605;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Select a Product...",
+                                   .border = ui::BorderStyle::FixedToolWindow, .backColor = gfx::kLightGrey,
+                                   .start = ui::StartPosition::CenterScreen};
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Label1", 840, 165, 3900, 255},
-    {"Option1", 1020, 525, 1900, 255},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Label1", {840, 165, 3900, 255}),
+    ui::Placed("Option1", {1020, 525, 1900, 255}),
     // Its caption takes two lines in the room the window leaves it.
-    {"Option2", 3255, 525, 2130, 420},
-    {"Command1", 2295, 1140, 930, 375},
+    ui::Placed("Option2", {3255, 525, 2130, 420}),
+    ui::Placed("Command1", {2295, 1140, 930, 375}),
 };
 
 void WriteProductChoice(Application& app, bool cfs2) {
@@ -40,14 +43,7 @@ Form4::Form4(Application& app)
       Option2(add<ui::OptionButton>("Option2", nullptr)),
       Command1(add<ui::CommandButton>("Command1", nullptr)),
       app_(app) {
-  setCaption("Select a Product...");
-  setBorderStyle(ui::BorderStyle::FixedToolWindow);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterScreen);
-  setBackColor(gfx::kLightGrey);
-  setWidth(kWidth);
-  setHeight(kHeight);
-
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   Label1.setCaption("Select a Product to use Aerolume 2000 with...");
   Label1.setFont({"MS Sans Serif", 8.25, true});

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::app {
 namespace {
@@ -11,10 +11,12 @@ namespace {
 constexpr double kWidth = 4800;
 constexpr double kHeight = 4350;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
+                                   .start = ui::StartPosition::CenterScreen};
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Picture1", 0, 0, kWidth, kHeight},
-    {"Label1", 240, 3975, 4215, 180},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Picture1", {0, 0, kWidth, kHeight}),
+    ui::Placed("Label1", {240, 3975, 4215, 180}),
 };
 
 }  // namespace
@@ -24,12 +26,7 @@ Splash::Splash(Application& app)
       Picture1(add<ui::PictureBox>("Picture1", nullptr)),
       Label1(add<ui::Label>("Label1", &Picture1)),
       app_(app) {
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterScreen);
-  setWidth(kWidth);
-  setHeight(kHeight);
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   Picture1.setBackColor(gfx::kBlack);
   Label1.setAlignment(ui::Alignment::Right);

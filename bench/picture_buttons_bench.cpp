@@ -11,11 +11,11 @@
 #include "app/application.h"
 #include "app/main.h"
 #include "bench/bench_machine.h"
-#include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "gfx/bmp_writer.h"
 #include "platform/headless/headless_platform.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class StartedProgram {
   void putButtonPictures() {
     const auto bytes = alm::gfx::EncodeBmp24(alm::gfx::Bitmap(75, 34, {40, 80, 120, 255}));
     const std::string picture(bytes.begin(), bytes.end());
-    const alm::common::ButtonFamily& family = alm::common::ButtonFamilies(kProgramFolder).form1Buttons;
+    const alm::common::ButtonFamily family(alm::scenarios::kForm1Buttons, kProgramFolder);
     for (std::size_t i = 0; i < family.size(); ++i) {
       for (const std::string* path : {&family.disabledPath(i), &family.enabledPath(i), &family.hoverPath(i)}) {
         platform_.files().putFile(*path, picture);
@@ -72,7 +72,7 @@ void BM_PaintMainWindowButtonsUnchanged(benchmark::State& state) {
   StartedProgram program;
   alm::app::Application& app = program.app();
   const std::size_t before = program.fileReads();
-  for (auto _ : state) alm::common::PaintButtons(app, app.buttons.form1Buttons, app.form1());
+  for (auto _ : state) alm::common::PaintButtons(app, app.form1Buttons, app.form1());
   ReportReads(state, program, before);
 }
 BENCHMARK(BM_PaintMainWindowButtonsUnchanged);
@@ -81,8 +81,8 @@ BENCHMARK(BM_PaintMainWindowButtonsUnchanged);
 void BM_HoverRuleOverButtonShowingItsHoverPicture(benchmark::State& state) {
   StartedProgram program;
   alm::app::Application& app = program.app();
-  namespace b = alm::common::form1_buttons;
-  auto& family = app.buttons.form1Buttons;
+  namespace b = alm::scenarios::form1_buttons;
+  auto& family = app.form1Buttons;
   alm::common::ApplyHoverRule(family, b::help1, {b::cancel1, b::fly});
   alm::common::PaintButtons(app, family, app.form1());
   const std::size_t before = program.fileReads();

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
+#include "common/message_window_buttons.h"
 #include "common/picture_files.h"
 #include "common/program_context.h"
 #include "common/screen_scaling.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::common {
 namespace {
@@ -17,12 +17,15 @@ namespace b = form6_buttons;
 constexpr double kWidth = 4500;
 constexpr double kHeight = 2250;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
+                                   .start = ui::StartPosition::CenterScreen};
+
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"Msg_BG", 0, 0, kWidth, kHeight},
-    {"Label1", 1410, 480, 2940, 960},
-    {"MsgCancelPIC", 2085, 1575, 1125, 510},
-    {"MsgOKPIC", 3210, 1575, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("Msg_BG", {0, 0, kWidth, kHeight}),
+    ui::Placed("Label1", {1410, 480, 2940, 960}),
+    ui::Placed("MsgCancelPIC", {2085, 1575, 1125, 510}),
+    ui::Placed("MsgOKPIC", {3210, 1575, 1125, 510}),
 };
 const gfx::Font kTextFont{"Arial", 10, false};
 
@@ -42,35 +45,31 @@ Form6::Form6(ProgramContext& program)
       Label1(add<ui::Label>("Label1", &Msg_BG)),
       MsgCancelPIC(add<ui::PictureBox>("MsgCancelPIC", &Msg_BG)),
       MsgOKPIC(add<ui::PictureBox>("MsgOKPIC", &Msg_BG)),
-      program_(program) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterScreen);
-
+      program_(program),
+      buttons_(program.form6Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   Label1.setAlignment(ui::Alignment::Center);
   Label1.setForeColor(gfx::kWhite);
   Label1.setTransparent(true);
   Label1.setFont(kTextFont);
+  wireEvents();
+}
 
+void Form6::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
-  auto& family = program_.buttons.form6Buttons;
-  Msg_BG.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyBackgroundRule(family);
+  Msg_BG.onMouseMove = [this](ui::MouseEvent&) {
+    ApplyBackgroundRule(buttons_);
     paint();
   };
-  MsgCancelPIC.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyHoverRule(family, b::MsgCancel, {b::MsgOK});
-    paint();
-  };
-  MsgOKPIC.onMouseMove = [this, &family](ui::MouseEvent&) {
-    ApplyHoverRule(family, b::MsgOK, {b::MsgCancel});
-    paint();
-  };
+  static constexpr ButtonHover kHovers[] = {{b::MsgCancel, {b::MsgOK}}, {b::MsgOK, {b::MsgCancel}}};
+  for (const ButtonHover& h : kHovers) {
+    ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) {
+      ApplyHoverRule(buttons_, h.button, h.neighbours);
+      paint();
+    };
+  }
   for (ui::PictureBox* box : {&Msg_BG, &MsgCancelPIC, &MsgOKPIC}) {
     box->onKeyDown = [this](ui::KeyEvent& e) { onKeyDownAnywhere(e); };
   }
@@ -80,8 +79,8 @@ Form6::Form6(ProgramContext& program)
 
 void Form6::onLoadWindow() {
   ScaleFormToScreen(program_, *this);
-  InitButton(program_, program_.buttons.form6Buttons, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
-  InitButton(program_, program_.buttons.form6Buttons, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
+  InitButton(program_, buttons_, b::MsgCancel, *this, kButtonEnabled, "cancel1_e.bmp");
+  InitButton(program_, buttons_, b::MsgOK, *this, kButtonEnabled, "popok_d.bmp");
 }
 
 void Form6::onActivateWindow() {
@@ -95,7 +94,7 @@ void Form6::onActivateWindow() {
   Msg_BG.refresh();
 }
 
-void Form6::paint() { PaintButtons(program_, program_.buttons.form6Buttons, *this); }
+void Form6::paint() { PaintButtons(program_, buttons_, *this); }
 
 // Enter presses OK, also while the Cancel button has the focus.
 void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
@@ -103,13 +102,13 @@ void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
 }
 
 void Form6::clickCancel() {
-  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgCancel])) return;
+  if (!ApplyClickRule(program_, buttons_[b::MsgCancel])) return;
   program_.messages.messageAnswer = 0;
   hide();
 }
 
 void Form6::clickOk() {
-  if (!ApplyClickRule(program_, program_.buttons.form6Buttons[b::MsgOK])) return;
+  if (!ApplyClickRule(program_, buttons_[b::MsgOK])) return;
   if (program_.messages.messageKind == kMessageFolderQuestion) {
     answerFolderQuestion();
   } else {
@@ -122,7 +121,7 @@ void Form6::clickOk() {
 void Form6::answerFolderQuestion() {
   program_.messages.messageAnswer = 0;
   if (!program_.answerFolderQuestion()) return;
-  SetButtonState(program_.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
+  SetButtonState(buttons_[b::MsgOK], kButtonEnabled);
   paint();
   program_.messages.messageAnswer = 1;
 }
@@ -132,9 +131,9 @@ short ShowMessage(ProgramContext& program, short kind, short number) {
   window.Label1.setFontSize(kTextFont.size * program.scaling.scaleFactor);
   if (auto entry = FindMessage(kind, number)) {
     program.messages.messageKind = (kind == kMessageQuestion && number == kMessageSimulatorFolder) ? kMessageFolderQuestion : kind;
-    SetButtonState(program.buttons.form6Buttons[b::MsgCancel], kButtonEnabled);
-    SetButtonState(program.buttons.form6Buttons[b::MsgOK], kButtonEnabled);
-    PaintButtons(program, program.buttons.form6Buttons, window);
+    SetButtonState(program.form6Buttons[b::MsgCancel], kButtonEnabled);
+    SetButtonState(program.form6Buttons[b::MsgOK], kButtonEnabled);
+    PaintButtons(program, program.form6Buttons, window);
     window.Label1.setFontSize(entry->fontFactor * program.scaling.scaleFactor);
     window.Label1.setCaption(MessageText(program, number));
   }

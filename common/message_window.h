@@ -8,6 +8,7 @@
 
 namespace alm::common {
 
+class ButtonFamily;
 class ProgramContext;
 
 // Form6: the message window.
@@ -24,6 +25,7 @@ class Form6 : public ui::Form {
   void clickCancel();
 
  private:
+  void wireEvents();
   void onLoadWindow();
   void onActivateWindow();
   void onKeyDownAnywhere(ui::KeyEvent& e);
@@ -31,6 +33,7 @@ class Form6 : public ui::Form {
   void paint();
 
   ProgramContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 // Shows a numbered message modally; 1 for information and warnings, for a question 1 when the user

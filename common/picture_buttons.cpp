@@ -1,6 +1,8 @@
 #include "common/picture_buttons.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "common/picture_files.h"
 #include "common/program_context.h"
@@ -50,6 +52,12 @@ ButtonFamily::ButtonFamily(std::span<const ButtonSpec> specs, const std::string&
     const std::string base = images + std::string(s.base);
     paths_.push_back({base + "_d.bmp", base + "_e.bmp", base + "_s.bmp"});
   }
+}
+
+ui::PictureBox& ButtonBox(ui::Form& form, const ButtonFamily& family, std::size_t button) {
+  ui::PictureBox* box = ButtonControl(form, family.spec(button));
+  if (!box) throw std::out_of_range("the window " + form.name() + " has no button " + std::string(family.spec(button).control));
+  return *box;
 }
 
 void SetButtonState(PictureButtonRecord& record, short state) {

@@ -69,6 +69,17 @@ class ButtonFamily {
   std::vector<Paths> paths_;
 };
 
+// A button and its neighbours: the buttons that go back to their saved state when the pointer comes
+// onto it.
+struct ButtonHover {
+  std::size_t button;
+  std::initializer_list<std::size_t> neighbours;
+};
+
+// The picture box of a family's button on its window, by the control its row names. Throws
+// std::out_of_range when the window has no such picture box.
+ui::PictureBox& ButtonBox(ui::Form& form, const ButtonFamily& family, std::size_t button);
+
 // Sets state and savedState together, as window logic enables and disables a button.
 void SetButtonState(PictureButtonRecord& record, short state);
 // At load: the initial state, no latch, and the first picture loaded directly, without the painter.

@@ -7,8 +7,7 @@ namespace alm::common {
 ProgramContext::ProgramContext(platform::Platform& platform)
     : platform_(platform),
       ui_(platform.host(), platform.screenDpiX()),
-      programFolder_(platform.programFolder()),
-      buttons(programFolder_) {}
+      programFolder_(platform.programFolder()) {}
 
 ProgramContext::~ProgramContext() = default;
 

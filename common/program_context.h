@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/button_families.h"
 #include "common/common_state.h"
+#include "common/message_window_buttons.h"
+#include "common/picture_buttons.h"
 #include "platform/platform.h"
 #include "ui/ui_context.h"
 
@@ -46,7 +47,8 @@ class ProgramContext {
  public:
   ProductState product;     // which simulator this run serves
   ScalingState scaling;     // screen scaling
-  ButtonFamilies buttons;   // every window's picture buttons
+  // The message window's picture buttons; they outlive the window.
+  ButtonFamily form6Buttons{kForm6Buttons, programFolder_, MissingPicture::ShowNone};
   MessageState messages;    // the message window's kind and answer
   std::string currentFile;  // a work-file name that each user sets right before use
 };

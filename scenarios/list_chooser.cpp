@@ -1,29 +1,33 @@
 #include "scenarios/list_chooser.h"
 
-#include "common/button_families.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
+#include "scenarios/list_chooser_buttons.h"
 #include "scenarios/list_files.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenarios_context.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = common::form2_buttons;
+namespace b = form2_buttons;
 
 constexpr double kWidth = 4710;
 constexpr double kHeight = 4380;
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Select Aircraft",
+                                   .scale = ui::ScaleMode::Pixel};
+
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"fltbgPIC", 0, 0, kWidth, kHeight},
-    {"List1", 255, 795, 4170, 2640},
-    {"cancel2PIC", 1125, 3705, 1125, 510},
-    {"help2PIC", 2250, 3705, 1125, 510},
-    {"ok2PIC", 3345, 3705, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("fltbgPIC", {0, 0, kWidth, kHeight}),
+    ui::Placed("List1", {255, 795, 4170, 2640}),
+    ui::Placed("cancel2PIC", {1125, 3705, 1125, 510}),
+    ui::Placed("help2PIC", {2250, 3705, 1125, 510}),
+    ui::Placed("ok2PIC", {3345, 3705, 1125, 510}),
 };
 
 // Where the OK puts the chosen line.
@@ -68,43 +72,42 @@ Form2::Form2(ScenariosContext& program)
       cancel2PIC(add<ui::PictureBox>("cancel2PIC", &fltbgPIC)),
       help2PIC(add<ui::PictureBox>("help2PIC", &fltbgPIC)),
       ok2PIC(add<ui::PictureBox>("ok2PIC", &fltbgPIC)),
-      program_(program) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Select Aircraft");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
-  setScaleMode(ui::ScaleMode::Pixel);
-
+      program_(program),
+      buttons_(program.form2Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
   List1.setSorted(true);
   List1.setIntegralHeight(false);
   List1.setFont({"MS Sans Serif", 9.75, false});
   List1.setBackColor(gfx::kBlack);
   List1.setForeColor(gfx::kLightCyan);
+  wireEvents();
+}
 
+void Form2::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   List1.onClick = [this] { clickLine(); };
   List1.onDblClick = [this] {
-    if (program_.buttons.form2Buttons[b::ok2].state != common::kButtonDisabled) clickOk();
+    if (buttons_[b::ok2].state != common::kButtonDisabled) clickOk();
   };
   ok2PIC.onClick = [this] { clickOk(); };
   cancel2PIC.onClick = [this] { clickCancel(); };
   help2PIC.onClick = [this] { clickHelp(); };
   fltbgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.form2Buttons);
+    common::ApplyBackgroundRule(buttons_);
     paint();
   };
-  cancel2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel2, {b::help2, b::ok2}); };
-  help2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help2, {b::cancel2, b::ok2}); };
-  ok2PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok2, {b::cancel2, b::help2}); };
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::cancel2, {b::help2, b::ok2}}, {b::help2, {b::cancel2, b::ok2}}, {b::ok2, {b::cancel2, b::help2}}};
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
 }
 
 void Form2::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
-  common::ButtonFamily& family = program_.buttons.form2Buttons;
+  common::ButtonFamily& family = buttons_;
   common::InitButton(program_, family, b::cancel2, *this, common::kButtonEnabled, "cancel1_e.bmp");
   common::InitButton(program_, family, b::help2, *this, common::kButtonEnabled, "help1_e.bmp");
   common::InitButton(program_, family, b::ok2, *this, common::kButtonDisabled, "popok_d.bmp");
@@ -118,20 +121,20 @@ void Form2::onActivateWindow() {
   paint();
 }
 
-void Form2::paint() { common::PaintButtons(program_, program_.buttons.form2Buttons, *this); }
+void Form2::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form2::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.form2Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   paint();
 }
 
 void Form2::clickLine() {
-  common::SetButtonState(program_.buttons.form2Buttons[b::ok2], common::kButtonEnabled);
+  common::SetButtonState(buttons_[b::ok2], common::kButtonEnabled);
   paint();
 }
 
 void Form2::clickOk() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::ok2])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::ok2])) return;
   const std::string line = List1.text();
   if (line.empty()) return;
   deliver(line);
@@ -161,21 +164,21 @@ void Form2::deliver(const std::string& line) {
 // After every delivery, in every mode: the chosen flight and weather are what Fly flies now, and the
 // quick flight counts its aircraft as chosen.
 void Form2::followUp() {
-  common::SetButtonState(program_.buttons.form1Buttons[common::form1_buttons::fly], common::kButtonEnabled);
+  common::SetButtonState(program_.form1Buttons[form1_buttons::fly], common::kButtonEnabled);
   program_.mainWindow.flyMode = 0;
   program_.markQuickFlightAircraftChosen();
-  if (program_.form1Loaded()) common::PaintButtons(program_, program_.buttons.form1Buttons, program_.form1());
+  if (program_.form1Loaded()) common::PaintButtons(program_, program_.form1Buttons, program_.form1());
   paint();
 }
 
 void Form2::clickCancel() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::cancel2])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::cancel2])) return;
   hide();
   program_.chooser.chooserAccepted = false;
 }
 
 void Form2::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form2Buttons[b::help2])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::help2])) return;
   program_.platform().showHelp(program_.programPath("aerolume.chm::/Selection.htm"));
 }
 

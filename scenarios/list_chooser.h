@@ -6,6 +6,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -25,6 +29,7 @@ class Form2 : public ui::Form {
   void showLines();
 
  private:
+  void wireEvents();
   void onLoadWindow();
   void onActivateWindow();
   void clickLine();
@@ -37,6 +42,7 @@ class Form2 : public ui::Form {
   void paint();
 
   ScenariosContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 // Lists what the mode asks for (the Pilots folder's flight or weather files, or the installed

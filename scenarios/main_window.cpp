@@ -2,27 +2,28 @@
 
 #include <cmath>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "scenarios/fly_procedures.h"
 #include "scenarios/list_chooser.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_editor.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_preview.h"
 #include "scenarios/scenarios_context.h"
 #include "scenarios/set_aside.h"
 #include "simulator/settings_window.h"
 #include "simulator/situation_redirect.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = common::form1_buttons;
+namespace b = form1_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
@@ -33,25 +34,28 @@ constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat 
 constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
+                                   .showInTaskbar = true, .backColor = gfx::kWhite, .start = ui::StartPosition::CenterScreen};
+
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"alm1BG", 0, 0, kWidth, kHeight},
-    {"scnLIST", 135, 1515, 4890, 2565},
-    {"scnpicPIC", 5145, 255, 4200, 3150},
-    {"scninfoLABEL", 5145, 3555, 4185, 2670},
-    {"fltnameLABEL", 1695, 4575, 3285, 285},
-    {"wxnameLABEL", 1695, 5145, 3285, 285},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("alm1BG", {0, 0, kWidth, kHeight}),
+    ui::Placed("scnLIST", {135, 1515, 4890, 2565}),
+    ui::Placed("scnpicPIC", {5145, 255, 4200, 3150}),
+    ui::Placed("scninfoLABEL", {5145, 3555, 4185, 2670}),
+    ui::Placed("fltnameLABEL", {1695, 4575, 3285, 285}),
+    ui::Placed("wxnameLABEL", {1695, 5145, 3285, 285}),
     // The spot that minimises the window.
-    {"Label1", 9360, 30, 225, 225},
-    {"selfltPIC", 105, 4500, 1515, 405},
-    {"selwxPIC", 105, 5070, 1515, 405},
-    {"modscnPIC", 1590, 5655, 1740, 630},
-    {"newscnPIC", 3330, 5655, 1740, 630},
-    {"quickfltPIC", 705, 6465, 1800, 630},
-    {"settingsPIC", 2775, 6465, 1800, 630},
-    {"cancel1PIC", 6015, 6525, 1125, 510},
-    {"help1PIC", 7140, 6525, 1125, 510},
-    {"flyPIC", 8235, 6525, 1125, 510},
+    ui::Placed("Label1", {9360, 30, 225, 225}),
+    ui::Placed("selfltPIC", {105, 4500, 1515, 405}),
+    ui::Placed("selwxPIC", {105, 5070, 1515, 405}),
+    ui::Placed("modscnPIC", {1590, 5655, 1740, 630}),
+    ui::Placed("newscnPIC", {3330, 5655, 1740, 630}),
+    ui::Placed("quickfltPIC", {705, 6465, 1800, 630}),
+    ui::Placed("settingsPIC", {2775, 6465, 1800, 630}),
+    ui::Placed("cancel1PIC", {6015, 6525, 1125, 510}),
+    ui::Placed("help1PIC", {7140, 6525, 1125, 510}),
+    ui::Placed("flyPIC", {8235, 6525, 1125, 510}),
 };
 
 // The first picture of each button at load, with its state.
@@ -113,16 +117,16 @@ Form1::Form1(ScenariosContext& program)
       cancel1PIC(add<ui::PictureBox>("cancel1PIC", &alm1BG)),
       help1PIC(add<ui::PictureBox>("help1PIC", &alm1BG)),
       flyPIC(add<ui::PictureBox>("flyPIC", &alm1BG)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form1Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(true);
-  setBackColor(gfx::kWhite);
-  setStartPosition(ui::StartPosition::CenterScreen);
+  dressControls();
+  showChosenFiles();
+  wireEvents();
+}
 
+void Form1::dressControls() {
   scnLIST.setSorted(true);
   scnLIST.setBackColor(gfx::kBlack);
   scnLIST.setForeColor(gfx::kLightCyan);
@@ -133,14 +137,26 @@ Form1::Form1(ScenariosContext& program)
   scninfoLABEL.setBackColor(gfx::kBlack);
   showScenarioDescription();
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
-  showChosenFiles();
+}
 
+void Form1::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   // A close from the task bar or the keyboard ends the program the orderly way, so the simulator's
   // starting situation is restored.
   onCloseRequest = [this] { simulator::ExitProgram(program_); };
-  wireButtons();
+  fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
+  wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
+  Label1.onClick = [this] {
+    common::PlayClickSound(program_);
+    minimize();
+  };
+  wireHovers();
+  wireClicks();
+  wireList();
+  alm1BG.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
+  alm1BG.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
+  alm1BG.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
 }
 
 void Form1::onLoadWindow() {
@@ -151,11 +167,11 @@ void Form1::onLoadWindow() {
   // The placeholder until a scenario is selected.
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.form1Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
   ListScenarios(program_, scnLIST, kScenarioPattern);
   program_.mainWindow.flyMode = kFlySelection;
-  if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.form1Buttons, b::fly, *this, 1, "fly_e.bmp");
+  if (program_.product.useCfs2) common::InitButton(program_, buttons_, b::fly, *this, 1, "fly_e.bmp");
 }
 
 // In Combat Flight Simulator 2 mode the scenario and quick-flight features only say so.
@@ -173,7 +189,7 @@ void Form1::clickFly() {
     program_.platform().endProgram();
     return;
   }
-  if (!common::ApplyClickRule(program_, program_.buttons.form1Buttons[b::fly])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::fly])) return;
   if (program_.mainWindow.flyMode == kFlyScenario) {
     FlyScenario(program_);
   } else {
@@ -206,7 +222,7 @@ void Form1::modifyScenario() {
   Form3& editor = program_.form3();
   editor.bringToFront();
   editor.show();
-  program_.buttons.form3Buttons[common::form3_buttons::ok3].state = common::kButtonEnabled;
+  program_.form3Buttons[form3_buttons::ok3].state = common::kButtonEnabled;
 }
 
 void Form1::clickScenario() {
@@ -218,8 +234,8 @@ void Form1::clickScenario() {
   if (item.empty()) return;
   ShowScenarioPreview(program_, *this, item + ".scn");
   program_.mainWindow.selectedScenarioFile = item + ".scn";
-  common::SetButtonState(program_.buttons.form1Buttons[b::fly], common::kButtonEnabled);
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonEnabled);
+  common::SetButtonState(buttons_[b::fly], common::kButtonEnabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonEnabled);
   paint();
   program_.mainWindow.flyMode = kFlyScenario;
   forgetChosenFiles();
@@ -239,7 +255,7 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
   program_.mainWindow.scenarioDescription = kDeletedScenarioDescription;
   showScenarioDescription();
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   program_.mainWindow.flyMode = kFlySelection;
 }
@@ -251,7 +267,7 @@ void Form1::forgetSelection() {
 }
 
 void Form1::forgetScenarioAndFiles() {
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   forgetChosenScenario();
   forgetChosenFiles();
@@ -287,7 +303,7 @@ void Form1::showScenarioDescription() { scninfoLABEL.setCaption(program_.mainWin
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
-  common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   forgetChosenScenario();
   program_.mainWindow.flyMode = kFlySelection;
@@ -298,70 +314,60 @@ void Form1::onActivateWindow() {
   paint();
 }
 
-void Form1::paint() { common::PaintButtons(program_, program_.buttons.form1Buttons, *this); }
+void Form1::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form1::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.form1Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   paint();
 }
 
-void Form1::wireButtons() {
-  auto& family = program_.buttons.form1Buttons;
-  selfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt, {}); };
-  selwxPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx, {}); };
-  modscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::modscn, {b::newscn}); };
-  newscnPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::newscn, {b::modscn}); };
-  quickfltPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::quickflt, {}); };
-  settingsPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::settings, {}); };
-  cancel1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel1, {b::help1, b::fly}); };
-  help1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help1, {b::cancel1, b::fly}); };
-  flyPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::fly, {b::help1, b::cancel1}); };
+void Form1::wireHovers() {
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::selflt, {}},   {b::selwx, {}},    {b::modscn, {b::newscn}},         {b::newscn, {b::modscn}},
+      {b::quickflt, {}}, {b::settings, {}}, {b::cancel1, {b::help1, b::fly}}, {b::help1, {b::cancel1, b::fly}},
+      {b::fly, {b::help1, b::cancel1}},
+  };
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+}
 
-  selfltPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt])) OpenChooserForFiles(program_, ListMode::Flight);
+void Form1::wireClicks() {
+  // The scenario and quick-flight features ask first whether the product has them.
+  struct Click {
+    std::size_t button;
+    bool notForCfs2;
+    void (*action)(Form1&);
   };
-  selwxPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx])) OpenChooserForFiles(program_, ListMode::Weather);
+  static constexpr Click kClicks[] = {
+      {b::selflt, false, [](Form1& w) { OpenChooserForFiles(w.program_, ListMode::Flight); }},
+      {b::selwx, false, [](Form1& w) { OpenChooserForFiles(w.program_, ListMode::Weather); }},
+      {b::settings, false, [](Form1& w) { w.program_.form5().show(&w); }},
+      {b::cancel1, false, [](Form1& w) { simulator::ExitProgram(w.program_); }},
+      {b::help1, false, [](Form1& w) { w.program_.platform().showHelp(w.program_.programPath("aerolume.chm")); }},
+      {b::newscn, true, [](Form1& w) { w.newScenario(); }},
+      {b::modscn, true, [](Form1& w) { w.modifyScenario(); }},
+      {b::quickflt, true, [](Form1& w) { w.program_.showQuickFlight(); }},
   };
-  fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
-  wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };
-  settingsPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::settings])) program_.form5().show(this);
-  };
-  cancel1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::cancel1])) simulator::ExitProgram(program_);
-  };
-  help1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::help1])) program_.platform().showHelp(program_.programPath("aerolume.chm"));
-  };
+  for (const Click& c : kClicks) {
+    common::ButtonBox(*this, buttons_, c.button).onClick = [this, &c] {
+      if (c.notForCfs2 && notYetForCfs2()) return;
+      if (common::ApplyClickRule(program_, buttons_[c.button])) c.action(*this);
+    };
+  }
   flyPIC.onClick = [this] { clickFly(); };
-  newscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::newscn])) newScenario();
-  };
-  modscnPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::modscn])) modifyScenario();
-  };
-  quickfltPIC.onClick = [this, &family] {
-    if (!notYetForCfs2() && common::ApplyClickRule(program_, family[b::quickflt])) program_.showQuickFlight();
-  };
-  Label1.onClick = [this] {
-    common::PlayClickSound(program_);
-    minimize();
-  };
+}
 
+void Form1::wireList() {
   scnLIST.onClick = [this] { clickScenario(); };
-  scnLIST.onDblClick = [this, &family] {
+  scnLIST.onDblClick = [this] {
     if (notYetForCfs2()) return;
-    if (family[b::fly].state != common::kButtonDisabled) clickFly();
+    if (buttons_[b::fly].state != common::kButtonDisabled) clickFly();
   };
   scnLIST.onKeyPress = [this](ui::KeyPressEvent& e) { onListKeyPress(e); };
   scnLIST.onMouseUp = [this](ui::MouseEvent& e) {
     if (e.button == ui::kRightButton) forgetSelection();
   };
-
-  alm1BG.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
-  alm1BG.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
-  alm1BG.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
 }
 
 void Form1::onBackgroundDown(ui::MouseEvent& e) {
@@ -375,7 +381,7 @@ void Form1::onBackgroundMove(ui::MouseEvent& e) {
     if (dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
     return;
   }
-  common::ApplyBackgroundRule(program_.buttons.form1Buttons);
+  common::ApplyBackgroundRule(buttons_);
   paint();
 }
 

@@ -8,6 +8,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -46,7 +50,11 @@ class Form1 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
-  void wireButtons();
+  void dressControls();
+  void wireEvents();
+  void wireHovers();
+  void wireClicks();
+  void wireList();
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
   void onFileLabelChanged(const ui::Label& label, const char* prompt);
   bool notYetForCfs2();
@@ -63,6 +71,7 @@ class Form1 : public ui::Form {
   void paint();
 
   ScenariosContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
   // The drag's grab point in twips.
   short grabX_ = 0;
   short grabY_ = 0;

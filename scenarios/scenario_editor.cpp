@@ -1,6 +1,5 @@
 #include "scenarios/scenario_editor.h"
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
@@ -9,34 +8,39 @@
 #include "scenarios/main_window.h"
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenarios_context.h"
 #include "scenarios/set_aside.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace b = common::form3_buttons;
+namespace b = form3_buttons;
 
 constexpr double kWidth = 9180;
 constexpr double kHeight = 5340;
 
-// The window's design: every control's place, in twips. The picture frame's inner picture and
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Create Scenario",
+                                   .scale = ui::ScaleMode::Pixel};
+
+// The window's design: every control's place, in twips; the controls on the window itself measure
+// in pixels, converted from their design. The picture frame's inner picture and
 // image take their places from the picture they show.
-constexpr ui::DesignPlace kLayout[] = {
-    {"bgPIC", 0, 0, kWidth, kHeight},
-    {"Text2", 225, 1020, 4245, 315},
-    {"Text1", 240, 1845, 4215, 1500},
-    {"Picture1", 4740, 1095, 4200, 3150},
-    {"selpicPIC", 5130, 225, 1725, 630},
-    {"selclipPIC", 6870, 225, 1725, 630},
-    {"selflt1PIC", 195, 3510, 1515, 405},
-    {"selwx1PIC", 195, 3960, 1515, 405},
-    {"Label1", 1770, 3570, 2655, 285},
-    {"Label2", 1770, 4020, 2655, 285},
-    {"cancel3PIC", 5595, 4680, 1125, 510},
-    {"help3PIC", 6720, 4680, 1095, 510},
-    {"ok3PIC", 7815, 4680, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("bgPIC", {0, 0, kWidth, kHeight}),
+    ui::Placed("Text2", {225, 1020, 4245, 315}),
+    ui::Placed("Text1", {240, 1845, 4215, 1500}),
+    ui::Placed("Picture1", {4740, 1095, 4200, 3150}),
+    ui::Placed("selpicPIC", {5130, 225, 1725, 630}),
+    ui::Placed("selclipPIC", {6870, 225, 1725, 630}),
+    ui::Placed("selflt1PIC", {195, 3510, 1515, 405}),
+    ui::Placed("selwx1PIC", {195, 3960, 1515, 405}),
+    ui::Placed("Label1", {1770, 3570, 2655, 285}),
+    ui::Placed("Label2", {1770, 4020, 2655, 285}),
+    ui::Placed("cancel3PIC", {5595, 4680, 1125, 510}),
+    ui::Placed("help3PIC", {6720, 4680, 1095, 510}),
+    ui::Placed("ok3PIC", {7815, 4680, 1125, 510}),
 };
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr char kDesignDescription[] = "Enter text for the scenario description in this area\r\n";
@@ -112,17 +116,15 @@ Form3::Form3(ScenariosContext& program)
       cancel3PIC(add<ui::PictureBox>("cancel3PIC", &bgPIC)),
       help3PIC(add<ui::PictureBox>("help3PIC", &bgPIC)),
       ok3PIC(add<ui::PictureBox>("ok3PIC", &bgPIC)),
-      program_(program) {
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Create Scenario");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
-  setScaleMode(ui::ScaleMode::Pixel);
-
-  // The controls on the window itself measure in pixels, converted from their design in twips.
+      program_(program),
+      buttons_(program.form3Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
+  dressControls();
+  wireEvents();
+}
+
+void Form3::dressControls() {
   Text2.setText("Enter Scenario Name Here");
   Text1.setMultiLine(true);
   Text1.setText(kDesignDescription);
@@ -132,7 +134,9 @@ Form3::Form3(ScenariosContext& program)
   Picture2.setScaleMode(ui::ScaleMode::Pixel);
   Picture2.setVisible(false);
   Image1.setStretch(true);
+}
 
+void Form3::wireEvents() {
   onLoad = [this] { onLoadWindow(); };
   onActivate = [this] { onActivateWindow(); };
   // However the editing ends (OK, Cancel, the program's exit), the user's files are back in Pilots.
@@ -146,7 +150,7 @@ Form3::Form3(ScenariosContext& program)
 void Form3::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.form3Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
   const bool modify = program_.editor.scenarioEditMode == EditorMode::Mod;
   Label1.setCaption(modify ? program_.mainWindow.scenarioFltName : kFlightPrompt);
@@ -165,10 +169,10 @@ void Form3::onActivateWindow() {
   }
 }
 
-void Form3::paint() { common::PaintButtons(program_, program_.buttons.form3Buttons, *this); }
+void Form3::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form3::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.form3Buttons, button, neighbours);
+  common::ApplyHoverRule(buttons_, button, neighbours);
   paint();
 }
 
@@ -182,40 +186,44 @@ void Form3::wireHandlers() {
     changed(flags.name);
   };
   bgPIC.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.form3Buttons);
+    common::ApplyBackgroundRule(buttons_);
     program_.editor.scenarioEditorOpen = true;
     paint();
   };
-  selpicPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selpic, {b::selclip}); };
-  selclipPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selclip, {b::selpic}); };
-  selflt1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selflt1, {b::selwx1}); };
-  selwx1PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::selwx1, {b::selflt1}); };
-  cancel3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel3, {b::help3, b::ok3}); };
-  help3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help3, {b::cancel3, b::ok3}); };
-  ok3PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok3, {b::cancel3, b::help3}); };
+  wireHovers();
+  wireClicks();
+}
 
-  auto& family = program_.buttons.form3Buttons;
-  selpicPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selpic])) pickPicture();
+void Form3::wireHovers() {
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::selpic, {b::selclip}},           {b::selclip, {b::selpic}},          {b::selflt1, {b::selwx1}},
+      {b::selwx1, {b::selflt1}},           {b::cancel3, {b::help3, b::ok3}},   {b::help3, {b::cancel3, b::ok3}},
+      {b::ok3, {b::cancel3, b::help3}},
   };
-  selclipPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selclip])) pastePicture();
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+}
+
+void Form3::wireClicks() {
+  struct Click {
+    std::size_t button;
+    void (*action)(Form3&);
   };
-  selflt1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt1])) OpenChooserForFiles(program_, ListMode::FlightForScenario);
+  static constexpr Click kClicks[] = {
+      {b::selpic, [](Form3& w) { w.pickPicture(); }},
+      {b::selclip, [](Form3& w) { w.pastePicture(); }},
+      {b::selflt1, [](Form3& w) { OpenChooserForFiles(w.program_, ListMode::FlightForScenario); }},
+      {b::selwx1, [](Form3& w) { OpenChooserForFiles(w.program_, ListMode::WeatherForScenario); }},
+      {b::help3, [](Form3& w) { w.clickHelp(); }},
+      {b::ok3, [](Form3& w) { w.clickOk(); }},
+      {b::cancel3, [](Form3& w) { w.clickCancel(); }},
   };
-  selwx1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx1])) OpenChooserForFiles(program_, ListMode::WeatherForScenario);
-  };
-  help3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::help3])) clickHelp();
-  };
-  ok3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::ok3])) clickOk();
-  };
-  cancel3PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::cancel3])) clickCancel();
-  };
+  for (const Click& c : kClicks) {
+    common::ButtonBox(*this, buttons_, c.button).onClick = [this, &c] {
+      if (common::ApplyClickRule(program_, buttons_[c.button])) c.action(*this);
+    };
+  }
 }
 
 // Every change counts, also one that empties a box or puts a label back to its prompt.
@@ -225,7 +233,7 @@ void Form3::changed(short& flag) {
   if (Label1.caption() != kFlightPrompt) flags.flight = 1;
   if (Label2.caption() != kWeatherPrompt) flags.weather = 1;
   if (flags.sum() == 4) {
-    common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonEnabled);
+    common::SetButtonState(buttons_[b::ok3], common::kButtonEnabled);
     paint();
   }
 }
@@ -303,7 +311,7 @@ void Form3::clickOk() {
 void Form3::clickCancel() {
   if (program_.editor.scenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
   program_.editor.doneFlags.setAll(0);
-  common::SetButtonState(program_.buttons.form3Buttons[b::ok3], common::kButtonDisabled);
+  common::SetButtonState(buttons_[b::ok3], common::kButtonDisabled);
   paint();
   program_.unloadForm3();
 }

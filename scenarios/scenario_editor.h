@@ -11,6 +11,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::scenarios {
 
 class ScenariosContext;
@@ -60,7 +64,11 @@ class Form3 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
+  void dressControls();
+  void wireEvents();
   void wireHandlers();
+  void wireHovers();
+  void wireClicks();
   void changed(short& flag);
   void pickPicture();
   void pastePicture();
@@ -71,6 +79,7 @@ class Form3 : public ui::Form {
   void paint();
 
   ScenariosContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 }  // namespace alm::scenarios

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "scenarios/list_chooser_buttons.h"
+#include "scenarios/main_window_buttons.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenarios_state.h"
 #include "simulator/simulator_context.h"
 
@@ -35,6 +38,10 @@ class ScenariosContext : public simulator::SimulatorContext {
   MainWindowState mainWindow;
   ChooserState chooser;
   EditorState editor;
+  // The windows' picture buttons; they outlive their windows.
+  common::ButtonFamily form1Buttons{kForm1Buttons, programFolder()};
+  common::ButtonFamily form2Buttons{kForm2Buttons, programFolder()};
+  common::ButtonFamily form3Buttons{kForm3Buttons, programFolder()};
 };
 
 }  // namespace alm::scenarios

@@ -1,45 +1,47 @@
 #include "simulator/settings_window.h"
 
-#include "common/button_families.h"
 #include "common/ini_files.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
+#include "simulator/settings_window_buttons.h"
 #include "simulator/simulator_context.h"
-#include "ui/design_places.h"
+#include "ui/control_design.h"
 
 namespace alm::simulator {
 namespace {
 
-namespace b = common::form5_buttons;
+namespace b = form5_buttons;
 
 constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
 const gfx::Font kBoxFont{"MS Sans Serif", 9.75, false};
 constexpr gfx::Color kOptionBlue = gfx::Rgb(0, 0, 146);
 
+constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000"};
+
 // The window's design: every control's place, in twips.
-constexpr ui::DesignPlace kLayout[] = {
-    {"SettingsBG", 0, 0, kWidth, kHeight},
-    {"chngdirPIC", 195, 510, 2700, 405},
-    {"dirLABEL", 2940, 570, 6435, 300},
-    {"puf1PIC", 600, 1380, 2100, 2100},
-    {"puf2PIC", 2700, 1380, 2100, 2100},
-    {"puf3PIC", 4800, 1380, 2100, 2100},
-    {"puf2000PIC", 6900, 1380, 2100, 2100},
-    {"reg1PIC", 600, 4095, 2100, 2100},
-    {"reg2PIC", 2700, 4095, 2100, 2100},
-    {"reg3PIC", 4800, 4095, 2100, 2100},
-    {"reg2000PIC", 6900, 4095, 2100, 2100},
-    {"CheckBox1", 405, 6480, 2580, 330},
-    {"CheckBox2", 2355, 6480, 2580, 330},
-    {"contrailsCHECK", 405, 6780, 2580, 330},
-    {"CheckBox3", 2355, 6780, 2580, 330},
-    {"Check1", 4230, 6420, 1650, 435},
-    {"cancel4PIC", 6015, 6540, 1125, 510},
-    {"help4PIC", 7140, 6540, 1095, 510},
-    {"ok4PIC", 8235, 6540, 1125, 510},
+constexpr ui::ControlDesign kLayout[] = {
+    ui::Placed("SettingsBG", {0, 0, kWidth, kHeight}),
+    ui::Placed("chngdirPIC", {195, 510, 2700, 405}),
+    ui::Placed("dirLABEL", {2940, 570, 6435, 300}),
+    ui::Placed("puf1PIC", {600, 1380, 2100, 2100}),
+    ui::Placed("puf2PIC", {2700, 1380, 2100, 2100}),
+    ui::Placed("puf3PIC", {4800, 1380, 2100, 2100}),
+    ui::Placed("puf2000PIC", {6900, 1380, 2100, 2100}),
+    ui::Placed("reg1PIC", {600, 4095, 2100, 2100}),
+    ui::Placed("reg2PIC", {2700, 4095, 2100, 2100}),
+    ui::Placed("reg3PIC", {4800, 4095, 2100, 2100}),
+    ui::Placed("reg2000PIC", {6900, 4095, 2100, 2100}),
+    ui::Placed("CheckBox1", {405, 6480, 2580, 330}),
+    ui::Placed("CheckBox2", {2355, 6480, 2580, 330}),
+    ui::Placed("contrailsCHECK", {405, 6780, 2580, 330}),
+    ui::Placed("CheckBox3", {2355, 6780, 2580, 330}),
+    ui::Placed("Check1", {4230, 6420, 1650, 435}),
+    ui::Placed("cancel4PIC", {6015, 6540, 1125, 510}),
+    ui::Placed("help4PIC", {7140, 6540, 1095, 510}),
+    ui::Placed("ok4PIC", {8235, 6540, 1125, 510}),
 };
 
 constexpr std::size_t kThreeDimensionalRow[] = {b::puf1, b::puf2, b::puf3, b::puf2000};
@@ -116,31 +118,29 @@ Form5::Form5(SimulatorContext& program)
       cancel4PIC(add<ui::PictureBox>("cancel4PIC", &SettingsBG)),
       help4PIC(add<ui::PictureBox>("help4PIC", &SettingsBG)),
       ok4PIC(add<ui::PictureBox>("ok4PIC", &SettingsBG)),
-      program_(program) {
+      program_(program),
+      buttons_(program.form5Buttons) {
+  ui::ApplyWindowDesign(*this, kWindow);
   ui::PlaceControls(*this, kLayout);
-  setWidth(kWidth);
-  setHeight(kHeight);
-  setCaption("Aerolume 2000");
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
+  dressControls();
+  onLoad = [this] { onLoadWindow(); };
+  onActivate = [this] { onActivateWindow(); };
+  wireHandlers();
+}
 
+void Form5::dressControls() {
   dirLABEL.setBackColor(gfx::kBlack);
   dirLABEL.setForeColor(gfx::kLightCyan);
   dirLABEL.setFont(kBoxFont);
   dirLABEL.setCaption("C:\\Program Files\\Microsoft Games\\Flight Simulator\\FS2000\\");
   // The design state, set before any handler is wired so it writes nothing.
   CheckBox2.setValue(1);
-
-  onLoad = [this] { onLoadWindow(); };
-  onActivate = [this] { onActivateWindow(); };
-  wireHandlers();
 }
 
 void Form5::onLoadWindow() {
   common::ScaleFormToScreen(program_, *this);
   common::LoadPictureIntoBox(program_.platform(), SettingsBG, program_.programPath("Images\\Settings_BG.bmp"));
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   for (std::size_t r : kThreeDimensionalRow) family[r].state = 0;
   for (std::size_t r : kRegularRow) family[r].state = 0;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
@@ -152,7 +152,7 @@ void Form5::onLoadWindow() {
 }
 
 void Form5::onActivateWindow() {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   ShowWrittenSet(family, kThreeDimensionalRow, program_.simulator.cloud3dSet);
   ShowWrittenSet(family, kRegularRow, program_.simulator.cloudRegSet);
   for (std::size_t r : kThreeDimensionalRow) family[r].savedState = family[r].state;
@@ -160,10 +160,10 @@ void Form5::onActivateWindow() {
   paint();
 }
 
-void Form5::paint() { common::PaintButtons(program_, program_.buttons.form5Buttons, *this); }
+void Form5::paint() { common::PaintButtons(program_, buttons_, *this); }
 
 void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbours, bool cloudSet) {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   if (!cloudSet && neighbours.size() == 0 && family[button].state == common::kButtonDisabled) return;
   common::ApplyHoverRule(family, button, neighbours, cloudSet);
   paint();
@@ -171,15 +171,25 @@ void Form5::hover(std::size_t button, std::initializer_list<std::size_t> neighbo
 
 void Form5::wireHandlers() {
   SettingsBG.onMouseMove = [this](ui::MouseEvent&) {
-    common::ApplyBackgroundRule(program_.buttons.form5Buttons);
+    common::ApplyBackgroundRule(buttons_);
     paint();
   };
-  ok4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ok4, {b::help4, b::cancel4}); };
-  help4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::help4, {b::cancel4, b::ok4}); };
-  cancel4PIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::cancel4, {b::help4, b::ok4}); };
-  chngdirPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::chngdir, {}); };
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::ok4, {b::help4, b::cancel4}}, {b::help4, {b::cancel4, b::ok4}}, {b::cancel4, {b::help4, b::ok4}},
+      {b::chngdir, {}}};
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
   wireCloudSetButtons();
+  wireOptions();
+  chngdirPIC.onClick = [this] { changeFolder(); };
+  ok4PIC.onClick = [this] { clickOk(); };
+  help4PIC.onClick = [this] { clickHelp(); };
+  cancel4PIC.onClick = [this] { clickCancel(); };
+}
 
+// Each option is written to the settings file as it is clicked.
+void Form5::wireOptions() {
   CheckBox1.onClick = [this] {
     program_.simulator.atisOnQuickFlight = CheckBox1.value() == 1;
     saveOption("ATIS", CheckBox1);
@@ -188,40 +198,30 @@ void Form5::wireHandlers() {
   contrailsCHECK.onClick = [this] { saveOption("TRAILS", contrailsCHECK); };
   CheckBox3.onClick = [this] { saveOption("FOG", CheckBox3); };
   Check1.onClick = [this] { changeSim(); };
-  chngdirPIC.onClick = [this] { changeFolder(); };
-  ok4PIC.onClick = [this] { clickOk(); };
-  help4PIC.onClick = [this] { clickHelp(); };
-  cancel4PIC.onClick = [this] { clickCancel(); };
 }
 
+// A set's move puts the other sets of its row back to their saved state itself.
 void Form5::wireCloudSetButtons() {
-  struct CloudButton {
-    ui::PictureBox* box;
-    std::size_t button;
-    std::initializer_list<std::size_t> neighbours;
+  static constexpr common::ButtonHover kCloudSets[] = {
+      {b::puf1, {b::puf2, b::puf3, b::puf2000}}, {b::puf2, {b::puf1, b::puf3, b::puf2000}},
+      {b::puf3, {b::puf1, b::puf2, b::puf2000}}, {b::puf2000, {b::puf1, b::puf2, b::puf3}},
+      {b::reg1, {b::reg2, b::reg3, b::reg2000}}, {b::reg2, {b::reg1, b::reg3, b::reg2000}},
+      {b::reg3, {b::reg1, b::reg2, b::reg2000}}, {b::reg2000, {b::reg1, b::reg2, b::reg3}},
   };
-  const CloudButton buttons[] = {
-      {&puf1PIC, b::puf1, {b::puf2, b::puf3, b::puf2000}}, {&puf2PIC, b::puf2, {b::puf1, b::puf3, b::puf2000}},
-      {&puf3PIC, b::puf3, {b::puf1, b::puf2, b::puf2000}}, {&puf2000PIC, b::puf2000, {b::puf1, b::puf2, b::puf3}},
-      {&reg1PIC, b::reg1, {b::reg2, b::reg3, b::reg2000}}, {&reg2PIC, b::reg2, {b::reg1, b::reg3, b::reg2000}},
-      {&reg3PIC, b::reg3, {b::reg1, b::reg2, b::reg2000}}, {&reg2000PIC, b::reg2000, {b::reg1, b::reg2, b::reg3}},
-  };
-  for (const CloudButton& c : buttons) {
-    const std::size_t button = c.button;
-    const std::vector<std::size_t> neighbours(c.neighbours);
-    c.box->onMouseMove = [this, button, neighbours](ui::MouseEvent&) {
-      common::ButtonFamily& family = program_.buttons.form5Buttons;
-      for (std::size_t n : neighbours) family[n].state = family[n].savedState;
-      common::ApplyHoverRule(family, button, {}, true);
+  for (const common::ButtonHover& c : kCloudSets) {
+    ui::PictureBox& box = common::ButtonBox(*this, buttons_, c.button);
+    box.onMouseMove = [this, &c](ui::MouseEvent&) {
+      for (std::size_t n : c.neighbours) buttons_[n].state = buttons_[n].savedState;
+      common::ApplyHoverRule(buttons_, c.button, {}, true);
       paint();
     };
-    c.box->onClick = [this, button] { chooseCloudSet(button); };
+    box.onClick = [this, &c] { chooseCloudSet(c.button); };
   }
 }
 
 // A silent choice among four: no sound, no state test, no painting.
 void Form5::chooseCloudSet(std::size_t button) {
-  common::ButtonFamily& family = program_.buttons.form5Buttons;
+  common::ButtonFamily& family = buttons_;
   const auto& row = IsInRow(kThreeDimensionalRow, button) ? kThreeDimensionalRow : kRegularRow;
   for (std::size_t r : row) common::SetButtonState(family[r], r == button ? common::kButtonEnabled : common::kButtonDisabled);
 }
@@ -247,7 +247,7 @@ void Form5::changeSim() {
 }
 
 void Form5::changeFolder() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::chngdir])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::chngdir])) return;
   auto chosen = program_.platform().openFileDialog({"Select FS2000 Executable", "", "fs2000.exe |fs2000.exe"});
   if (!chosen) return;
   const auto slash = chosen->find_last_of('\\');
@@ -261,18 +261,18 @@ void Form5::changeFolder() {
 }
 
 void Form5::clickOk() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::ok4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::ok4])) return;
   if (WriteCloudTextures(program_)) common::ShowMessage(program_, common::kMessageInformation, common::kMessageCloudsReplaced);
   hide();
 }
 
 void Form5::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::help4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::help4])) return;
   program_.platform().showHelp(program_.programPath("aerolume.chm::/SetOverview.htm"));
 }
 
 void Form5::clickCancel() {
-  if (!common::ApplyClickRule(program_, program_.buttons.form5Buttons[b::cancel4])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::cancel4])) return;
   hide();
 }
 
@@ -283,7 +283,7 @@ void ShowSimFolderInSettings(SimulatorContext& program) {
 }
 
 CloudChoice ReadCloudChoice(SimulatorContext& program) {
-  const common::ButtonFamily& family = program.buttons.form5Buttons;
+  const common::ButtonFamily& family = program.form5Buttons;
   Form5& window = program.form5();
   CloudChoice c;
   c.threeDimensionalSet = ChosenSet(family, kThreeDimensionalRow);

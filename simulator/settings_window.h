@@ -6,6 +6,10 @@
 #include "ui/form.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::simulator {
 
 class SimulatorContext;
@@ -38,8 +42,10 @@ class Form5 : public ui::Form {
  private:
   void onLoadWindow();
   void onActivateWindow();
+  void dressControls();
   void wireHandlers();
   void wireCloudSetButtons();
+  void wireOptions();
   void chooseCloudSet(std::size_t button);
   void saveOption(const char* key, const ui::CheckBox& box);
   void changeSim();
@@ -51,6 +57,7 @@ class Form5 : public ui::Form {
   void paint();
 
   SimulatorContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
 // The choice the settings window shows: the first chosen set of each row and the three options.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/program_context.h"
+#include "simulator/settings_window_buttons.h"
 #include "simulator/simulator_state.h"
 
 namespace alm::simulator {
@@ -26,6 +27,8 @@ class SimulatorContext : public common::ProgramContext {
   SimulatorState simulator;  // the simulator's folder and the cloud choice
   AircraftState aircraft;    // the installed aircraft's titles
   HandOverState handOver;    // the hand-over's memory of starting the simulator
+  // The settings window's picture buttons; they outlive the window.
+  common::ButtonFamily form5Buttons{kForm5Buttons, programFolder()};
 };
 
 }  // namespace alm::simulator

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_buttons.h"
@@ -10,6 +9,7 @@
 #include "quickflight/instruments/compass.h"
 #include "quickflight/base/map_geometry.h"
 #include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_window.h"
 #include "quickflight/window/readiness.h"
@@ -18,7 +18,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr float kNearestRange = 5;    // nautical miles
 constexpr float kFarthestRange = 160;
@@ -79,7 +79,7 @@ void ShowBearingPointer(QuickFlightContext& program, Alm4& window, float bearing
 }
 
 void SetZoomButton(QuickFlightContext& program, Alm4& window, std::size_t button, short state) {
-  common::SetButtonState(program.buttons.alm4Buttons[button], state);
+  common::SetButtonState(program.alm4Buttons[button], state);
   PaintAlm4Buttons(program, window);
 }
 
@@ -167,7 +167,7 @@ void PickStation(QuickFlightContext& program, Alm4& window, float x, float y) {
 }
 
 void ZoomIn(QuickFlightContext& program, Alm4& window) {
-  if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[b::ZoomIn])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[b::ZoomIn])) return;
   float& range = program.map.mapRange;
   if (range > kNearestRange) range *= kZoomInFactor;
   if (range == kNearestRange) SetZoomButton(program, window, b::ZoomIn, common::kButtonDisabled);
@@ -176,7 +176,7 @@ void ZoomIn(QuickFlightContext& program, Alm4& window) {
 }
 
 void ZoomOut(QuickFlightContext& program, Alm4& window) {
-  if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[b::ZoomOut])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[b::ZoomOut])) return;
   float& range = program.map.mapRange;
   if (range < kFarthestRange) range *= kZoomOutFactor;
   if (range == kFarthestRange) SetZoomButton(program, window, b::ZoomOut, common::kButtonDisabled);

@@ -7,10 +7,10 @@
 #include <new>
 #include <string>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "quickflight/base/airport_keys.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "quickflight/window/quick_flight_window.h"
@@ -18,13 +18,13 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr short kYes = -1;
 constexpr short kNo = 0;
 
 void ShowSetAs(QuickFlightContext& program, Alm4& window, short state) {
-  common::SetButtonState(program.buttons.alm4Buttons[b::Set], state);
+  common::SetButtonState(program.alm4Buttons[b::Set], state);
   PaintAlm4Buttons(program, window);
 }
 
@@ -72,7 +72,7 @@ void EndSearch(QuickFlightContext& program, Alm4& window) {
   window.searchFlags.searchRunning = kNo;
   if (!window.aptCOMBO.text().empty()) {
     window.setMousePointer(ui::MousePointer::Default);
-    common::SetButtonState(program.buttons.alm4Buttons[b::Set], common::kButtonEnabled);
+    common::SetButtonState(program.alm4Buttons[b::Set], common::kButtonEnabled);
     window.aptCOMBO.setEnabled(true);
   } else if (!window.AptTEXT.text().empty()) {
     window.setMousePointer(ui::MousePointer::Default);

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "quickflight/base/airport_keys.h"
 #include "quickflight/map/airport_map.h"
@@ -14,6 +13,7 @@
 #include "quickflight/instruments/altitude_bar.h"
 #include "quickflight/instruments/compass.h"
 #include "quickflight/base/database_files.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "quickflight/window/quick_flight_window.h"
@@ -22,7 +22,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr short kYes = -1;
 
@@ -88,7 +88,7 @@ void EnableTheRest(Alm4& window) {
 // Whatever the range: at its end a click on that zoom button leaves the range and disables it.
 void EnableZoomAndAircraft(QuickFlightContext& program) {
   for (std::size_t button : {b::ZoomIn, b::ZoomOut, b::selacft}) {
-    common::SetButtonState(program.buttons.alm4Buttons[button], common::kButtonEnabled);
+    common::SetButtonState(program.alm4Buttons[button], common::kButtonEnabled);
   }
 }
 

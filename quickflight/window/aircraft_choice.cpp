@@ -1,6 +1,6 @@
 #include "quickflight/window/aircraft_choice.h"
 
-#include "common/button_families.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_window.h"
 #include "scenarios/list_chooser.h"
@@ -8,7 +8,7 @@
 namespace alm::quickflight {
 
 void SelectAircraft(QuickFlightContext& program, Alm4&) {
-  if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[common::alm4_buttons::selacft])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[alm4_buttons::selacft])) return;
   scenarios::OpenChooserForAircraft(program, scenarios::ListMode::Aircraft);
 }
 

@@ -11,6 +11,7 @@
 #include "quickflight/base/map_interaction_state.h"
 #include "quickflight/base/map_vor_table.h"
 #include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_state.h"
 #include "quickflight/base/saved_quick_flight.h"
 #include "scenarios/scenarios_context.h"
@@ -34,6 +35,8 @@ class QuickFlightContext : public scenarios::ScenariosContext {
   AltitudeBarState altitudeBar;  // the instruments (altitude_bar, airspeed_dial, compass)
   AirspeedDialState airspeedDial;
   CompassState compass;
+  // The window's picture buttons; they outlive the window.
+  common::ButtonFamily alm4Buttons{kAlm4Buttons, programFolder()};
 };
 
 }  // namespace alm::quickflight

@@ -8,50 +8,19 @@
 #include <string_view>
 
 #include "gfx/color.h"
+#include "ui/control_design.h"
 
 namespace alm::quickflight {
 
-enum class ControlType { PictureBox, PictureButton, TextBox, DropDownList, Label, Image, NoBorder };
-
-// A picture box's drawing units: twips, pixels, or the map's own units (kMapScaleAtDesign a side).
-enum class BoxScale { Twips, Pixels, MapUnits };
-
-enum class FontLook {
-  Default,     // the control layer's default font
-  Panel,       // "MS Sans Serif" 9.75
-  MapCaption,  // "MS Sans Serif" 18 bold
-};
-
-struct Place {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
-};
-
-struct ControlDesign {
-  std::string_view name = {};
-  ControlType type = ControlType::PictureBox;
-  std::string_view container = {};  // the picture box it lies in; empty for the window itself
-  Place place = {};                 // twips, in the window's or the containing box's frame
-  std::string_view text = {};  // a text box's text or a label's caption
-  std::optional<gfx::Color> foreColor = {};
-  std::optional<gfx::Color> backColor = {};
-  FontLook font = FontLook::Default;
-  bool enabled = true;
-  bool visible = true;
-  bool border = true;  // text boxes
-  bool centred = false;
-  bool transparent = false;  // labels
-  BoxScale scale = BoxScale::Twips;
-  bool solidFill = false;
-  std::string_view toolTip = {};
-  std::span<const std::string_view> items = {};  // what the load puts into a drop-down list
-};
+using ui::BoxScale;
+using ui::ControlDesign;
+using ui::ControlType;
+using ui::Place;
 
 inline constexpr double kWindowWidth = 9600;
 inline constexpr double kWindowHeight = 7200;
 inline constexpr char kWindowCaption[] = "Aerolume 2000 - Set Quick Flight Starting Position";
+inline constexpr ui::WindowDesign kAlm4Window{.width = kWindowWidth, .height = kWindowHeight, .caption = kWindowCaption};
 
 // The map is 5640 twips square with 15 twips a unit at design, so S = 376 units a side; window
 // scaling multiplies both.
@@ -60,6 +29,8 @@ inline constexpr double kMapScaleAtDesign = 376;
 inline constexpr gfx::Color kPanelTextColor = gfx::kLightCyan;  // RGB(128, 255, 255)
 inline constexpr gfx::Color kListTextColor = gfx::Rgb(0, 255, 255);
 inline constexpr gfx::Color kMapCaptionColor = gfx::Rgb(224, 224, 224);
+inline constexpr ui::FontDesign kPanelFont{"MS Sans Serif", 9.75};
+inline constexpr ui::FontDesign kMapCaptionFont{"MS Sans Serif", 18, true};
 
 // The search box's prompt, which Set writes back into it.
 inline constexpr char kSearchPrompt[] = "Airport Name or ICAO";
@@ -85,7 +56,7 @@ constexpr ControlDesign List(std::string_view name, Place place, std::span<const
 
 constexpr ControlDesign NumberBox(std::string_view name, Place place, std::string_view text) {
   return {.name = name, .type = TextBox, .container = kBg, .place = place, .text = text,
-          .foreColor = kPanelTextColor, .backColor = kBlack, .font = FontLook::Panel, .enabled = false,
+          .foreColor = kPanelTextColor, .backColor = kBlack, .font = kPanelFont, .enabled = false,
           .border = false, .centred = true};
 }
 
@@ -108,7 +79,7 @@ inline constexpr ControlDesign kAlm4Controls[] = {
     design::Button("ZoomInPIC", {570, 135, 300, 240}, {}),
     design::Button("ZoomOutPIC", {180, 135, 300, 240}),
     {.name = "AptTEXT", .type = ControlType::TextBox, .container = design::kBg, .place = {1065, 135, 2115, 285},
-     .text = kSearchPrompt, .foreColor = kPanelTextColor, .backColor = gfx::kBlack, .font = FontLook::Panel,
+     .text = kSearchPrompt, .foreColor = kPanelTextColor, .backColor = gfx::kBlack, .font = kPanelFont,
      .border = false},
     design::List("aptCOMBO", {3300, 120, 2790, 315}),
     design::Button("SetPIC", {6165, 135, 855, 285}),
@@ -117,10 +88,10 @@ inline constexpr ControlDesign kAlm4Controls[] = {
     design::List("timeCOMBO", {7605, 630, 1695, 315}, kTimeOfDayItems),
     design::List("seasonCOMBO", {7605, 1110, 1695, 315}, kSeasonItems),
     {.name = "aptmap", .container = design::kBg, .place = {165, 600, 5640, 5640}, .backColor = gfx::kBlack,
-     .enabled = false, .scale = BoxScale::MapUnits, .toolTip = "Airport Overview"},
+     .enabled = false, .scale = BoxScale::User, .userScale = kMapScaleAtDesign, .toolTip = "Airport Overview"},
     {.name = "Image1", .type = ControlType::Image, .container = "aptmap", .place = {0, 0, 540, 540}},
     {.name = "Label1", .type = ControlType::Label, .container = "aptmap", .place = {60, 2520, 5505, 540},
-     .text = kNoAirportCaption, .foreColor = kMapCaptionColor, .font = FontLook::MapCaption, .centred = true,
+     .text = kNoAirportCaption, .foreColor = kMapCaptionColor, .font = kMapCaptionFont, .centred = true,
      .transparent = true},
     design::Instrument("altpic", {6000, 1065, 1320, 4920}, true, BoxScale::Pixels),
     // The sky behind, the aircraft icon above it.
@@ -133,11 +104,11 @@ inline constexpr ControlDesign kAlm4Controls[] = {
     design::NumberBox("altTEXT", {6015, 6075, 1305, 300}, "10000 Feet"),
     design::NumberBox("hdgTEXT", {7755, 6075, 1425, 300}, "000 TRU"),
     {.name = "infoTEXT", .type = ControlType::Label, .container = design::kBg, .place = {135, 6375, 5670, 270},
-     .text = kReadOutPlaceholder, .foreColor = kPanelTextColor, .font = FontLook::Panel, .centred = true,
+     .text = kReadOutPlaceholder, .foreColor = kPanelTextColor, .font = kPanelFont, .centred = true,
      .transparent = true},
     design::Button("selacftPIC", {105, 6720, 1515, 405}),
     {.name = "acftLABEL", .type = ControlType::Label, .container = design::kBg, .place = {1695, 6780, 4095, 270},
-     .text = kAircraftPrompt, .foreColor = kPanelTextColor, .font = FontLook::Panel, .enabled = false,
+     .text = kAircraftPrompt, .foreColor = kPanelTextColor, .font = kPanelFont, .enabled = false,
      .transparent = true},
     design::Button("CancelPIC", {6060, 6555, 990, 390}),
     design::Button("HelpPIC", {7200, 6555, 990, 390}),

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "common/atomic_write.h"
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
 #include "common/picture_buttons.h"
 #include "quickflight/base/flight_writer.h"
 #include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_settings.h"
 #include "quickflight/base/quick_flight_start.h"
@@ -103,7 +103,7 @@ bool PrepareQuickFlight(QuickFlightContext& program, const Alm4& window) {
 }  // namespace
 
 void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
-  if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[common::alm4_buttons::Ok])) return;
+  if (!common::ApplyClickRule(program, program.alm4Buttons[alm4_buttons::Ok])) return;
   if (!WeatherSettled(program)) return;
   ComputeVorCourse(program);
   SaveQuickFlightSettings(program, window);

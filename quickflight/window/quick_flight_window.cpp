@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-#include "common/button_families.h"
 #include "common/picture_files.h"
 #include "common/screen_scaling.h"
 #include "quickflight/window/aircraft_choice.h"
@@ -14,6 +12,7 @@
 #include "quickflight/instruments/altitude_bar.h"
 #include "quickflight/instruments/compass.h"
 #include "quickflight/map/map_interaction.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "quickflight/window/quick_flight_ok.h"
@@ -21,7 +20,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = alm4_buttons;
 
 constexpr char kBackgroundPicture[] = "Images\\almBG.bmp";
 constexpr char kOkDisabledPicture[] = "Images\\ok_d.bmp";
@@ -49,66 +48,6 @@ constexpr FirstPicture kFirstPictures[] = {
     {b::Ok, common::kButtonDisabled, "ok_d.bmp"},
 };
 
-const gfx::Font kPanelFont{"MS Sans Serif", 9.75, false};
-const gfx::Font kMapCaptionFont{"MS Sans Serif", 18, true};
-
-ui::Alignment AlignmentOf(const ControlDesign& d) { return d.centred ? ui::Alignment::Center : ui::Alignment::Left; }
-
-// A design value in twips becomes the container's units: twips on the window and on the
-// background, pixels in the instruments, map units in the map.
-void PlaceByDesign(ui::Control& c, const ControlDesign& d) {
-  double perTwipX = 1;
-  double perTwipY = 1;
-  if (const ui::PictureBox* box = c.container()) {
-    perTwipX = c.form().pixelsPerTwip() / box->pixelsPerUnitX();
-    perTwipY = c.form().pixelsPerTwip() / box->pixelsPerUnitY();
-  }
-  c.setBounds(d.place.left * perTwipX, d.place.top * perTwipY, d.place.width * perTwipX, d.place.height * perTwipY);
-}
-
-void ApplyLook(ui::Control& c, const ControlDesign& d) {
-  if (d.foreColor) c.setForeColor(*d.foreColor);
-  if (d.backColor) c.setBackColor(*d.backColor);
-  if (d.font == FontLook::Panel) c.setFont(kPanelFont);
-  if (d.font == FontLook::MapCaption) c.setFont(kMapCaptionFont);
-  c.setEnabled(d.enabled);
-  c.setVisible(d.visible);
-  c.setToolTip(std::string(d.toolTip));
-}
-
-void ApplyScale(ui::PictureBox& box, const ControlDesign& d) {
-  switch (d.scale) {
-    case BoxScale::Pixels: box.setScaleMode(ui::ScaleMode::Pixel); break;
-    case BoxScale::MapUnits:
-      box.setScaleWidth(kMapScaleAtDesign);
-      box.setScaleHeight(kMapScaleAtDesign);
-      break;
-    case BoxScale::Twips: break;
-  }
-  if (d.solidFill) box.setFillStyle(ui::FillStyle::Solid);
-}
-
-void ApplyKindDesign(ui::Control& c, const ControlDesign& d) {
-  switch (c.kind()) {
-    case ui::ControlKind::PictureBox: ApplyScale(static_cast<ui::PictureBox&>(c), d); break;
-    case ui::ControlKind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(c);
-      box.setBorder(d.border);
-      box.setAlignment(AlignmentOf(d));
-      box.setText(std::string(d.text));
-      break;
-    }
-    case ui::ControlKind::Label: {
-      auto& label = static_cast<ui::Label&>(c);
-      label.setAlignment(AlignmentOf(d));
-      label.setTransparent(d.transparent);
-      label.setCaption(std::string(d.text));
-      break;
-    }
-    default: break;
-  }
-}
-
 // Fills a list with its items and chooses the saved text, or the default when the saved text is
 // none of them.
 void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fallback) {
@@ -119,35 +58,9 @@ void FillAndChoose(ui::ComboBox& list, const std::string& saved, const char* fal
 
 }  // namespace
 
-ui::ControlKind KindOf(ControlType type) {
-  switch (type) {
-    case ControlType::PictureBox:
-    case ControlType::PictureButton: return ui::ControlKind::PictureBox;
-    case ControlType::TextBox: return ui::ControlKind::TextBox;
-    case ControlType::DropDownList: return ui::ControlKind::ComboBox;
-    case ControlType::Label: return ui::ControlKind::Label;
-    case ControlType::Image: return ui::ControlKind::Image;
-    case ControlType::NoBorder: break;
-  }
-  return ui::ControlKind::Frame;
-}
-
 template <class T>
 T& Alm4::make(std::string_view name) {
-  const ControlDesign& d = DesignOf(name);
-  ui::PictureBox* container = nullptr;
-  if (!d.container.empty()) {
-    ui::Control* box = find(std::string(d.container));
-    if (!box || box->kind() != ui::ControlKind::PictureBox) throw std::logic_error("no picture box " + std::string(d.container));
-    container = static_cast<ui::PictureBox*>(box);
-  }
-  T& control = add<T>(std::string(name), container);
-  if (control.kind() != KindOf(d.type)) throw std::logic_error("the design of " + std::string(name) + " is of another kind");
-  // The look first: a picture box fills its drawing with its back colour as it takes its size.
-  ApplyLook(control, d);
-  PlaceByDesign(control, d);
-  ApplyKindDesign(control, d);
-  return control;
+  return ui::MakeControl<T>(*this, kAlm4Controls, name);
 }
 
 Alm4::Alm4(QuickFlightContext& program)
@@ -184,13 +97,9 @@ Alm4::Alm4(QuickFlightContext& program)
       NoBorder3(make<ui::NoBorder>("NoBorder3")),
       NoBorder4(make<ui::NoBorder>("NoBorder4")),
       NoBorder5(make<ui::NoBorder>("NoBorder5")),
-      program_(program) {
-  setWidth(kWindowWidth);
-  setHeight(kWindowHeight);
-  setCaption(kWindowCaption);
-  setBorderStyle(ui::BorderStyle::None);
-  setShowInTaskbar(false);
-  setStartPosition(ui::StartPosition::CenterOwner);
+      program_(program),
+      buttons_(program.alm4Buttons) {
+  ui::ApplyWindowDesign(*this, kAlm4Window);
   wireEvents();
 }
 
@@ -228,24 +137,29 @@ void Alm4::wireEvents() {
 }
 
 void Alm4::wireButtons() {
-  const Caller call{program_, *this};
   BgPIC.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
   BgPIC.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
   BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = 0; };
-  ZoomInPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomIn, {b::ZoomOut}); };
-  ZoomOutPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomOut, {b::ZoomIn}); };
-  SetPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::Set); };
-  CancelPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Cancel, {b::Help, b::Ok}); };
-  HelpPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Help, {b::Cancel, b::Ok}); };
-  OkPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::Ok, {b::Help, b::Cancel}); };
-  selacftPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::selacft); };
-  ZoomInPIC.onClick = call(ZoomIn);
-  ZoomOutPIC.onClick = call(ZoomOut);
-  SetPIC.onClick = call(SetAirport);
+  static constexpr common::ButtonHover kHovers[] = {
+      {b::ZoomIn, {b::ZoomOut}},     {b::ZoomOut, {b::ZoomIn}},      {b::Set, {}},
+      {b::Cancel, {b::Help, b::Ok}}, {b::Help, {b::Cancel, b::Ok}},  {b::Ok, {b::Help, b::Cancel}},
+      {b::selacft, {}},
+  };
+  for (const common::ButtonHover& h : kHovers) {
+    common::ButtonBox(*this, buttons_, h.button).onMouseMove = [this, &h](ui::MouseEvent&) { hover(h.button, h.neighbours); };
+  }
+  // Each procedure applies the click rule itself.
+  struct Click {
+    std::size_t button;
+    WindowProcedure procedure;
+  };
+  static constexpr Click kClicks[] = {
+      {b::ZoomIn, ZoomIn}, {b::ZoomOut, ZoomOut}, {b::Set, SetAirport}, {b::Ok, QuickFlightOk}, {b::selacft, SelectAircraft},
+  };
+  const Caller call{program_, *this};
+  for (const Click& c : kClicks) common::ButtonBox(*this, buttons_, c.button).onClick = call(c.procedure);
   CancelPIC.onClick = [this] { clickCancel(); };
   HelpPIC.onClick = [this] { clickHelp(); };
-  OkPIC.onClick = call(QuickFlightOk);
-  selacftPIC.onClick = call(SelectAircraft);
 }
 
 void Alm4::wireSearch() {
@@ -324,7 +238,7 @@ void Alm4::chooseSavedItems() {
 
 void Alm4::loadFirstPictures() {
   for (const FirstPicture& f : kFirstPictures) {
-    common::InitButton(program_, program_.buttons.alm4Buttons, f.button, *this, f.state, f.picture);
+    common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
 }
 
@@ -353,7 +267,7 @@ void Alm4::coverLists() {
 // Every time the window becomes the active one: OK shows its disabled picture whatever its state,
 // until the next painter run.
 void Alm4::onActivateWindow() {
-  common::PictureButtonRecord& ok = program_.buttons.alm4Buttons[b::Ok];
+  common::PictureButtonRecord& ok = buttons_[b::Ok];
   ok.picturePath = program_.programPath(kOkDisabledPicture);
   if (common::LoadPictureIntoBox(program_.platform(), OkPIC, ok.picturePath)) OkPIC.refresh();
   setHeight(BgPIC.height());
@@ -371,23 +285,19 @@ void Alm4::onBackgroundDown(const ui::MouseEvent& e) {
 // Only the left button alone drags; whatever the buttons, the pictures go back to their states.
 void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
   if (e.button == ui::kLeftButton && dragging_ == -1) move(left() + e.x - grabX_, top() + e.y - grabY_);
-  common::ApplyBackgroundRule(program_.buttons.alm4Buttons);
-  PaintAlm4Buttons(program_, *this);
-}
-
-void Alm4::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
-  common::ApplyHoverRule(program_.buttons.alm4Buttons, button, neighbours);
+  common::ApplyBackgroundRule(buttons_);
   PaintAlm4Buttons(program_, *this);
 }
 
 // A button without neighbours does nothing at all while it is disabled, not even painting.
-void Alm4::hoverWhenEnabled(std::size_t button) {
-  if (program_.buttons.alm4Buttons[button].state == common::kButtonDisabled) return;
-  hover(button, {});
+void Alm4::hover(std::size_t button, std::initializer_list<std::size_t> neighbours) {
+  if (neighbours.size() == 0 && buttons_[button].state == common::kButtonDisabled) return;
+  common::ApplyHoverRule(buttons_, button, neighbours);
+  PaintAlm4Buttons(program_, *this);
 }
 
 void Alm4::clickHelp() {
-  if (!common::ApplyClickRule(program_, program_.buttons.alm4Buttons[b::Help])) return;
+  if (!common::ApplyClickRule(program_, buttons_[b::Help])) return;
   program_.platform().showHelp(program_.programPath(kHelpTopic));
 }
 
@@ -402,7 +312,7 @@ void Alm4::onListClick(void (*procedure)(QuickFlightContext&, Alm4&)) {
 }
 
 void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window) {
-  common::PaintButtons(program, program.buttons.alm4Buttons, window);
+  common::PaintButtons(program, program.alm4Buttons, window);
 }
 
 }  // namespace alm::quickflight

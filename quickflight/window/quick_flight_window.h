@@ -16,6 +16,10 @@
 #include "ui/no_border.h"
 #include "ui/picture_box.h"
 
+namespace alm::common {
+class ButtonFamily;
+}
+
 namespace alm::quickflight {
 
 class QuickFlightContext;
@@ -80,12 +84,12 @@ class Alm4 : public ui::Form {
   void onBackgroundDown(const ui::MouseEvent& e);
   void onBackgroundMove(const ui::MouseEvent& e);
   void hover(std::size_t button, std::initializer_list<std::size_t> neighbours);
-  void hoverWhenEnabled(std::size_t button);
   void clickHelp();
   void clickCancel();
   void onListClick(void (*procedure)(QuickFlightContext&, Alm4&));
 
   QuickFlightContext& program_;
+  common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
   // The drag's grab point in whole twips, and -1 while a button is held on the background.
   short grabX_ = 0;
   short grabY_ = 0;
@@ -96,8 +100,5 @@ class Alm4 : public ui::Form {
 
 // PaintAlm4Buttons: the picture rule for the window's seven buttons, in painting order.
 void PaintAlm4Buttons(QuickFlightContext& program, Alm4& window);
-
-// The control layer's kind of control that the window builds for a design's type.
-ui::ControlKind KindOf(ControlType type);
 
 }  // namespace alm::quickflight

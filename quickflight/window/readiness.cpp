@@ -1,6 +1,6 @@
 #include "quickflight/window/readiness.h"
 
-#include "common/button_families.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_window.h"
 
@@ -10,7 +10,7 @@ void SetReadinessFlag(QuickFlightContext& program, ReadinessFlag flag) {
   ReadinessFlags& flags = program.quickFlight.readiness;
   flags.*flag = 1;
   if (flags.allSet()) {
-    common::SetButtonState(program.buttons.alm4Buttons[common::alm4_buttons::Ok], common::kButtonEnabled);
+    common::SetButtonState(program.alm4Buttons[alm4_buttons::Ok], common::kButtonEnabled);
   }
 }
 

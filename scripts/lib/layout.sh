@@ -1,6 +1,7 @@
 # The program's own geometry and the constants the scripts share with it, as the native build writes
 # them from the C++ (tools/layoutgen): the windows' client sizes and captions, their controls'
-# rectangles in pixels at 96 dots per inch, the picture package's length limit and its marker.
+# rectangles in pixels at 96 dots per inch, spots of their backgrounds that no control covers, the
+# picture package's length limit and its marker.
 # Source after common.sh. Each lookup prints its answer; when the file or the entry is missing it
 # says so on standard error and fails.
 ALM_LAYOUT="$ALM_NATIVE_BUILD/generated/program_layout.txt"
@@ -33,6 +34,10 @@ alm_window_caption() {
 
 # alm_control_rect FORM CONTROL: "LEFT TOP WIDTH HEIGHT" in pixels of the window's client area.
 alm_control_rect() { alm_layout_field control "$1" "$2"; }
+
+# alm_background_spot FORM: "X Y", a point of the window's background that no control covers, in
+# pixels of the client area.
+alm_background_spot() { alm_layout_field spot "$1"; }
 
 # alm_controls_at FORM "LEFT TOP WIDTH HEIGHT": the names of the window's controls that have exactly
 # that rectangle, one a line.

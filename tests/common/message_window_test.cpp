@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
+#include "common/message_window_buttons.h"
 #include "gfx/bmp_writer.h"
 #include "simulator/settings_window.h"
 #include "support/program_fixture.h"
@@ -110,10 +110,10 @@ TEST_F(MessageWindow, AnAnswerIsNotKeptFromOneShowingToTheNext) {
 
 TEST_F(MessageWindow, ShowingAMessageEnablesAndPaintsBothButtons) {
   Form6& window = app().form6();
-  EXPECT_EQ(app().buttons.form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_d.bmp");
+  EXPECT_EQ(app().form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_d.bmp");
   show(kMessageInformation, 0, [this](Form6& f) { platform().click(f.MsgOKPIC); });
-  EXPECT_EQ(app().buttons.form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_e.bmp");
-  EXPECT_EQ(app().buttons.form6Buttons[b::MsgCancel].state, 1);
+  EXPECT_EQ(app().form6Buttons[b::MsgOK].picturePath, "C:\\Aerolume\\Images\\popok_e.bmp");
+  EXPECT_EQ(app().form6Buttons[b::MsgCancel].state, 1);
   EXPECT_EQ(window.Label1.caption(), "Aerolume 2000 has written and saved your Scenario File");
 }
 

@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "common/button_families.h"
 #include "common/message_table.h"
 #include "common/message_window.h"
+#include "common/message_window_buttons.h"
 #include "gfx/bmp_writer.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "scenarios/list_chooser.h"
+#include "scenarios/list_chooser_buttons.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_editor.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenario_format.h"
 #include "simulator/settings_window.h"
+#include "simulator/settings_window_buttons.h"
 #include "support/program_fixture.h"
 
 namespace alm::common {
@@ -90,11 +95,13 @@ class PictureButtons : public testing::ProgramFixture {
     pointSettingsAtSimulator();
     put("C:\\FS2000\\Pilots\\Hop.FLT", "[MAIN]\r\nTitle=Hop\r\n");
     put("C:\\FS2000\\Pilots\\Calm.WX", "calm");
-    const ButtonFamilies all(kProgramFolder);
-    for (const ButtonFamily* family : {&all.form1Buttons, &all.form2Buttons, &all.form3Buttons, &all.form5Buttons,
-                                       &all.form6Buttons, &all.alm4Buttons}) {
-      for (std::size_t i = 0; i < family->size(); ++i) {
-        for (const std::string* path : {&family->disabledPath(i), &family->enabledPath(i), &family->hoverPath(i)}) {
+    for (std::span<const ButtonSpec> specs :
+         {std::span<const ButtonSpec>(scenarios::kForm1Buttons), std::span<const ButtonSpec>(scenarios::kForm2Buttons),
+          std::span<const ButtonSpec>(scenarios::kForm3Buttons), std::span<const ButtonSpec>(simulator::kForm5Buttons),
+          std::span<const ButtonSpec>(kForm6Buttons), std::span<const ButtonSpec>(quickflight::kAlm4Buttons)}) {
+      const ButtonFamily family(specs, kProgramFolder);
+      for (std::size_t i = 0; i < family.size(); ++i) {
+        for (const std::string* path : {&family.disabledPath(i), &family.enabledPath(i), &family.hoverPath(i)}) {
           putPicture(FileName(*path));
         }
       }
@@ -136,11 +143,11 @@ class PictureButtons : public testing::ProgramFixture {
   }
   ButtonFamily& family(Window w) {
     switch (w) {
-      case Window::Settings: return app().buttons.form5Buttons;
-      case Window::Editor: return app().buttons.form3Buttons;
+      case Window::Settings: return app().form5Buttons;
+      case Window::Editor: return app().form3Buttons;
       case Window::Main: break;
     }
-    return app().buttons.form1Buttons;
+    return app().form1Buttons;
   }
   ui::PictureBox& box(Window w, const std::string& control) {
     return headless::FindControl<ui::PictureBox>(form(w), control);
@@ -207,9 +214,9 @@ TEST_P(HoverOverEnabledButton, TenMovesSaveTheStateOnceAndReadTheHoverPictureOnc
   EXPECT_EQ(FileName(r.picturePath), std::string(c.base) + "_s.bmp");
 }
 
-namespace f1 = form1_buttons;
-namespace f3 = form3_buttons;
-namespace f5 = form5_buttons;
+namespace f1 = scenarios::form1_buttons;
+namespace f3 = scenarios::form3_buttons;
+namespace f5 = simulator::form5_buttons;
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, HoverOverEnabledButton,
                          ::testing::Values(ButtonCase{Window::Main, "selfltPIC", f1::selflt, "selflt"},
@@ -384,7 +391,7 @@ TEST_F(PictureButtons, EditorOkEnabledUnderThePointerShowsEnabledUntilTheNextMov
 
   platform().typeText(editor().Text2, "N");  // the fourth step enables OK
 
-  const PictureButtonRecord& ok = app().buttons.form3Buttons[f3::ok3];
+  const PictureButtonRecord& ok = app().form3Buttons[f3::ok3];
   EXPECT_EQ(ok.state, kButtonEnabled);
   EXPECT_EQ(shown(editor().ok3PIC), "popok_e.bmp");
   move(Window::Editor, "ok3PIC");
@@ -413,7 +420,7 @@ TEST_F(PictureButtons, ModifyEnabledUnderThePointerShowsEnabledUntilTheNextMoveO
 
 TEST_F(PictureButtons, ANotChosenCloudSetShowsItsHoverPictureThenItsDisabledOne) {
   open(Window::Settings);
-  const PictureButtonRecord& puf1 = app().buttons.form5Buttons[f5::puf1];
+  const PictureButtonRecord& puf1 = app().form5Buttons[f5::puf1];
   ASSERT_EQ(puf1.state, 0);
   ASSERT_EQ(shown(settings().puf1PIC), "puf1_d.bmp");
 
@@ -429,7 +436,7 @@ TEST_F(PictureButtons, ANotChosenCloudSetShowsItsHoverPictureThenItsDisabledOne)
 
 TEST_F(PictureButtons, AClickedCloudSetShowsEnabledAfterTheBackgroundAndTheFormerOneDisabledAfterTheNextMove) {
   open(Window::Settings);
-  const ButtonFamily& buttons = app().buttons.form5Buttons;
+  const ButtonFamily& buttons = app().form5Buttons;
   move(Window::Settings, "puf2PIC");
   platform().click(settings().puf2PIC);
   moveOverBackground(Window::Settings);
@@ -463,7 +470,7 @@ TEST_F(PictureButtons, SettingsHiddenByCancelKeepsItsHoverUntilTheBackground) {
   move(Window::Settings, "cancel4PIC");
   ASSERT_TRUE(platform().click(settings().cancel4PIC));
   ASSERT_FALSE(platform().isShown(settings()));
-  const PictureButtonRecord& cancel = app().buttons.form5Buttons[f5::cancel4];
+  const PictureButtonRecord& cancel = app().form5Buttons[f5::cancel4];
   EXPECT_EQ(cancel.state, kButtonHover);
   EXPECT_EQ(cancel.hoverLatch, -1);
 
@@ -479,7 +486,7 @@ TEST_F(PictureButtons, SettingsHiddenByCancelKeepsItsHoverUntilTheBackground) {
 
 TEST_F(PictureButtons, ChooserHiddenByCancelKeepsItsHoverUntilTheBackground) {
   start();
-  const PictureButtonRecord& cancel = app().buttons.form2Buttons[form2_buttons::cancel2];
+  const PictureButtonRecord& cancel = app().form2Buttons[scenarios::form2_buttons::cancel2];
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& chooser = static_cast<scenarios::Form2&>(f);
     platform().mouseMove(chooser.cancel2PIC, 5, 5);
@@ -507,10 +514,10 @@ TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
   move(Window::Editor, "cancel3PIC");
   ASSERT_TRUE(platform().click(editor().cancel3PIC));
   ASSERT_FALSE(app().form3Loaded());
-  EXPECT_EQ(app().buttons.form3Buttons[f3::cancel3].state, kButtonHover) << "the records outlive the window";
+  EXPECT_EQ(app().form3Buttons[f3::cancel3].state, kButtonHover) << "the records outlive the window";
 
   ASSERT_TRUE(platform().click(main().newscnPIC));
-  const PictureButtonRecord& cancel = app().buttons.form3Buttons[f3::cancel3];
+  const PictureButtonRecord& cancel = app().form3Buttons[f3::cancel3];
   EXPECT_EQ(cancel.state, kButtonEnabled);
   EXPECT_EQ(cancel.hoverLatch, 0);
   EXPECT_EQ(shown(editor().cancel3PIC), "cancel1_e.bmp");
@@ -518,7 +525,7 @@ TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
 
 TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
   start();
-  const ButtonFamily& buttons = app().buttons.form6Buttons;
+  const ButtonFamily& buttons = app().form6Buttons;
   platform().onModal("Form6", [this](ui::Form& f) {
     platform().mouseMove(headless::FindControl(f, "MsgCancelPIC"), 5, 5);
     platform().click(headless::FindControl(f, "MsgCancelPIC"));
@@ -564,7 +571,7 @@ TEST_P(NoDisabledPicture, KeepsWhatItShowsInStateZero) {
   open(Window::Editor);
   if (c.hoveredFirst) move(Window::Editor, c.button.control);
   const std::string before = shown(Window::Editor, c.button.control);
-  PictureButtonRecord& r = app().buttons.form3Buttons[c.button.button];
+  PictureButtonRecord& r = app().form3Buttons[c.button.button];
   const std::string recorded = r.picturePath;
   SetButtonState(r, kButtonDisabled);
 
@@ -592,7 +599,7 @@ class UnknownState : public PictureButtons, public ::testing::WithParamInterface
 
 TEST_P(UnknownState, LoadsNothing) {
   open(Window::Main);
-  PictureButtonRecord& help = app().buttons.form1Buttons[f1::help1];
+  PictureButtonRecord& help = app().form1Buttons[f1::help1];
   const std::string recorded = help.picturePath;
   SetButtonState(help, GetParam());
   platform().clearRecords();
@@ -647,7 +654,7 @@ TEST_P(DamagedPicture, NeverEndsTheProgramAndTheStatesGoOn) {
   const std::string damaged = std::string("help1") + suffix + ".bmp";
   damage(kind, damaged);
   open(Window::Main);
-  const PictureButtonRecord& help = app().buttons.form1Buttons[f1::help1];
+  const PictureButtonRecord& help = app().form1Buttons[f1::help1];
   platform().clearRecords();
 
   for (int round = 0; round < 2; ++round) {

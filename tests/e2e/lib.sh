@@ -56,6 +56,14 @@ read_rect() {
   read -r -a "$1" <<<"$r"
 }
 
+# read_spot ARRAY FORM: the window's background spot, "X Y" of its client area that no control
+# covers, into the array.
+read_spot() {
+  local s
+  s=$(alm_background_spot "$2") || fail "no background spot of $2 in the program's layout"
+  read -r -a "$1" <<<"$s"
+}
+
 # client_rect FORM: "0 0 WIDTH HEIGHT", the window's whole client area.
 client_rect() {
   local size

@@ -4,7 +4,7 @@
 
 # A spot of the background that no control covers, between the altitude bar and the dials: the
 # pointer there changes no button, and a click there takes the focus from a box.
-BACKGROUND_SPOT=(494 60)
+read_spot BACKGROUND_SPOT alm4
 # A scan yields once per airport, 22001 of them, for the search and again for Set's lookup.
 SEARCH_SECONDS=90
 

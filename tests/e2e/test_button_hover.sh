@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
 # A spot of the background alm1BG that no control covers.
-BACKGROUND_SPOT=(20 20)
+read_spot BACKGROUND_SPOT Form1
 
 # Each button by its pictures' base name (its control is that name with PIC) and its first picture's
 # ending.

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
 # A spot of the message window's background, in client pixels, that no control covers.
-MESSAGE_BACKGROUND_SPOT=(20 130)
+read_spot MESSAGE_BACKGROUND_SPOT Form6
 
 # The other tests find the simulator through the registry again.
 trap 'alm_wine_kill; alm_register_sim "$(alm_winpath "$ALM_SIM_DIR")"' EXIT

@@ -13,7 +13,8 @@ source "$(dirname "$0")/lib_quickflight.sh"
 # The needles and hubs in the day look, the dials' middle at design size.
 DAY_NEEDLE=(223 223 223)
 NIGHT_NEEDLE=(231 173 195)
-DIAL_MIDDLE=62
+read_rect ASI_DIAL alm4 asi
+DIAL_MIDDLE=$((ASI_DIAL[2] / 2))
 # Channels may differ by this much on the screen and still count as the colour.
 COLOUR_SLACK=12
 # A dial showing its picture differs from it only where the needle, hub and read-out lie, the bar

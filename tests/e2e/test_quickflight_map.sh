@@ -84,7 +84,7 @@ drag_south_west() {
 }
 
 check_pick() {
-  local readout before after icon_left icon_top
+  local readout before after icon_left icon_top map
   readout=$(rect infoTEXT)
   # shellcheck disable=SC2086
   crop_window "$quick" $readout "$ALM_CROPS_DIR/readout-before.png"
@@ -95,8 +95,9 @@ check_pick() {
     fail "the read-out did not change after the pick"
   log "ok: the read-out shows the picked position"
   # The icon is 36 pixels square, centred on the release point.
-  icon_left=$((376 / 2 + DRAG_TO[0] - 18))
-  icon_top=$((376 / 2 + DRAG_TO[1] - 18))
+  read_rect map alm4 aptmap
+  icon_left=$((map[2] / 2 + DRAG_TO[0] - 18))
+  icon_top=$((map[3] / 2 + DRAG_TO[1] - 18))
   expect_colour "$ICON_WHITE" "the aircraft icon at the release point" "$icon_left" "$icon_top" 36 36
   window_shot "$quick" "$ALM_TEST_NAME-pick"
 }

@@ -71,14 +71,13 @@ check_list_frames() {
   done
 }
 
-# The map is black above and below its caption, away from its own edges and the caption's by this
-# many pixels.
-MAP_MARGIN=4
-
+# The map is black above and below its caption, away from its own edges and the caption's by as many
+# pixels as the caption stands in from the map's left edge.
 check_map() {
-  local map label crop caption top bottom inner
+  local map label crop caption top bottom inner MAP_MARGIN
   read_rect map alm4 aptmap
   read_rect label alm4 Label1
+  MAP_MARGIN=$((label[0] - map[0]))
   crop="$ALM_CROPS_DIR/aptmap.png"
   crop_window "$quick" "${map[@]}" "$crop"
   # The caption's top and bottom, and the map's width inside the margins, in the crop.

@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
 # Spots of the main and the settings window's backgrounds that no control covers.
-BACKGROUND_SPOT=(20 20)
-SETTINGS_BACKGROUND_SPOT=(10 70)
+read_spot BACKGROUND_SPOT Form1
+read_spot SETTINGS_BACKGROUND_SPOT Form5
 # Text drawn at another resolution might round a glyph edge differently; a moved or resized
 # control differs in thousands of pixels.
 WINDOW_SLACK=200

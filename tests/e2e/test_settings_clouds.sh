@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_ui.sh"
 
 # A spot of the settings window's background, in client pixels, that no control covers.
-SETTINGS_BACKGROUND_SPOT=(10 70)
+read_spot SETTINGS_BACKGROUND_SPOT Form5
 
 CATALOGUE_NAMES=(CIRRUS_BROKEN CIRRUS_FEW CIRRUS_OVERCAST CIRRUS_SCATTERED)
 for kind in CUMULONIMBUS CUMULUS STRATUS; do

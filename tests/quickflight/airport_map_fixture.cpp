@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "common/picture_files.h"
 #include "quickflight/map/airport_map.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 
 namespace alm::testing {
@@ -129,9 +129,9 @@ void AirportMapFixture::setAirport(const quickflight::AirportRecord& airport,
   p.runway.selectedRunway = ends.empty() ? std::string() : std::string(quickflight::TextOf(ends[0].designator));
   window().Label1.setVisible(false);
   window().aptmap.setEnabled(true);
-  namespace b = common::alm4_buttons;
+  namespace b = quickflight::alm4_buttons;
   for (std::size_t button : {b::ZoomIn, b::ZoomOut, b::selacft}) {
-    common::SetButtonState(p.buttons.alm4Buttons[button], common::kButtonEnabled);
+    common::SetButtonState(p.alm4Buttons[button], common::kButtonEnabled);
   }
   quickflight::ComputeMapBounds(p);
   quickflight::ResetAirportMap(p, window());

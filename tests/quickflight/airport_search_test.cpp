@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "common/button_families.h"
 #include "common/message_window.h"
 #include "quickflight/base/database_files.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "record_bytes.h"
@@ -25,7 +25,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = quickflight::alm4_buttons;
 using Bytes = std::vector<std::uint8_t>;
 using quickflight::testing::PutFloat;
 using quickflight::testing::PutInt;

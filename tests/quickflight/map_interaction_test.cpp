@@ -7,12 +7,12 @@
 #include <cmath>
 #include <vector>
 
-#include "common/button_families.h"
 #include "common/message_window.h"
 #include "quickflight/map/airport_map.h"
 #include "quickflight/base/map_geometry.h"
 #include "quickflight/map/map_symbols.h"
 #include "quickflight/base/navigation.h"
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_layout.h"
 #include "quickflight/base/start_position.h"
@@ -21,7 +21,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = quickflight::alm4_buttons;
 using testing::Airport;
 
 constexpr double kCentre = 188;
@@ -321,8 +321,8 @@ TEST_F(MapInteraction, TheZoomButtonsHalveAndDoubleTheRangeWithinTheirLimits) {
   setFixtureAirport();
   for (const auto& c : cases) {
     useRange(c.from);
-    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomIn], c.zoomInBefore);
-    common::SetButtonState(program().buttons.alm4Buttons[b::ZoomOut], c.zoomOutBefore);
+    common::SetButtonState(program().alm4Buttons[b::ZoomIn], c.zoomInBefore);
+    common::SetButtonState(program().alm4Buttons[b::ZoomOut], c.zoomOutBefore);
     flags().position = 0;
     const auto sounds = platform().records().sounds.size();
     ASSERT_TRUE(click(c.in ? window().ZoomInPIC : window().ZoomOutPIC));
@@ -343,7 +343,7 @@ TEST_F(MapInteraction, TheZoomButtonsHalveAndDoubleTheRangeWithinTheirLimits) {
 
 TEST_F(MapInteraction, ADisabledZoomButtonIgnoresTheClick) {
   setFixtureAirport();
-  common::SetButtonState(program().buttons.alm4Buttons[b::ZoomIn], common::kButtonDisabled);
+  common::SetButtonState(program().alm4Buttons[b::ZoomIn], common::kButtonDisabled);
   const auto sounds = platform().records().sounds.size();
   ASSERT_TRUE(click(window().ZoomInPIC));
   EXPECT_EQ(program().map.mapRange, 80);

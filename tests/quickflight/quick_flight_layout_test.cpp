@@ -19,7 +19,7 @@ TEST_F(QuickFlightLayout, TheWindowHoldsTheTablesControlsInItsOrder) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlDesign& d = kAlm4Controls[i];
     EXPECT_EQ(controls[i]->name(), d.name);
-    EXPECT_EQ(controls[i]->kind(), KindOf(d.type)) << d.name;
+    EXPECT_EQ(controls[i]->kind(), ui::KindOf(d.type)) << d.name;
     EXPECT_EQ(controls[i]->container() ? controls[i]->container()->name() : "", d.container) << d.name;
   }
 }

@@ -1,5 +1,6 @@
 // The quick-flight OK: the question without a weather file, the saved section, the flight and
 // weather handed over in each case of the hand-over, and the window hidden behind it.
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_ok.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/button_families.h"
 #include "common/picture_buttons.h"
 #include "common/text_rules.h"
 #include "quickflight/base/flight_file_format.h"
@@ -22,7 +22,7 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = quickflight::alm4_buttons;
 
 constexpr char kFlight[] = "C:\\FS2000\\Pilots\\Aerolume.FLT";
 constexpr char kWeather[] = "C:\\FS2000\\Pilots\\Aerolume.WX";
@@ -71,7 +71,7 @@ class QuickFlightOkTest : public testing::QuickFlightFixture {
     p.compass.quickFlightHeading = 220;
     window().acftLABEL.setCaption("Boeing 737-400");
     for (ui::ComboBox* list : {&window().acftCOMBO, &window().timeCOMBO, &window().seasonCOMBO}) list->setEnabled(true);
-    common::SetButtonState(p.buttons.alm4Buttons[b::Ok], common::kButtonEnabled);
+    common::SetButtonState(p.alm4Buttons[b::Ok], common::kButtonEnabled);
   }
 
   void chooseWeather(const std::string& name) {
@@ -130,7 +130,7 @@ TEST_F(QuickFlightOkTest, ThePathsThroughTheOk) {
     platform().deleteFile(kFlight);
     platform().deleteFile(kWeather);
     makeReady();
-    if (!c.okEnabled) common::SetButtonState(program().buttons.alm4Buttons[b::Ok], common::kButtonDisabled);
+    if (!c.okEnabled) common::SetButtonState(program().alm4Buttons[b::Ok], common::kButtonDisabled);
     if (c.weatherChosen) chooseWeather("Calm.WX");
     platform::WindowHandle sim = 0;
     if (c.simulator != Simulator::Absent) {

@@ -1,12 +1,12 @@
 // The quick-flight window itself: its load and activation, dragging, hovering, Help, Cancel, the
 // aircraft button and the readiness rule that enables OK.
+#include "quickflight/window/quick_flight_buttons.h"
 #include "quickflight/window/quick_flight_window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "common/button_families.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/readiness.h"
 #include "scenarios/list_chooser.h"
@@ -17,14 +17,14 @@
 namespace alm::quickflight {
 namespace {
 
-namespace b = common::alm4_buttons;
+namespace b = quickflight::alm4_buttons;
 
 class QuickFlightWindow : public testing::QuickFlightFixture {
  protected:
   // What Set enables, for the tests of the buttons that only Set makes usable.
   void enableAsSetDoes() {
     for (std::size_t button : {b::ZoomIn, b::ZoomOut, b::selacft}) {
-      common::SetButtonState(program().buttons.alm4Buttons[button], common::kButtonEnabled);
+      common::SetButtonState(program().alm4Buttons[button], common::kButtonEnabled);
     }
   }
   // Every flag set through the rule, as the events that set them would.
@@ -93,7 +93,7 @@ TEST_F(QuickFlightWindow, TheLoadSetsTheFlagsTheRangeAndTheButtons) {
   EXPECT_EQ(program().map.mapRange, 80);
   const short expected[] = {0, 0, 0, 1, 1, 0, 0};  // ZoomIn, ZoomOut, Set, Cancel, Help, Ok, selacft
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(state(i), expected[i]) << program().buttons.alm4Buttons.spec(i).control;
+    EXPECT_EQ(state(i), expected[i]) << program().alm4Buttons.spec(i).control;
     EXPECT_EQ(button(i).savedState, expected[i]);
     EXPECT_EQ(button(i).hoverLatch, 0);
   }
@@ -208,12 +208,12 @@ TEST_F(QuickFlightWindow, AButtonUnderThePointerRestoresItsNeighboursFirst) {
       {"ZoomInPIC", {b::ZoomOut}},     {"ZoomOutPIC", {b::ZoomIn}},     {"selacftPIC", {}},
   };
   for (const Row& row : rows) {
-    for (std::size_t i = 0; i < program().buttons.alm4Buttons.size(); ++i) {
-      program().buttons.alm4Buttons[i].state = 2;
-      program().buttons.alm4Buttons[i].savedState = 1;
+    for (std::size_t i = 0; i < program().alm4Buttons.size(); ++i) {
+      program().alm4Buttons[i].state = 2;
+      program().alm4Buttons[i].savedState = 1;
     }
     hover(headless::FindControl<ui::PictureBox>(window(), row.control));
-    for (std::size_t i = 0; i < program().buttons.alm4Buttons.size(); ++i) {
+    for (std::size_t i = 0; i < program().alm4Buttons.size(); ++i) {
       const bool restored = std::find(row.neighbours.begin(), row.neighbours.end(), i) != row.neighbours.end();
       EXPECT_EQ(state(i), restored ? 1 : 2) << "over " << row.control << ", button " << i;
     }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/button_families.h"
 #include "common/ini_files.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_format.h"
 #include "simulator/simulator_handover.h"
 #include "support/program_fixture.h"
@@ -13,7 +13,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = common::form1_buttons;
+namespace f1 = scenarios::form1_buttons;
 
 constexpr char kHandOverFlight[] = "C:\\FS2000\\Pilots\\Aerolume.FLT";
 constexpr char kHandOverWeather[] = "C:\\FS2000\\Pilots\\Aerolume.WX";
@@ -40,7 +40,7 @@ class Fly : public testing::ProgramFixture {
     app().mainWindow.chosenFlight = "Hop.FLT";
     app().mainWindow.chosenWeather = "Calm.WX";
     main().showChosenFiles();
-    common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
+    common::SetButtonState(app().form1Buttons[f1::fly], 1);
   }
   void clickFly() { platform().click(main().flyPIC); }
   const std::vector<headless::SentKeys>& keys() { return platform().records().keys; }
@@ -125,7 +125,7 @@ TEST_F(Fly, OnlyTheFlightChosenAsksForBoth) {
   start();
   app().mainWindow.chosenFlight = "Hop.FLT";
   main().showChosenFiles();
-  common::SetButtonState(app().buttons.form1Buttons[f1::fly], 1);
+  common::SetButtonState(app().form1Buttons[f1::fly], 1);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {
     message = headless::FindControl<ui::Label>(f, "Label1").caption();
@@ -209,7 +209,7 @@ TEST_F(Fly, ACombatFlightSimulatorFlyStartsItAndEndsAtOnce) {
   put("C:\\FS2000\\cfs2.exe", "MZ");
   put("C:\\FS2000\\cfs2.cfg", "[PREFS]\r\nSITUATION=Missions\\One\r\n");
   start();
-  EXPECT_EQ(app().buttons.form1Buttons[f1::fly].state, 1);
+  EXPECT_EQ(app().form1Buttons[f1::fly].state, 1);
   clickFly();
   EXPECT_TRUE(platform().ended());
   ASSERT_EQ(platform().records().shellOpens.size(), 1u);

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "common/button_families.h"
+#include "scenarios/list_chooser_buttons.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 #include "support/program_fixture.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = common::form1_buttons;
-namespace f2 = common::form2_buttons;
+namespace f1 = scenarios::form1_buttons;
+namespace f2 = scenarios::form2_buttons;
 
 class ListChooser : public testing::ProgramFixture {
  protected:
@@ -69,13 +70,13 @@ TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
     EXPECT_TRUE(c.isVisible()) << "a click on the disabled OK changes nothing";
     EXPECT_TRUE(platform().records().sounds.size() == 1u) << "only the select button's click sounded";
     platform().click(c.List1, 1);
-    EXPECT_EQ(app().buttons.form2Buttons[f2::ok2].state, 1);
+    EXPECT_EQ(app().form2Buttons[f2::ok2].state, 1);
     platform().click(c.ok2PIC);
   });
   EXPECT_FALSE(chooser().isVisible());
   EXPECT_EQ(main().fltnameLABEL.caption(), "b.FLT");
   EXPECT_TRUE(main().fltnameLABEL.enabled());
-  EXPECT_EQ(app().buttons.form1Buttons[f1::fly].state, 1);
+  EXPECT_EQ(app().form1Buttons[f1::fly].state, 1);
   EXPECT_EQ(app().mainWindow.flyMode, 0);
   EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
 }
@@ -86,7 +87,7 @@ TEST_F(ListChooser, ALaterUseShowsOkEnabledButAnEmptySelectionDeliversNothing) {
     platform().click(c.ok2PIC);
   });
   selectFlight([&](Form2& c) {
-    EXPECT_EQ(app().buttons.form2Buttons[f2::ok2].state, 1);
+    EXPECT_EQ(app().form2Buttons[f2::ok2].state, 1);
     const auto sounds = platform().records().sounds.size();
     platform().click(c.ok2PIC);
     EXPECT_EQ(platform().records().sounds.size(), sounds + 1);
@@ -152,13 +153,13 @@ TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
 
 TEST_F(ListChooser, ChoosingAFlightLeavesFlyScenarioMode) {
   app().mainWindow.flyMode = -1;
-  common::SetButtonState(app().buttons.form1Buttons[f1::modscn], 1);
+  common::SetButtonState(app().form1Buttons[f1::modscn], 1);
   selectFlight([&](Form2& c) {
     platform().click(c.List1, 0);
     platform().click(c.ok2PIC);
   });
   EXPECT_EQ(app().mainWindow.flyMode, 0);
-  EXPECT_EQ(app().buttons.form1Buttons[f1::modscn].state, 0);
+  EXPECT_EQ(app().form1Buttons[f1::modscn].state, 0);
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
 }
 

@@ -1,9 +1,9 @@
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
 #include "scenarios/scenario_editor.h"
 
 #include <gtest/gtest.h>
 
-#include "common/button_families.h"
 #include "gfx/bmp_writer.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/scenario_format.h"
@@ -12,7 +12,7 @@
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = common::form1_buttons;
+namespace f1 = scenarios::form1_buttons;
 
 std::string Scenario(const std::string& description) {
   std::string file(kScenarioHeaderSize, '\0');
@@ -33,7 +33,7 @@ class MainWindow : public testing::ProgramFixture {
   }
   void start() { ASSERT_TRUE(runMain()); }
   Form1& main() { return app().form1(); }
-  short state(std::size_t button) { return app().buttons.form1Buttons[button].state; }
+  short state(std::size_t button) { return app().form1Buttons[button].state; }
   void chooseWeather() {
     platform().onModal("Form2", [this](ui::Form& f) {
       auto& chooser = static_cast<Form2&>(f);
@@ -217,7 +217,7 @@ TEST_F(MainWindow, HoverGroupsShowOneButtonUnderThePointer) {
   EXPECT_EQ(state(f1::help1), 2);
   platform().mouseMove(main().alm1BG, 5, 5);
   EXPECT_EQ(state(f1::help1), 1);
-  EXPECT_EQ(app().buttons.form1Buttons[f1::help1].picturePath, "C:\\Aerolume\\Images\\help1_e.bmp");
+  EXPECT_EQ(app().form1Buttons[f1::help1].picturePath, "C:\\Aerolume\\Images\\help1_e.bmp");
 }
 
 TEST_F(MainWindow, HelpAndTheMinimiseSpot) {

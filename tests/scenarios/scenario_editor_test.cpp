@@ -4,19 +4,20 @@
 
 #include <functional>
 
-#include "common/button_families.h"
 #include "gfx/bmp_reader.h"
 #include "gfx/bmp_writer.h"
 #include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
+#include "scenarios/main_window_buttons.h"
+#include "scenarios/scenario_editor_buttons.h"
 #include "scenarios/scenario_format.h"
 #include "support/program_fixture.h"
 
 namespace alm::scenarios {
 namespace {
 
-namespace f1 = common::form1_buttons;
-namespace f3 = common::form3_buttons;
+namespace f1 = scenarios::form1_buttons;
+namespace f3 = scenarios::form3_buttons;
 
 std::string Bmp(int width, int height, gfx::Pixel colour) {
   const auto bytes = gfx::EncodeBmp24(gfx::Bitmap(width, height, colour));
@@ -56,7 +57,7 @@ class ScenarioEditor : public testing::ProgramFixture {
     chooseInChooser(editor().selflt1PIC, 0);
     chooseInChooser(editor().selwx1PIC, 0);
   }
-  bool okEnabled() { return app().buttons.form3Buttons[f3::ok3].state == 1; }
+  bool okEnabled() { return app().form3Buttons[f3::ok3].state == 1; }
 };
 
 TEST_F(ScenarioEditor, NewStartsEmptyAndOkComesWithTheFourthStepInAnyOrder) {
@@ -94,7 +95,7 @@ TEST_F(ScenarioEditor, OkSavesListsAndResetsTheMainWindow) {
   EXPECT_EQ(picture->height(), 210);
   EXPECT_EQ(main().scnLIST.items(), std::vector<std::string>{"Morning Hop"});
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
-  EXPECT_EQ(app().buttons.form1Buttons[f1::modscn].state, 0);
+  EXPECT_EQ(app().form1Buttons[f1::modscn].state, 0);
   EXPECT_FALSE(exists("C:\\Aerolume\\temp.bin"));
   EXPECT_FALSE(exists("C:\\Aerolume\\Images\\Temp-Saved.bmp"));
   EXPECT_TRUE(exists("C:\\FS2000\\Pilots\\Hop.FLT")) << "the user's own files stay";

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "common/button_families.h"
 #include "common/message_window.h"
 #include "scenarios/main_window.h"
+#include "simulator/settings_window_buttons.h"
 #include "support/program_fixture.h"
 
 namespace alm::simulator {
 namespace {
 
-namespace b = common::form5_buttons;
+namespace b = simulator::form5_buttons;
 
 using testing::kSettingsFile;
 using testing::kSimConfig;
@@ -74,7 +74,7 @@ class SettingsWindow : public testing::ProgramFixture {
     ASSERT_TRUE(platform().isShown(window()));
   }
   Form5& window() { return app().form5(); }
-  common::PictureButtonRecord& record(std::size_t button) { return app().buttons.form5Buttons[button]; }
+  common::PictureButtonRecord& record(std::size_t button) { return app().form5Buttons[button]; }
   std::string picture(std::size_t button) {
     const std::string& path = record(button).picturePath;
     const auto slash = path.find_last_of('\\');
@@ -104,7 +104,7 @@ TEST_F(SettingsWindow, AFirstRunShowsNoChosenCloudSet) {
   start();
   for (std::size_t button : kCloudSetButtons) {
     EXPECT_EQ(record(button).state, common::kButtonDisabled) << button;
-    EXPECT_EQ(picture(button), std::string(app().buttons.form5Buttons.spec(button).base) + "_d.bmp");
+    EXPECT_EQ(picture(button), std::string(app().form5Buttons.spec(button).base) + "_d.bmp");
   }
   EXPECT_EQ(picture(b::ok4), "popok_e.bmp");
   EXPECT_EQ(picture(b::chngdir), "chngdir_e.bmp");

@@ -109,7 +109,7 @@ void QuickFlightFixture::answerChooserWithLine(int line) {
 }
 
 const common::PictureButtonRecord& QuickFlightFixture::button(std::size_t alm4Button) {
-  return app().buttons.alm4Buttons[alm4Button];
+  return app().alm4Buttons[alm4Button];
 }
 
 std::string QuickFlightFixture::shownPicture(std::size_t alm4Button) {

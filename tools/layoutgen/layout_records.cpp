@@ -1,10 +1,12 @@
 #include "tools/layoutgen/layout_records.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "gfx/pixel_rect.h"
 #include "ui/control.h"
 #include "ui/no_border.h"
+#include "ui/picture_box.h"
 
 namespace alm::layoutgen {
 namespace {
@@ -40,6 +42,15 @@ std::string ControlRecord(const ui::Form& form, const std::string& name, const g
   return record;
 }
 
+// A control covers a point inside its rectangle and inside every picture box it lies in, which clips
+// it (the altitude bar's sky reaches far beyond the bar).
+bool Covers(const ui::Control& c, int x, int y) {
+  for (const ui::Control* at = &c; at; at = at->container()) {
+    if (!at->pixelRect().contains(x, y)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> WindowRecords(const ui::Form& form) {
@@ -62,6 +73,22 @@ std::vector<std::string> WindowRecords(const ui::Form& form) {
     }
   }
   return records;
+}
+
+std::string SpotRecord(const ui::Form& form, const BackgroundSpot& spot) {
+  const std::string where = form.name() + " at " + std::to_string(spot.x) + "," + std::to_string(spot.y);
+  const ui::Control* background = form.find(std::string(spot.background));
+  if (!background || !background->pixelRect().contains(spot.x, spot.y)) {
+    throw std::logic_error("the spot of " + where + " is off the background " + std::string(spot.background));
+  }
+  for (const ui::Control* c : form.controls()) {
+    if (c == background || !c->hasSize()) continue;
+    if (Covers(*c, spot.x, spot.y)) throw std::logic_error("the spot of " + where + " lies on " + c->name());
+  }
+  std::string record = "spot ";
+  record += form.name();
+  AppendNumbers(record, {spot.x, spot.y});
+  return record;
 }
 
 std::string ConstantRecord(std::string_view name, std::string_view value) {

@@ -2,6 +2,8 @@
 // its fields separated by single spaces:
 //   window FORM WIDTH HEIGHT CAPTION          the client area in pixels; the caption is the rest
 //   control FORM NAME LEFT TOP WIDTH HEIGHT   a control's rectangle in pixels of the client area
+//   spot FORM X Y                             a point of the window's background that no control
+//                                             covers, in pixels of the client area
 //   constant NAME VALUE                       the value is the rest, "\r", "\n" and "\\" escaped
 #pragma once
 
@@ -17,5 +19,17 @@ namespace alm::layoutgen {
 // NoBorder's record is followed by one for each of its strips, named FRAME.STRIP (NoBorder1.Picture1).
 std::vector<std::string> WindowRecords(const ui::Form& form);
 std::string ConstantRecord(std::string_view name, std::string_view value);
+
+// A point of a window's background, the picture box that fills the window, where a move or click
+// reaches the background alone.
+struct BackgroundSpot {
+  std::string_view background;
+  int x = 0;
+  int y = 0;
+};
+
+// The spot's record; throws std::logic_error when the point is off the background or another control
+// covers it, so that a change of design that buries a spot stops the build.
+std::string SpotRecord(const ui::Form& form, const BackgroundSpot& spot);
 
 }  // namespace alm::layoutgen

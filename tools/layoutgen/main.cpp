@@ -18,12 +18,26 @@ namespace {
 
 constexpr int kExpectedArguments = 2;
 
+// The points where the end-to-end tests reach a window's background alone: a move there restores
+// the window's buttons, a press there drags the window.
+struct WindowSpot {
+  const char* form;
+  alm::layoutgen::BackgroundSpot spot;
+};
+constexpr WindowSpot kSpots[] = {
+    {"Form1", {"alm1BG", 20, 20}},
+    {"Form5", {"SettingsBG", 10, 70}},
+    {"Form6", {"Msg_BG", 20, 130}},
+    {"alm4", {"BgPIC", 494, 60}},  // between the altitude bar and the dials
+};
+
 constexpr char kHeader[] =
     "# The program's windows at 96 dots per inch and the constants the scripts share with it, made by\n"
     "# the build (tools/layoutgen) from the windows as the program lays them out. Records:\n"
     "#   window FORM WIDTH HEIGHT CAPTION          the client area in pixels; the caption is the rest\n"
     "#   control FORM NAME LEFT TOP WIDTH HEIGHT   a control's rectangle in pixels of the client area\n"
     "#                                             (a NoBorder's strips as NAME.STRIP)\n"
+    "#   spot FORM X Y                             a point of the background that no control covers\n"
     "#   constant NAME VALUE                       the value is the rest, \\r, \\n and \\\\ escaped\n";
 
 void WriteLayout(std::ostream& out) {
@@ -31,6 +45,9 @@ void WriteLayout(std::ostream& out) {
   alm::layoutgen::LayoutMachine machine;
   for (const alm::ui::Form* form : machine.windows()) {
     for (const std::string& record : alm::layoutgen::WindowRecords(*form)) out << record << '\n';
+    for (const WindowSpot& s : kSpots) {
+      if (form->name() == s.form) out << alm::layoutgen::SpotRecord(*form, s.spot) << '\n';
+    }
   }
   out << alm::layoutgen::ConstantRecord("package_minimum_length", std::to_string(alm::app::kPackageMinimumLength))
       << '\n';
