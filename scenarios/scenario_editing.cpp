@@ -88,7 +88,7 @@ bool PackAndWrite(ScenariosContext& program, const std::string& description, con
     if (!IsValidScenarioName(program.editor.scenarioName)) return false;
     return WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file);
   } catch (const std::bad_alloc&) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
     return false;
   }
 }
@@ -100,7 +100,7 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   const std::string item = program.form1().scnLIST.text();
   ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
     return false;
   }
   if (!read.scenario || !ExtractParts(program, item, read.scenario->parts)) return false;
@@ -120,7 +120,7 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   return true;
 }
 
-bool SaveScenario(ScenariosContext& program, short flag) {
+bool SaveScenario(ScenariosContext& program, ScenarioSave save) {
   const std::string description = program.form3().Text1.text();
   const std::vector<std::uint8_t> picture = FramedScenarioPicture(program);
   if (!PackAndWrite(program, description, picture)) {
@@ -128,7 +128,7 @@ bool SaveScenario(ScenariosContext& program, short flag) {
     return false;
   }
   RemoveWorkFiles(program);
-  if (flag == kSaveModified) RemoveExtractedCopies(program);
+  if (save == ScenarioSave::Modified) RemoveExtractedCopies(program);
   return true;
 }
 

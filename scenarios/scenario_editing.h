@@ -5,8 +5,8 @@ namespace alm::scenarios {
 
 class ScenariosContext;
 
-inline constexpr short kSaveNew = 0;
-inline constexpr short kSaveModified = 1;
+// What a save writes: a new scenario, or the one the editor's Modify opened.
+enum class ScenarioSave { New, Modified };
 
 // Unpacks the main window's selected scenario: its flight and weather into Pilots, its picture into
 // Images\temp.bmp, and its name and description into the editor. A user's own files of the same
@@ -17,7 +17,7 @@ bool OpenScenarioForEditing(ScenariosContext& program);
 
 // Packs the editor's description, the flight and weather files and the framed picture into
 // Scenarios\<scenarioName>.scn. Returns true only when the whole file was written; then the work
-// files go, and with kSaveModified the copies of the opened scenario too.
-bool SaveScenario(ScenariosContext& program, short flag);
+// files go, and with ScenarioSave::Modified the copies of the opened scenario too.
+bool SaveScenario(ScenariosContext& program, ScenarioSave save);
 
 }  // namespace alm::scenarios

@@ -59,7 +59,7 @@ class Form3 : public ui::Form {
   void onLoadWindow();
   void onActivateWindow();
   void wireHandlers();
-  void changed(short& flag);
+  void changed(bool& flag);
   void pickPicture();
   void pastePicture();
   void clickHelp();

@@ -20,8 +20,6 @@
 namespace alm::quickflight {
 namespace {
 
-constexpr short kAnsweredOk = 1;
-
 // A weather "chosen" under the prompt's text, or under the name a scenario without a name leaves,
 // is none.
 constexpr char kNamelessWeather[] = ".WX";
@@ -31,7 +29,7 @@ constexpr char kHandOverWeather[] = "\\Pilots\\Aerolume.WX";
 // Without a weather file chosen, the user decides whether to fly with the default weather.
 bool WeatherSettled(QuickFlightContext& program) {
   if (!program.mainWindow.chosenWeather.empty()) return true;
-  return common::ShowMessage(program, common::kMessageQuestion, common::kMessageNoWeather) == kAnsweredOk;
+  return common::ShowMessage(program, common::MessageKind::Question, common::kMessageNoWeather);
 }
 
 // The magnetic course from the start position to the station picked on the map (at 0, 0 when none

@@ -231,7 +231,7 @@ void Alm4::wireButtons() {
   const Caller call{program_, *this};
   BgPIC.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
   BgPIC.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
-  BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = 0; };
+  BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
   ZoomInPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomIn, {b::ZoomOut}); };
   ZoomOutPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::ZoomOut, {b::ZoomIn}); };
   SetPIC.onMouseMove = [this](ui::MouseEvent&) { hoverWhenEnabled(b::Set); };
@@ -301,8 +301,8 @@ void Alm4::onLoadWindow() {
   acftLABEL.setCaption(name.empty() ? kDefaultAircraftName : name);
   loadFirstPictures();
   // The aircraft counts as chosen from the start, with the saved name.
-  program_.quickFlight.readiness = ReadinessFlags{.airport = 0, .aircraft = 1, .position = 0, .altitude = 1,
-                                                  .airspeed = 1, .heading = 1};
+  program_.quickFlight.readiness = ReadinessFlags{.airport = false, .aircraft = true, .position = false, .altitude = true,
+                                                  .airspeed = true, .heading = true};
   // The map pick at the start marker, which start-up put off the map: not a drag, so the marker
   // stays off the map until the user places the aircraft.
   PickPosition(program_, *this, program_.quickFlight.markerX, program_.quickFlight.markerY);
@@ -365,12 +365,12 @@ void Alm4::onActivateWindow() {
 void Alm4::onBackgroundDown(const ui::MouseEvent& e) {
   grabX_ = static_cast<short>(std::nearbyint(e.x));
   grabY_ = static_cast<short>(std::nearbyint(e.y));
-  dragging_ = -1;
+  dragging_ = true;
 }
 
 // Only the left button alone drags; whatever the buttons, the pictures go back to their states.
 void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
-  if (e.button == ui::kLeftButton && dragging_ == -1) move(left() + e.x - grabX_, top() + e.y - grabY_);
+  if (e.button == ui::kLeftButton && dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
   common::ApplyBackgroundRule(program_.buttons.alm4Buttons);
   PaintAlm4Buttons(program_, *this);
 }

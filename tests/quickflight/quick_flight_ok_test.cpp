@@ -59,7 +59,7 @@ class QuickFlightOkTest : public testing::QuickFlightFixture {
     open();
     QuickFlightContext& p = program();
     p.airport = {.airportElevation = 13, .airportLat = 40.6398f, .airportLon = -73.7789f, .airportIcao = "KJFK",
-                 .airportAtisFreq = 128.725f, .airportRunwayPos = 1, .airportRunwayCount = 8, .airportIsSet = -1};
+                 .airportAtisFreq = 128.725f, .airportRunwayPos = 1, .airportRunwayCount = 8, .airportIsSet = true};
     p.runway = {.selectedRunway = "04R  ", .ilsFreq = 109.5f, .ilsCourse = 43.0f, .runwayMagVariation = 347.0f};
     p.navigation.mapMagVariation = 347.0;
     p.pick = {.startLat = 40.5f, .startLon = -73.9f, .startLatHemisphere = "N", .startLatDeg = 40, .startLatMin = 30,
