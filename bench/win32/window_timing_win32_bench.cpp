@@ -293,20 +293,11 @@ int ClickRun() {
   StartCommonControls();
   alm::win32::Win32Platform platform;
   alm::app::Application app(platform);
-  bool started = false;
-  alm::win32::Guarded(0, [&] {
-    alm::app::Main(app);
-    started = true;
-    return LRESULT{0};
-  });
-  if (!started) return 1;
+  if (!alm::win32::RanGuarded([&] { alm::app::Main(app); })) return 1;
   const Stopwatch watch;
   ClickTimes times;
   bool timed = false;
-  alm::win32::Guarded(0, [&] {
-    timed = TimeQuickFlight(app, watch, times);
-    return LRESULT{0};
-  });
+  alm::win32::RanGuarded([&] { timed = TimeQuickFlight(app, watch, times); });
   TimeEmptyWindow(watch, times);
   std::printf("%s %.3f", timed ? "click" : "failed", times.first);
   for (double t : times.again) std::printf(" %.3f", t);

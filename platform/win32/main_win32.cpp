@@ -39,14 +39,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   InitCommonControls6();
   alm::win32::Win32Platform platform;
   alm::app::Application app(platform);
-  bool started = false;
-  alm::win32::Guarded(0, [&] {
-    alm::app::Main(app);
-    started = true;
-    return LRESULT{0};
-  });
   // A start-up that failed half-way leaves no window to live on; the message has been shown.
-  if (!started) return 1;
+  if (!alm::win32::RanGuarded([&] { alm::app::Main(app); })) return 1;
   const int code = RunMessageLoop(app.ui());
   platform.win32Host().destroyAll();
   return code;
