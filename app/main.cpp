@@ -10,7 +10,6 @@
 #include "quickflight/base/database_loader.h"
 #include "quickflight/window/quick_flight_settings.h"
 #include "quickflight/window/quick_flight_window.h"
-#include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 #include "scenarios/set_aside.h"
 #include "simulator/simulator_handover.h"
@@ -104,8 +103,7 @@ void Main(Application& app) {
   app.startup.simRunningAtStart = app.platform().findWindowByClass(simulator::kSimulatorWindowClass) != 0;
   LoadQuickFlightData(app);
   LoadWindows(app);
-  simulator::ListAircraft(app.platform(), app.form2().List1, app.simulator.simFolder + "\\aircraft");
-  simulator::CopyAircraftTitles(app.form2().List1, app.aircraft);
+  simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft);
   app.splash().hide();
   app.form1().show();
   // The quick-flight window's native windows are built while the user looks at the main window.

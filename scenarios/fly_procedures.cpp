@@ -9,7 +9,6 @@
 #include "common/message_window.h"
 #include "common/text_rules.h"
 #include "scenarios/list_chooser.h"
-#include "scenarios/main_window.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenarios_context.h"
 #include "simulator/simulator_handover.h"
@@ -49,7 +48,7 @@ bool ReplaceMissingAircraft(ScenariosContext& program, const std::string& flight
   std::string aircraft = common::ReadIniString(program.platform(), "PLANE", "AIRCRAFT", flightFile);
   if (AircraftInstalled(program, aircraft)) return true;
   program.chooser.chooserAccepted = true;
-  OpenChooserForAircraft(program, "Aircraft-Req");
+  OpenChooserForAircraft(program, ListMode::RequiredAircraft);
   if (!program.chooser.chooserAccepted) return false;
   common::WriteIniString(program.platform(), "PLANE", "AIRCRAFT", program.chooser.requiredAircraft, flightFile);
   return true;
@@ -74,7 +73,7 @@ void FlyScenario(ScenariosContext& program) {
   program.currentFile = PilotsPath(program, "Aerolume.flt");
   if (!ReplaceMissingAircraft(program, program.currentFile)) return;
   std::string title = "Aerolume";
-  std::string description = program.form1().scninfoLABEL.caption();
+  std::string description = program.mainWindow.scenarioDescription;
   common::WriteIniString(program.platform(), "MAIN", "Title", title, program.currentFile);
   common::WriteIniString(program.platform(), "MAIN", "Description", description, program.currentFile);
   simulator::SimulatorHandOver(program);

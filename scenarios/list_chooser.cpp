@@ -29,26 +29,34 @@ constexpr ui::DesignPlace kLayout[] = {
 // Where the OK puts the chosen line.
 enum class Delivery { MainWindowFlight, MainWindowWeather, EditorFlight, EditorWeather, QuickFlightAircraft, RequiredAircraft };
 
-// The chooser's modes by their listMode text; any other text shows no background and delivers nothing.
+// The chooser's modes; ListMode::None shows no background and delivers nothing.
 struct Mode {
-  const char* listMode;
+  ListMode listMode;
   const char* background;
   Delivery delivery;
 };
 constexpr Mode kModes[] = {
-    {"Flight", "Images\\fltBG.bmp", Delivery::MainWindowFlight},
-    {"Weather", "Images\\wxBG.bmp", Delivery::MainWindowWeather},
-    {"Flight-Scn", "Images\\fltBG.bmp", Delivery::EditorFlight},
-    {"Weather-Scn", "Images\\wxBG.bmp", Delivery::EditorWeather},
-    {"Aircraft", "Images\\acftBG.bmp", Delivery::QuickFlightAircraft},
-    {"Aircraft-Req", "Images\\acftBG.bmp", Delivery::RequiredAircraft},
+    {ListMode::Flight, "Images\\fltBG.bmp", Delivery::MainWindowFlight},
+    {ListMode::Weather, "Images\\wxBG.bmp", Delivery::MainWindowWeather},
+    {ListMode::FlightForScenario, "Images\\fltBG.bmp", Delivery::EditorFlight},
+    {ListMode::WeatherForScenario, "Images\\wxBG.bmp", Delivery::EditorWeather},
+    {ListMode::Aircraft, "Images\\acftBG.bmp", Delivery::QuickFlightAircraft},
+    {ListMode::RequiredAircraft, "Images\\acftBG.bmp", Delivery::RequiredAircraft},
 };
 
-const Mode* FindMode(const std::string& listMode) {
+const Mode* FindMode(ListMode listMode) {
   for (const Mode& m : kModes) {
     if (listMode == m.listMode) return &m;
   }
   return nullptr;
+}
+
+// The chooser lists its state's lines; the rest is the same for every mode.
+void OpenChooser(ScenariosContext& program, Form2& chooser, ListMode mode) {
+  program.chooser.listMode = mode;
+  chooser.showLines();
+  chooser.bringToFront();
+  chooser.showModal(program.ui().activeForm());
 }
 
 }  // namespace
@@ -171,30 +179,31 @@ void Form2::clickHelp() {
   program_.platform().showHelp(program_.programPath("aerolume.chm::/Selection.htm"));
 }
 
-void OpenChooserForFiles(ScenariosContext& program, const char* mode) {
+// The lines shown in the list, in their order.
+void Form2::showLines() {
+  List1.clear();
+  // The lines are in the sorted list's order already; the list keeps it.
+  List1.setSorted(false);
+  for (const std::string& line : program_.chooser.lines) List1.addItem(line);
+  List1.setSorted(true);
+}
+
+void OpenChooserForFiles(ScenariosContext& program, ListMode mode) {
   Form2& chooser = program.form2();
-  chooser.List1.clear();
-  const std::string m = mode;
-  if (m == "Flight" || m == "Flight-Scn") {
+  program.chooser.lines.clear();
+  if (mode == ListMode::Flight || mode == ListMode::FlightForScenario) {
     ListFlightFiles(program, "\\pilots\\*.flt");
   } else {
     ListWeatherFiles(program, "\\pilots\\*.wx");
   }
-  program.chooser.listMode = mode;
-  chooser.bringToFront();
-  chooser.showModal(program.ui().activeForm());
+  OpenChooser(program, chooser, mode);
 }
 
-void OpenChooserForAircraft(ScenariosContext& program, const char* mode) {
+void OpenChooserForAircraft(ScenariosContext& program, ListMode mode) {
   Form2& chooser = program.form2();
-  chooser.List1.clear();
-  // The titles are sorted already; the list keeps their order.
-  chooser.List1.setSorted(false);
-  for (short i = 0; i < program.aircraft.aircraftCount; ++i) chooser.List1.addItem(program.aircraft.aircraftTitles[i]);
-  chooser.List1.setSorted(true);
-  program.chooser.listMode = mode;
-  chooser.bringToFront();
-  chooser.showModal(program.ui().activeForm());
+  const auto& titles = program.aircraft.aircraftTitles;
+  program.chooser.lines.assign(titles.begin(), titles.begin() + program.aircraft.aircraftCount);
+  OpenChooser(program, chooser, mode);
 }
 
 }  // namespace alm::scenarios

@@ -1,6 +1,7 @@
 // The list chooser: one modal window that picks a flight, a weather file or an aircraft title.
 #pragma once
 
+#include "scenarios/scenarios_state.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -20,6 +21,9 @@ class Form2 : public ui::Form {
   ui::PictureBox& help2PIC;
   ui::PictureBox& ok2PIC;
 
+  // Shows the chooser's lines of the state in the list.
+  void showLines();
+
  private:
   void onLoadWindow();
   void onActivateWindow();
@@ -35,8 +39,9 @@ class Form2 : public ui::Form {
   ScenariosContext& program_;
 };
 
-// Clears the list, fills it as the mode asks, sets the mode and shows the chooser modally.
-void OpenChooserForFiles(ScenariosContext& program, const char* mode);
-void OpenChooserForAircraft(ScenariosContext& program, const char* mode);
+// Lists what the mode asks for (the Pilots folder's flight or weather files, or the installed
+// aircraft's titles), sets the mode and shows the chooser modally.
+void OpenChooserForFiles(ScenariosContext& program, ListMode mode);
+void OpenChooserForAircraft(ScenariosContext& program, ListMode mode);
 
 }  // namespace alm::scenarios

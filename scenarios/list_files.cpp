@@ -1,16 +1,17 @@
 #include "scenarios/list_files.h"
 
-#include "scenarios/list_chooser.h"
 #include "scenarios/scenarios_context.h"
+#include "ui/list_order.h"
 
 namespace alm::scenarios {
 namespace {
 
 void ListPilotsFiles(ScenariosContext& program, const std::string& pattern) {
-  ui::ListBox& list = program.form2().List1;
+  std::vector<std::string>& lines = program.chooser.lines;
   for (const platform::FolderEntry& e : program.platform().listFolder(program.simulator.simFolder + pattern)) {
-    if (!e.isFolder && !e.isHidden && !e.isSystem) list.addItem(e.name);
+    if (!e.isFolder && !e.isHidden && !e.isSystem) lines.push_back(e.name);
   }
+  ui::SortAsList(lines);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "common/screen_scaling.h"
 #include "scenarios/fly_procedures.h"
 #include "scenarios/list_chooser.h"
-#include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editing.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
@@ -29,6 +28,7 @@ constexpr double kWidth = 9600;
 constexpr double kHeight = 7200;
 const gfx::Font kListFont{"MS Sans Serif", 9.75, false};
 constexpr char kScenarioPattern[] = "\\Scenarios\\*.scn";
+constexpr char kDeletedScenarioDescription[] = "Scenario Information";
 constexpr char kNotYetForCfs2[] = "This feature is not yet available for Combat Flight Simulator 2.";
 constexpr char kDeleteFailed[] =
     "Aerolume 2000 could not delete this Scenario file. It may be read-only or in use by another program.";
@@ -84,6 +84,15 @@ void ShowChosenFile(ui::Label& label, const std::string& file, const char* promp
   label.setCaption(file);
 }
 
+// Appends the scenario files matching the pattern beside the program ("\Scenarios\*.scn") to the
+// list, each without its extension; the list is not cleared first.
+void ListScenarios(ScenariosContext& program, ui::ListBox& list, const std::string& pattern) {
+  for (const platform::FolderEntry& e : program.platform().listFolder(program.programFolder() + pattern)) {
+    if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
+    list.addItem(e.name.substr(0, e.name.size() - 4));
+  }
+}
+
 }  // namespace
 
 Form1::Form1(ScenariosContext& program)
@@ -122,7 +131,7 @@ Form1::Form1(ScenariosContext& program)
   scnpicPIC.setScaleMode(ui::ScaleMode::Pixel);
   scnpicPIC.setBackColor(gfx::kBlack);
   scninfoLABEL.setBackColor(gfx::kBlack);
-  scninfoLABEL.setCaption("Scenario information");
+  showScenarioDescription();
   for (ui::Label* label : {&fltnameLABEL, &wxnameLABEL, &Label1}) label->setTransparent(true);
   showChosenFiles();
 
@@ -144,7 +153,7 @@ void Form1::onLoadWindow() {
   for (const FirstPicture& f : kFirstPictures) {
     common::InitButton(program_, program_.buttons.form1Buttons, f.button, *this, f.state, f.picture);
   }
-  ListScenarios(program_, kScenarioPattern);
+  ListScenarios(program_, scnLIST, kScenarioPattern);
   program_.mainWindow.flyMode = FlyMode::Selection;
   if (program_.product.useCfs2) common::InitButton(program_, program_.buttons.form1Buttons, b::fly, *this, 1, "fly_e.bmp");
 }
@@ -179,9 +188,8 @@ void Form1::newScenario() {
   RemoveExtractedCopies(program_);
   program_.editor.scenarioEditMode = EditorMode::New;
   Form3& editor = program_.form3();
-  editor.showNewScenario();
   program_.editor.scenarioPicturePath = program_.programPath("Images\\test.bmp");
-  FrameScenarioPicture(program_);
+  editor.showNewScenario();
   program_.editor.doneFlags.setAll(false);
   editor.bringToFront();
   editor.show();
@@ -204,10 +212,11 @@ void Form1::modifyScenario() {
 void Form1::clickScenario() {
   scnLIST.refresh();
   const std::string item = scnLIST.text();
+  program_.mainWindow.chosenScenario = item;
   program_.mainWindow.scenarioFltName = item + ".FLT";
   program_.mainWindow.scenarioWxName = item + ".WX";
   if (item.empty()) return;
-  ShowScenarioPreview(program_, item + ".scn");
+  ShowScenarioPreview(program_, *this, item + ".scn");
   program_.mainWindow.selectedScenarioFile = item + ".scn";
   common::SetButtonState(program_.buttons.form1Buttons[b::fly], common::kButtonEnabled);
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonEnabled);
@@ -228,7 +237,8 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   }
   relistScenarios();
   common::LoadPictureIntoBox(program_.platform(), scnpicPIC, program_.programPath("Images\\Test.bmp"));
-  scninfoLABEL.setCaption("Scenario Information");
+  program_.mainWindow.scenarioDescription = kDeletedScenarioDescription;
+  showScenarioDescription();
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
   program_.mainWindow.flyMode = FlyMode::Selection;
@@ -243,14 +253,20 @@ void Form1::forgetSelection() {
 void Form1::forgetScenarioAndFiles() {
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
-  scnLIST.setListIndex(-1);
+  forgetChosenScenario();
   forgetChosenFiles();
   program_.mainWindow.flyMode = FlyMode::Selection;
 }
 
 void Form1::relistScenarios() {
   scnLIST.clear();
-  ListScenarios(program_, kScenarioPattern);
+  program_.mainWindow.chosenScenario.clear();
+  ListScenarios(program_, scnLIST, kScenarioPattern);
+}
+
+void Form1::forgetChosenScenario() {
+  scnLIST.setListIndex(-1);
+  program_.mainWindow.chosenScenario.clear();
 }
 
 void Form1::forgetChosenFiles() {
@@ -266,20 +282,14 @@ void Form1::showChosenFiles() {
   ShowChosenFile(wxnameLABEL, state.chosenWeather, kWeatherPrompt);
 }
 
-void ListScenarios(ScenariosContext& program, const std::string& pattern) {
-  ui::ListBox& list = program.form1().scnLIST;
-  for (const platform::FolderEntry& e : program.platform().listFolder(program.programFolder() + pattern)) {
-    if (e.isFolder || e.isHidden || e.isSystem || e.name.size() < 4) continue;
-    list.addItem(e.name.substr(0, e.name.size() - 4));
-  }
-}
+void Form1::showScenarioDescription() { scninfoLABEL.setCaption(program_.mainWindow.scenarioDescription); }
 
 // Choosing a flight or weather file leaves fly-scenario mode; a label put back to its prompt does not.
 void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   if (label.caption() == prompt) return;
   common::SetButtonState(program_.buttons.form1Buttons[b::modscn], common::kButtonDisabled);
   paint();
-  scnLIST.setListIndex(-1);
+  forgetChosenScenario();
   program_.mainWindow.flyMode = FlyMode::Selection;
 }
 
@@ -308,10 +318,10 @@ void Form1::wireButtons() {
   flyPIC.onMouseMove = [this](ui::MouseEvent&) { hover(b::fly, {b::help1, b::cancel1}); };
 
   selfltPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt])) OpenChooserForFiles(program_, "Flight");
+    if (common::ApplyClickRule(program_, family[b::selflt])) OpenChooserForFiles(program_, ListMode::Flight);
   };
   selwxPIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx])) OpenChooserForFiles(program_, "Weather");
+    if (common::ApplyClickRule(program_, family[b::selwx])) OpenChooserForFiles(program_, ListMode::Weather);
   };
   fltnameLABEL.onChange = [this] { onFileLabelChanged(fltnameLABEL, kFlightPrompt); };
   wxnameLABEL.onChange = [this] { onFileLabelChanged(wxnameLABEL, kWeatherPrompt); };

@@ -40,6 +40,8 @@ class Form1 : public ui::Form {
   void relistScenarios();
   // Forgets the selected scenario and the chosen flight and weather, as after a scenario is saved.
   void forgetScenarioAndFiles();
+  // Shows the scenario description of the state.
+  void showScenarioDescription();
 
  private:
   void onLoadWindow();
@@ -55,6 +57,7 @@ class Form1 : public ui::Form {
   void onListKeyPress(ui::KeyPressEvent& e);
   void forgetSelection();
   void forgetChosenFiles();
+  void forgetChosenScenario();
   void onBackgroundDown(ui::MouseEvent& e);
   void onBackgroundMove(ui::MouseEvent& e);
   void paint();
@@ -65,9 +68,5 @@ class Form1 : public ui::Form {
   short grabY_ = 0;
   bool dragging_ = false;
 };
-
-// Appends the scenario files matching the pattern beside the program ("\Scenarios\*.scn") to the
-// list, each without its extension; the list is not cleared first.
-void ListScenarios(ScenariosContext& program, const std::string& pattern);
 
 }  // namespace alm::scenarios

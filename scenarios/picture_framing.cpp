@@ -112,8 +112,7 @@ std::optional<gfx::Bitmap> Decoded(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::vector<std::uint8_t> FramedScenarioPicture(ScenariosContext& program) {
-  Form3& editor = program.form3();
+std::vector<std::uint8_t> FramedScenarioPicture(ScenariosContext& program, Form3& editor) {
   PlaceInsideFrame(program, editor);
   std::optional<std::vector<std::uint8_t>> source = ReadSource(program);
   if (source && editor.framed && editor.framed->places == PlacesOf(editor) && editor.framed->source == *source) {
@@ -136,11 +135,12 @@ void KeepFramedPicture(ScenariosContext& program, const std::vector<std::uint8_t
   SaveFramedPicture(program, bmp);
 }
 
-void FrameScenarioPicture(ScenariosContext& program) { SaveFramedPicture(program, FramedScenarioPicture(program)); }
+void FrameScenarioPicture(ScenariosContext& program, Form3& editor) {
+  SaveFramedPicture(program, FramedScenarioPicture(program, editor));
+}
 
-void PasteScenarioPicture(ScenariosContext& program) {
+void PasteScenarioPicture(ScenariosContext& program, Form3& editor) {
   if (!program.platform().clipboardHasBitmap()) return;
-  Form3& editor = program.form3();
   std::optional<gfx::Bitmap> picture = program.platform().clipboardBitmap();
   PlaceInsideFrame(program, editor);
   if (picture) TryShowInFrame(editor, std::move(*picture));

@@ -4,7 +4,6 @@
 
 #include "common/message_table.h"
 #include "common/message_window.h"
-#include "scenarios/main_window.h"
 #include "scenarios/picture_framing.h"
 #include "scenarios/scenario_editor.h"
 #include "scenarios/scenario_file.h"
@@ -97,7 +96,7 @@ bool PackAndWrite(ScenariosContext& program, const std::string& description, con
 
 bool OpenScenarioForEditing(ScenariosContext& program) {
   RemoveExtractedCopies(program);
-  const std::string item = program.form1().scnLIST.text();
+  const std::string item = program.mainWindow.chosenScenario;
   ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
     common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
@@ -108,21 +107,14 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   program.currentFile = item + ".FLT";
   program.editor.scenarioWeatherFile = item + ".WX";
   program.editor.scenarioPicturePath = TempPicturePath(program);
-  Form3& editor = program.form3();
-  editor.Label1.setEnabled(true);
-  editor.Label1.setCaption(program.currentFile);
-  editor.Label2.setEnabled(true);
-  editor.Label2.setCaption(program.editor.scenarioWeatherFile);
-  FrameScenarioPicture(program);
   program.editor.scenarioName = item;
-  editor.Text2.setText(program.editor.scenarioName);
-  editor.Text1.setText(program.form1().scninfoLABEL.caption());
+  program.form3().showOpenedScenario();
   return true;
 }
 
-bool SaveScenario(ScenariosContext& program, ScenarioSave save) {
-  const std::string description = program.form3().Text1.text();
-  const std::vector<std::uint8_t> picture = FramedScenarioPicture(program);
+bool SaveScenario(ScenariosContext& program, Form3& editor, ScenarioSave save) {
+  const std::string description = editor.Text1.text();
+  const std::vector<std::uint8_t> picture = FramedScenarioPicture(program, editor);
   if (!PackAndWrite(program, description, picture)) {
     KeepFramedPicture(program, picture);
     return false;

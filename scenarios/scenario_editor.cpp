@@ -202,10 +202,10 @@ void Form3::wireHandlers() {
     if (common::ApplyClickRule(program_, family[b::selclip])) pastePicture();
   };
   selflt1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selflt1])) OpenChooserForFiles(program_, "Flight-Scn");
+    if (common::ApplyClickRule(program_, family[b::selflt1])) OpenChooserForFiles(program_, ListMode::FlightForScenario);
   };
   selwx1PIC.onClick = [this, &family] {
-    if (common::ApplyClickRule(program_, family[b::selwx1])) OpenChooserForFiles(program_, "Weather-Scn");
+    if (common::ApplyClickRule(program_, family[b::selwx1])) OpenChooserForFiles(program_, ListMode::WeatherForScenario);
   };
   help3PIC.onClick = [this, &family] {
     if (common::ApplyClickRule(program_, family[b::help3])) clickHelp();
@@ -237,6 +237,17 @@ void Form3::showNewScenario() {
   Label2.setEnabled(false);
   Text1.setText("Enter text for the scenario description in this area");
   Text2.setText("Enter Scenario Name Here");
+  FrameScenarioPicture(program_, *this);
+}
+
+void Form3::showOpenedScenario() {
+  Label1.setEnabled(true);
+  Label1.setCaption(program_.currentFile);
+  Label2.setEnabled(true);
+  Label2.setCaption(program_.editor.scenarioWeatherFile);
+  FrameScenarioPicture(program_, *this);
+  Text2.setText(program_.editor.scenarioName);
+  Text1.setText(program_.mainWindow.scenarioDescription);
 }
 
 void Form3::deliverFlight(const std::string& line) {
@@ -258,11 +269,11 @@ void Form3::pickPicture() {
   auto chosen = program_.platform().openFileDialog({"Select Bitmap for Scenario", "Bitmap File", "Bitmaps |*.bmp"});
   if (!chosen) return;
   program_.editor.scenarioPicturePath = *chosen;
-  FrameScenarioPicture(program_);
+  FrameScenarioPicture(program_, *this);
 }
 
 void Form3::pastePicture() {
-  if (program_.platform().clipboardHasBitmap()) PasteScenarioPicture(program_);
+  if (program_.platform().clipboardHasBitmap()) PasteScenarioPicture(program_, *this);
 }
 
 void Form3::clickHelp() {
@@ -276,7 +287,7 @@ void Form3::clickOk() {
   program_.editor.scenarioWeatherFile = Label2.caption();
   if (Text2.text().empty()) program_.editor.scenarioName = "Aerolume";
   const bool modified = program_.editor.scenarioEditMode == EditorMode::Mod;
-  if (!SaveScenario(program_, modified ? ScenarioSave::Modified : ScenarioSave::New)) {
+  if (!SaveScenario(program_, *this, modified ? ScenarioSave::Modified : ScenarioSave::New)) {
     // The user keeps the name, description, picture and choices to correct and try again.
     program_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
     return;

@@ -46,11 +46,13 @@ class Form3 : public ui::Form {
   ui::PictureBox& help3PIC;
   ui::PictureBox& ok3PIC;
 
-  // The list chooser's deliveries in modes "Flight-Scn" and "Weather-Scn".
+  // The list chooser's deliveries for a scenario.
   void deliverFlight(const std::string& line);
   void deliverWeather(const std::string& line);
-  // The prompts and placeholder texts of a new scenario.
+  // The prompts and placeholder texts of a new scenario, and the picture of scenarioPicturePath.
   void showNewScenario();
+  // The files, picture, name and description of the scenario opened for editing.
+  void showOpenedScenario();
 
   // Only the framing writes it; the frame's controls hold what it says.
   std::optional<FramedPicture> framed;

@@ -9,7 +9,7 @@
 
 namespace alm::scenarios {
 
-void ShowScenarioPreview(ScenariosContext& program, const std::string& fileName) {
+void ShowScenarioPreview(ScenariosContext& program, Form1& main, const std::string& fileName) {
   ScenarioRead read = ReadScenarioFile(program, fileName);
   if (read.status == ScenarioReadStatus::OutOfMemory) {
     common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
@@ -20,8 +20,8 @@ void ShowScenarioPreview(ScenariosContext& program, const std::string& fileName)
   const auto description = parts.description.first(std::min(parts.description.size(), kPreviewDescriptionLimit));
   const std::string picturePath = program.programPath("Images\\temp.bmp");
   if (!WriteBytes(program, picturePath, parts.picture)) return;
-  Form1& main = program.form1();
-  main.scninfoLABEL.setCaption(std::string(description.begin(), description.end()));
+  program.mainWindow.scenarioDescription.assign(description.begin(), description.end());
+  main.showScenarioDescription();
   if (common::LoadPictureIntoBox(program.platform(), main.scnpicPIC, picturePath)) main.scnpicPIC.refresh();
 }
 

@@ -5,12 +5,14 @@
 
 namespace alm::scenarios {
 
+class Form1;
 class ScenariosContext;
 
 inline constexpr std::size_t kPreviewDescriptionLimit = 999;
 
-// fileName: the scenario's file in Scenarios, with its extension. A file that cannot be read shows
-// nothing; a picture that does not load leaves the previous one.
-void ShowScenarioPreview(ScenariosContext& program, const std::string& fileName);
+// fileName: the scenario's file in Scenarios, with its extension. Its description becomes the main
+// window's scenarioDescription. A file that cannot be read shows nothing; a picture that does not
+// load leaves the previous one.
+void ShowScenarioPreview(ScenariosContext& program, Form1& main, const std::string& fileName);
 
 }  // namespace alm::scenarios

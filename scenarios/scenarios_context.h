@@ -27,7 +27,7 @@ class ScenariosContext : public simulator::SimulatorContext {
 
   // The main window's door to the quick flight.
   virtual void showQuickFlight() = 0;
-  // The list chooser's delivery in mode "Aircraft".
+  // The list chooser's delivery of the quick flight's aircraft.
   virtual void deliverQuickFlightAircraft(const std::string& title) = 0;
   // After every delivery of the list chooser: the quick flight counts its aircraft as chosen.
   virtual void markQuickFlightAircraftChosen() = 0;

@@ -13,6 +13,8 @@ enum class FlyMode { Selection, Scenario };
 // What a flight or weather label shows while no file is chosen.
 inline constexpr char kFlightPrompt[] = "Select a flight";
 inline constexpr char kWeatherPrompt[] = "Select a weather file";
+// What the main window's description shows before a scenario is selected.
+inline constexpr char kScenarioInformation[] = "Scenario information";
 
 struct MainWindowState {
   FlyMode flyMode = FlyMode::Selection;
@@ -23,11 +25,22 @@ struct MainWindowState {
   // chosen. The main window's labels show them.
   std::string chosenFlight;
   std::string chosenWeather;
+  // The line selected in the main window's scenario list; empty while none is. Modify opens it.
+  std::string chosenScenario;
+  // What the main window's description shows: the last previewed scenario's description. Modify
+  // and Fly take it as the scenario's description.
+  std::string scenarioDescription = kScenarioInformation;
 };
 
+// What the list chooser lists and where its OK delivers: the main window's flight or weather, the
+// editor's flight or weather, the quick flight's aircraft, or the aircraft that stands in for a
+// scenario's missing one. None until it first opens.
+enum class ListMode { None, Flight, Weather, FlightForScenario, WeatherForScenario, Aircraft, RequiredAircraft };
+
 struct ChooserState {
-  // "Flight", "Weather", "Flight-Scn", "Weather-Scn", "Aircraft" or "Aircraft-Req".
-  std::string listMode;
+  ListMode listMode = ListMode::None;
+  // The lines the chooser lists, in the order its sorted list shows them.
+  std::vector<std::string> lines;
   bool chooserAccepted = false;  // false after the user cancelled
   std::string requiredAircraft;  // the title chosen for a scenario's missing aircraft
 };

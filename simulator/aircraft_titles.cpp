@@ -3,7 +3,7 @@
 #include "common/ini_text.h"
 #include "common/text_rules.h"
 #include "platform/platform.h"
-#include "ui/controls.h"
+#include "ui/list_order.h"
 
 namespace alm::simulator {
 namespace {
@@ -35,20 +35,19 @@ std::vector<std::string> AircraftConfigs(platform::Platform& platform, const std
 
 }  // namespace
 
-void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string folder) {
+void ListAircraft(platform::Platform& platform, std::string folder, AircraftState& aircraft) {
   if (folder.empty() || folder.back() != '\\') folder += '\\';
+  std::vector<std::string> titles;
   for (const std::string& cfg : AircraftConfigs(platform, folder)) {
     if (!platform.fileExists(cfg)) continue;
-    const std::string title = ReadTitle(platform, cfg);
-    if (!title.empty()) list.addItem(title);
+    std::string title = ReadTitle(platform, cfg);
+    if (!title.empty()) titles.push_back(std::move(title));
   }
-  for (const char* fixed : kFixedTitles) list.addItem(fixed);
-}
-
-void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft) {
-  const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(list.listCount()), kMaxAircraftTitles);
-  aircraft.aircraftTitles.assign(list.items().begin(), list.items().begin() + static_cast<long>(count));
-  aircraft.aircraftCount = static_cast<short>(count);
+  for (const char* fixed : kFixedTitles) titles.emplace_back(fixed);
+  ui::SortAsList(titles);
+  if (titles.size() > kMaxAircraftTitles) titles.resize(kMaxAircraftTitles);
+  aircraft.aircraftTitles = std::move(titles);
+  aircraft.aircraftCount = static_cast<short>(aircraft.aircraftTitles.size());
 }
 
 }  // namespace alm::simulator

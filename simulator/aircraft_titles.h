@@ -1,5 +1,5 @@
-// The titles of the simulator's installed aircraft, collected once at start-up through the list
-// chooser's sorted list.
+// The titles of the simulator's installed aircraft, collected once at start-up in the order the list
+// chooser's sorted list shows them.
 #pragma once
 
 #include <cstddef>
@@ -10,18 +10,14 @@
 namespace alm::platform {
 class Platform;
 }
-namespace alm::ui {
-class ListBox;
-}
 
 namespace alm::simulator {
 
 inline constexpr std::size_t kMaxAircraftFolders = 50001;
 
-// Appends the title of every aircraft folder's aircraft.cfg, and the two Cessna titles, to the list
-// (the list chooser's sorted list).
-void ListAircraft(platform::Platform& platform, ui::ListBox& list, std::string folder);
-// Copies the list's titles into aircraftTitles and sets aircraftCount.
-void CopyAircraftTitles(const ui::ListBox& list, AircraftState& aircraft);
+// Sets aircraftTitles to the title of every aircraft folder's aircraft.cfg and the two Cessna titles,
+// sorted as the chooser's list sorts them and cut to the first kMaxAircraftTitles, and aircraftCount
+// to their number.
+void ListAircraft(platform::Platform& platform, std::string folder, AircraftState& aircraft);
 
 }  // namespace alm::simulator

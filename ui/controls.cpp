@@ -1,23 +1,13 @@
 #include "ui/controls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ui/form.h"
+#include "ui/list_order.h"
 #include "ui/picture_box.h"
 #include "ui/ui_context.h"
 
 namespace alm::ui {
-namespace {
-
-// The order of a sorted list: alphabetical without regard to case.
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-}  // namespace
 
 Label::Label(Form& form, std::string name, PictureBox* container)
     : Control(form, std::move(name), ControlKind::Label, container) {}
@@ -98,7 +88,7 @@ void ListControl::addItem(const std::string& item) {
   if (!sorted_) {
     items_.push_back(item);
   } else {
-    auto at = std::upper_bound(items_.begin(), items_.end(), item, LessIgnoringCase);
+    auto at = std::upper_bound(items_.begin(), items_.end(), item, ListsBefore);
     const int index = static_cast<int>(at - items_.begin());
     if (at != items_.end()) ++itemRewrites_;
     items_.insert(at, item);

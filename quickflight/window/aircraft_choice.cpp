@@ -9,7 +9,7 @@ namespace alm::quickflight {
 
 void SelectAircraft(QuickFlightContext& program, Alm4&) {
   if (!common::ApplyClickRule(program, program.buttons.alm4Buttons[common::alm4_buttons::selacft])) return;
-  scenarios::OpenChooserForAircraft(program, kAircraftListMode);
+  scenarios::OpenChooserForAircraft(program, scenarios::ListMode::Aircraft);
 }
 
 void DeliverAircraft(QuickFlightContext& program, Alm4& window, const std::string& title) {

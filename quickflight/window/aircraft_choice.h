@@ -9,12 +9,10 @@ namespace alm::quickflight {
 class Alm4;
 class QuickFlightContext;
 
-inline constexpr char kAircraftListMode[] = "Aircraft";
-
-// selacftPIC click: the chooser in mode "Aircraft", once Set has enabled the button.
+// selacftPIC click: the chooser on the aircraft's titles, once Set has enabled the button.
 void SelectAircraft(QuickFlightContext& program, Alm4& window);
-// The chooser's delivery in mode "Aircraft": the title becomes the quick flight's aircraft and
-// the window's aircraft label shows it.
+// The chooser's delivery for the quick flight: the title becomes the quick flight's aircraft and the
+// window's aircraft label shows it.
 void DeliverAircraft(QuickFlightContext& program, Alm4& window, const std::string& title);
 
 }  // namespace alm::quickflight

@@ -262,7 +262,7 @@ TEST_F(QuickFlightWindow, TheAircraftButtonDoesNothingBeforeTheFirstSet) {
   platform().clearRecords();
   click(window().selacftPIC);
   EXPECT_TRUE(platform().records().sounds.empty());
-  EXPECT_TRUE(program().chooser.listMode.empty());
+  EXPECT_EQ(program().chooser.listMode, scenarios::ListMode::None);
   EXPECT_FALSE(program().form2().isVisible());
 }
 
@@ -281,7 +281,7 @@ TEST_F(QuickFlightWindow, TheAircraftButtonChoosesAmongTheInstalledTitles) {
   });
   platform().clearRecords();
   click(window().selacftPIC);
-  EXPECT_EQ(program().chooser.listMode, "Aircraft");
+  EXPECT_EQ(program().chooser.listMode, scenarios::ListMode::Aircraft);
   EXPECT_EQ(offered, program().aircraft.aircraftTitles);
   EXPECT_EQ(offered[1], "Cessna Skylane 182S");
   EXPECT_EQ(window().acftLABEL.caption(), "Cessna Skylane 182S");

@@ -155,6 +155,7 @@ TEST_F(FlyScenarioTest, TheScenarioIsCutIntoTheHandOverFilesWithTitleAndDescript
   EXPECT_EQ(text(kHandOverWeather), "wx bytes");
   EXPECT_EQ(ini(kHandOverFlight, "MAIN", "Title"), "Aerolume");
   EXPECT_EQ(ini(kHandOverFlight, "MAIN", "Description"), "Over the hills. at dawn");
+  EXPECT_EQ(main().scninfoLABEL.caption(), "Over the hills, at dawn") << "the window shows the description as it is";
   EXPECT_EQ(platform().records().shellOpens.size(), 1u);
 }
 
@@ -173,7 +174,7 @@ TEST_F(FlyScenarioTest, AMissingAircraftIsChosenInTheChooser) {
   select(0);
   platform().onModal("Form2", [this](ui::Form& f) {
     auto& chooser = static_cast<Form2&>(f);
-    EXPECT_EQ(app().chooser.listMode, "Aircraft-Req");
+    EXPECT_EQ(app().chooser.listMode, ListMode::RequiredAircraft);
     platform().click(chooser.List1, 0);
     platform().click(chooser.ok2PIC);
   });

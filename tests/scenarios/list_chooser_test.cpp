@@ -39,7 +39,28 @@ TEST_F(ListChooser, ListsTheFlightFilesSortedWithoutRegardToCase) {
     platform().click(c.cancel2PIC);
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"A.flt", "b.FLT", "c.flt"}));
-  EXPECT_EQ(app().chooser.listMode, "Flight");
+  EXPECT_EQ(app().chooser.listMode, ListMode::Flight);
+}
+
+// The chooser keeps no lines of an earlier opening: each opening lists what its mode finds then,
+// also after the folder changed while the chooser was hidden.
+TEST_F(ListChooser, EachOpeningListsWhatItsModeFindsThen) {
+  std::vector<std::string> weather;
+  std::vector<std::string> flightsAgain;
+  selectFlight([&](Form2& c) { platform().click(c.cancel2PIC); });
+  put("C:\\FS2000\\Pilots\\ab.flt", "x");
+  platform().onModal("Form2", [&](ui::Form& f) {
+    weather = static_cast<Form2&>(f).List1.items();
+    platform().click(static_cast<Form2&>(f).cancel2PIC);
+  });
+  platform().click(main().selwxPIC);
+  selectFlight([&](Form2& c) {
+    flightsAgain = c.List1.items();
+    platform().click(c.cancel2PIC);
+  });
+  EXPECT_EQ(weather, std::vector<std::string>{"weather.WX"});
+  EXPECT_EQ(flightsAgain, (std::vector<std::string>{"A.flt", "ab.flt", "b.FLT", "c.flt"}));
+  EXPECT_EQ(app().chooser.lines, flightsAgain);
 }
 
 TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
@@ -89,7 +110,7 @@ TEST_F(ListChooser, WeatherGoesIntoTheWeatherLabel) {
   });
   platform().click(main().selwxPIC);
   EXPECT_EQ(main().wxnameLABEL.caption(), "weather.WX");
-  EXPECT_EQ(app().chooser.listMode, "Weather");
+  EXPECT_EQ(app().chooser.listMode, ListMode::Weather);
 }
 
 TEST_F(ListChooser, CancelInAircraftReqKeepsTheRequiredAircraft) {
@@ -100,7 +121,7 @@ TEST_F(ListChooser, CancelInAircraftReqKeepsTheRequiredAircraft) {
     EXPECT_EQ(c.List1.items(), app().aircraft.aircraftTitles);
     platform().click(c.cancel2PIC);
   });
-  platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
+  platform().runEvent([this] { OpenChooserForAircraft(app(), ListMode::RequiredAircraft); });
   EXPECT_FALSE(app().chooser.chooserAccepted);
   EXPECT_EQ(app().chooser.requiredAircraft, "Old Choice");
 }
@@ -115,7 +136,7 @@ TEST_F(ListChooser, AnEmptyAircraftLineKeepsTheChooserOpen) {
     platform().click(c.List1, 1);
     platform().click(c.ok2PIC);
   });
-  platform().runEvent([this] { OpenChooserForAircraft(app(), "Aircraft-Req"); });
+  platform().runEvent([this] { OpenChooserForAircraft(app(), ListMode::RequiredAircraft); });
   EXPECT_EQ(app().chooser.requiredAircraft, app().aircraft.aircraftTitles[0]);
   EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
   EXPECT_TRUE(app().quickFlight.readiness.aircraft);

@@ -85,6 +85,37 @@ TEST_F(MainWindow, AScenarioNamedOnlyDotScnIsAnEmptyEntry) {
   EXPECT_EQ(state(f1::fly), 0);
 }
 
+// An empty line chosen after another scenario shows no preview, but Modify opens the empty line.
+TEST_F(MainWindow, ModifyOpensTheLineChosenLast) {
+  put("C:\\Aerolume\\Scenarios\\.scn", Scenario("none"));
+  put("C:\\Aerolume\\Scenarios\\Alpha.scn", Scenario("Dawn"));
+  start();
+  ASSERT_EQ(main().scnLIST.items(), (std::vector<std::string>{"", "Alpha"}));
+  platform().click(main().scnLIST, 1);
+  platform().click(main().scnLIST, 0);
+  platform().click(main().modscnPIC);
+  EXPECT_EQ(app().form3().Label1.caption(), ".FLT");
+  EXPECT_EQ(app().form3().Text2.text(), "");
+}
+
+// The chosen files are the main window's state; what the chooser delivers while the window is hidden
+// is what it shows when it comes back.
+TEST_F(MainWindow, FilesChosenWhileTheWindowIsHiddenShowWhenItComesBack) {
+  start();
+  main().hide();
+  platform().onModal("Form2", [this](ui::Form& f) {
+    auto& chooser = static_cast<Form2&>(f);
+    platform().click(chooser.List1, 0);
+    platform().click(chooser.ok2PIC);
+  });
+  platform().runEvent([this] { OpenChooserForFiles(app(), ListMode::Weather); });
+  main().show();
+  EXPECT_EQ(app().mainWindow.chosenWeather, "Calm.WX");
+  EXPECT_EQ(main().wxnameLABEL.caption(), "Calm.WX");
+  EXPECT_TRUE(main().wxnameLABEL.enabled());
+  EXPECT_EQ(main().fltnameLABEL.caption(), "Select a flight");
+}
+
 TEST_F(MainWindow, ChoosingWeatherAfterAScenarioLeavesTheScenario) {
   put("C:\\Aerolume\\Scenarios\\Alpha.scn", Scenario("Dawn"));
   start();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scenarios/list_chooser.h"
 #include "support/program_fixture.h"
 
 namespace alm::simulator {
@@ -14,8 +13,7 @@ class AircraftTitles : public testing::ProgramFixture {
     put(std::string(testing::kSimFolder) + "\\aircraft\\" + folder + "\\aircraft.cfg", cfg);
   }
   std::vector<std::string> list() {
-    ListAircraft(app().platform(), app().form2().List1, std::string(testing::kSimFolder) + "\\aircraft");
-    CopyAircraftTitles(app().form2().List1, app().aircraft);
+    ListAircraft(app().platform(), std::string(testing::kSimFolder) + "\\aircraft", app().aircraft);
     return app().aircraft.aircraftTitles;
   }
 };
@@ -57,8 +55,7 @@ TEST_F(AircraftTitles, PlainFilesHiddenFoldersAndAMissingFolderAreIgnored) {
   EXPECT_EQ(list().size(), 2u);
 
   restart();
-  ListAircraft(app().platform(), app().form2().List1, "C:\\Nowhere\\aircraft\\");
-  CopyAircraftTitles(app().form2().List1, app().aircraft);
+  ListAircraft(app().platform(), "C:\\Nowhere\\aircraft\\", app().aircraft);
   EXPECT_EQ(app().aircraft.aircraftCount, 2);
 }
 
