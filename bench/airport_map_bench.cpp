@@ -78,7 +78,7 @@ class KennedyOnTheMap {
       if (qf::TextOf(a.icao) != "KJFK") continue;
       p.airport = {.airportElevation = a.elevation, .airportLat = a.latitude, .airportLon = a.longitude,
                    .airportIcao = "KJFK", .airportAtisFreq = a.atisFrequency, .airportRunwayPos = a.runwayPos,
-                   .airportRunwayCount = a.runwayCount, .airportIsSet = -1};
+                   .airportRunwayCount = a.runwayCount, .airportIsSet = true};
       break;
     }
     if (p.airport.airportIcao.empty()) throw std::runtime_error("no KJFK in the shipped airports");

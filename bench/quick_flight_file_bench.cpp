@@ -28,28 +28,24 @@ std::string GeneratedFile(const std::string& name) {
 
 // Kennedy, a start south-west of the field.
 alm::quickflight::QuickFlightStart KennedyStart() {
-  return {.AirportLat = 40.6398f,
-          .AirportLon = -73.7789f,
-          .AirportElevation = 13,
-          .AirportAtisFreq = 128.725f,
-          .SetAtisOnQf = true,
-          .IlsFreq = 109.5f,
-          .IlsCourse = 43.0f,
-          .RunwayMagVariation = 347.0f,
-          .SelectedVorFrequency = 115.9f,
-          .VorCourse = 41.0,
-          .QuickFlightHeading = 220,
-          .QuickFlightAltitude = 3000,
-          .QuickFlightAirspeed = 120,
-          .QuickFlightAircraft = "Cessna Skylane 182S",
-          .StartLatHemisphere = "N",
-          .StartLatDeg = 40,
-          .StartLatMin = 30,
-          .StartLonHemisphere = "W",
-          .StartLonDeg = 73,
-          .StartLonMin = 54,
-          .Season = "Summer",
-          .TimeOfDay = "Mid-day"};
+  return {.airportLat = 40.6398f,
+          .airportLon = -73.7789f,
+          .airportElevation = 13,
+          .airportAtisFreq = 128.725f,
+          .setAtisOnQf = true,
+          .ilsFreq = 109.5f,
+          .ilsCourse = 43.0f,
+          .runwayMagVariation = 347.0f,
+          .selectedVorFrequency = 115.9f,
+          .vorCourse = 41.0,
+          .quickFlightHeading = 220,
+          .quickFlightAltitude = 3000,
+          .quickFlightAirspeed = 120,
+          .quickFlightAircraft = "Cessna Skylane 182S",
+          .startLat = {"N", 40, 30, 0},
+          .startLon = {"W", 73, 54, 0},
+          .season = "Summer",
+          .timeOfDay = "Mid-day"};
 }
 
 void RunPreparation(benchmark::State& state, const std::string& flightTemplate) {

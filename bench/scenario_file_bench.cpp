@@ -78,7 +78,7 @@ class EditorOnNewScenario {
   alm::app::Application& app() { return *app_; }
   alm::headless::HeadlessPlatform& platform() { return platform_; }
   std::string scenarioFile() { return alm::scenarios::ScenarioPath(*app_, std::string(kScenarioName) + ".scn"); }
-  bool save() { return alm::scenarios::SaveScenario(*app_, app_->form3(), alm::scenarios::kSaveNew); }
+  bool save() { return alm::scenarios::SaveScenario(*app_, app_->form3(), alm::scenarios::ScenarioSave::New); }
 
  private:
   fs::path root_;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "common/message_table.h"
+
 namespace alm::common {
 
 struct ProductState {
@@ -17,8 +19,8 @@ struct ScalingState {
 };
 
 struct MessageState {
-  short messageKind = 0;    // 0 information, 1 warning, 2 question, 3 the folder question
-  short messageAnswer = 0;  // 1 accepted, 0 cancelled or failed
+  MessageKind messageKind = MessageKind::Information;
+  bool messageAnswer = false;  // accepted; false when cancelled or failed
   // The ident of the station picked on the airport map, which a message names; the application
   // answers it from the map, which lies above this floor.
   std::function<std::string()> chosenStation = [] { return std::string(); };

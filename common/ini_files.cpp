@@ -77,16 +77,6 @@ short WriteIniString(platform::Platform& platform, const std::string& section, c
   return 0;
 }
 
-bool SetIniString(std::string& text, const std::string& section, const std::string& key, std::string& value) {
-  CommasToFullStops(value);
-  try {
-    text = SetIniValue(text, section, key, value);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
 std::optional<std::string> ReadIniFileText(platform::Platform& platform, const std::string& file) {
   if (!platform.fileExists(file)) return std::string();
   return ReadText(platform, file);

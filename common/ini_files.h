@@ -24,10 +24,6 @@ int ReadIniInt(platform::Platform& platform, const std::string& section, const s
 // Always returns 0: a failed write is not reported.
 short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                      std::string& value, const std::string& file);
-// WriteIniString's change made to a file's text in memory, for many keys written as one file: the
-// comma rule on value (also in the caller's variable), then the key set exactly as the write sets it.
-// False, with the text as it was, when there is no memory for the change.
-bool SetIniString(std::string& text, const std::string& section, const std::string& key, std::string& value);
 // The text a write of a key starts from: the file's text, the empty text when there is no file, and
 // nothing when the file is there but cannot be read (or is too large for the memory there is).
 std::optional<std::string> ReadIniFileText(platform::Platform& platform, const std::string& file);

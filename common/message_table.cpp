@@ -9,16 +9,16 @@ constexpr double kNormalText = 10;
 constexpr double kLongText = 8;
 
 constexpr MessageEntry kMessages[] = {
-    {kMessageInformation, kMessageScenarioSaved, kNormalText},
-    {kMessageInformation, kMessageStationChosen, kNormalText},
-    {kMessageInformation, kMessageSelectFlightInSimulator, kLongText},
-    {kMessageInformation, kMessageCloudsReplaced, kNormalText},
-    {kMessageInformation, kMessageSelectFlightAndWeather, kNormalText},
-    {kMessageWarning, kMessageAirportNotFound, kNormalText},
-    {kMessageWarning, kMessageOutOfMemory, kLongText},
-    {kMessageQuestion, kMessageSimulatorFolder, kLongText},
-    {kMessageQuestion, kMessageDeleteScenario, kNormalText},
-    {kMessageQuestion, kMessageNoWeather, kNormalText},
+    {MessageKind::Information, kMessageScenarioSaved, kNormalText},
+    {MessageKind::Information, kMessageStationChosen, kNormalText},
+    {MessageKind::Information, kMessageSelectFlightInSimulator, kLongText},
+    {MessageKind::Information, kMessageCloudsReplaced, kNormalText},
+    {MessageKind::Information, kMessageSelectFlightAndWeather, kNormalText},
+    {MessageKind::Warning, kMessageAirportNotFound, kNormalText},
+    {MessageKind::Warning, kMessageOutOfMemory, kLongText},
+    {MessageKind::Question, kMessageSimulatorFolder, kLongText},
+    {MessageKind::Question, kMessageDeleteScenario, kNormalText},
+    {MessageKind::Question, kMessageNoWeather, kNormalText},
 };
 
 constexpr const char* kTexts[] = {
@@ -46,7 +46,7 @@ constexpr char kFolderQuestionCfs2[] =
 
 }  // namespace
 
-std::optional<MessageEntry> FindMessage(short kind, short number) {
+std::optional<MessageEntry> FindMessage(MessageKind kind, short number) {
   for (const MessageEntry& m : kMessages) {
     if (m.kind == kind && m.number == number) return m;
   }

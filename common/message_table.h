@@ -8,11 +8,8 @@ namespace alm::common {
 
 class ProgramContext;
 
-inline constexpr short kMessageInformation = 0;
-inline constexpr short kMessageWarning = 1;
-inline constexpr short kMessageQuestion = 2;
-// The question that asks for the simulator's folder.
-inline constexpr short kMessageFolderQuestion = 3;
+// FolderQuestion is the question that asks for the simulator's folder.
+enum class MessageKind { Information, Warning, Question, FolderQuestion };
 
 // The messages by their number, which the table below and every caller share.
 inline constexpr short kMessageScenarioSaved = 0;
@@ -27,13 +24,13 @@ inline constexpr short kMessageDeleteScenario = 8;
 inline constexpr short kMessageNoWeather = 9;
 
 struct MessageEntry {
-  short kind;
+  MessageKind kind;
   short number;
   double fontFactor;  // points at 96 dots per inch
 };
 
 // The entry of a pair of kind and number; nothing for a pair the program never shows.
-std::optional<MessageEntry> FindMessage(short kind, short number);
+std::optional<MessageEntry> FindMessage(MessageKind kind, short number);
 // The text of a message, which for some numbers depends on the product or the map.
 std::string MessageText(const ProgramContext& program, short number);
 

@@ -29,10 +29,10 @@ constexpr ui::ControlDesign kLayout[] = {
 };
 const gfx::Font kTextFont{"Arial", 10, false};
 
-const char* BackgroundFor(short kind) {
+const char* BackgroundFor(MessageKind kind) {
   switch (kind) {
-    case kMessageInformation: return "Images\\msg_info.bmp";
-    case kMessageWarning: return "Images\\msg_warn.bmp";
+    case MessageKind::Information: return "Images\\msg_info.bmp";
+    case MessageKind::Warning: return "Images\\msg_warn.bmp";
     default: return "Images\\msg_question.bmp";
   }
 }
@@ -84,13 +84,13 @@ void Form6::onLoadWindow() {
 }
 
 void Form6::onActivateWindow() {
-  const short kind = program_.messages.messageKind;
+  const MessageKind kind = program_.messages.messageKind;
   // Without its picture the window shows none, never the previous message's.
   if (!LoadPictureIntoBox(program_.platform(), Msg_BG, program_.programPath(BackgroundFor(kind)))) {
     Msg_BG.setPicture(std::shared_ptr<const gfx::Bitmap>());
   }
-  MsgCancelPIC.setVisible(kind == kMessageQuestion || kind == kMessageFolderQuestion);
-  program_.messages.messageAnswer = 0;
+  MsgCancelPIC.setVisible(kind == MessageKind::Question || kind == MessageKind::FolderQuestion);
+  program_.messages.messageAnswer = false;
   Msg_BG.refresh();
 }
 
@@ -103,34 +103,35 @@ void Form6::onKeyDownAnywhere(ui::KeyEvent& e) {
 
 void Form6::clickCancel() {
   if (!ApplyClickRule(program_, buttons_[b::MsgCancel])) return;
-  program_.messages.messageAnswer = 0;
+  program_.messages.messageAnswer = false;
   hide();
 }
 
 void Form6::clickOk() {
   if (!ApplyClickRule(program_, buttons_[b::MsgOK])) return;
-  if (program_.messages.messageKind == kMessageFolderQuestion) {
+  if (program_.messages.messageKind == MessageKind::FolderQuestion) {
     answerFolderQuestion();
   } else {
-    program_.messages.messageAnswer = 1;
+    program_.messages.messageAnswer = true;
   }
   hide();
 }
 
 // The question is asked once: a cancelled dialog or a folder without the simulator is a failure.
 void Form6::answerFolderQuestion() {
-  program_.messages.messageAnswer = 0;
+  program_.messages.messageAnswer = false;
   if (!program_.answerFolderQuestion()) return;
   SetButtonState(buttons_[b::MsgOK], kButtonEnabled);
   paint();
-  program_.messages.messageAnswer = 1;
+  program_.messages.messageAnswer = true;
 }
 
-short ShowMessage(ProgramContext& program, short kind, short number) {
+bool ShowMessage(ProgramContext& program, MessageKind kind, short number) {
   Form6& window = program.form6();
   window.Label1.setFontSize(kTextFont.size * program.scaling.scaleFactor);
   if (auto entry = FindMessage(kind, number)) {
-    program.messages.messageKind = (kind == kMessageQuestion && number == kMessageSimulatorFolder) ? kMessageFolderQuestion : kind;
+    const bool folderQuestion = kind == MessageKind::Question && number == kMessageSimulatorFolder;
+    program.messages.messageKind = folderQuestion ? MessageKind::FolderQuestion : kind;
     SetButtonState(program.form6Buttons[b::MsgCancel], kButtonEnabled);
     SetButtonState(program.form6Buttons[b::MsgOK], kButtonEnabled);
     PaintButtons(program, program.form6Buttons, window);
@@ -138,8 +139,8 @@ short ShowMessage(ProgramContext& program, short kind, short number) {
     window.Label1.setCaption(MessageText(program, number));
   }
   window.showModal();
-  if (kind == kMessageInformation || kind == kMessageWarning) return 1;
-  return program.messages.messageAnswer == 1 ? 1 : 0;
+  if (kind == MessageKind::Information || kind == MessageKind::Warning) return true;
+  return program.messages.messageAnswer;
 }
 
 }  // namespace alm::common

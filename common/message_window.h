@@ -36,8 +36,8 @@ class Form6 : public ui::Form {
   common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
 };
 
-// Shows a numbered message modally; 1 for information and warnings, for a question 1 when the user
-// pressed OK (and, for the folder question, the folder proved) and 0 otherwise.
-short ShowMessage(ProgramContext& program, short kind, short number);
+// Shows a numbered message modally; true for information and warnings, for a question true when the
+// user pressed OK (and, for the folder question, the folder proved).
+bool ShowMessage(ProgramContext& program, MessageKind kind, short number);
 
 }  // namespace alm::common

@@ -69,7 +69,7 @@ void InitButton(ProgramContext& program, ButtonFamily& family, std::size_t butto
                 std::string_view firstPicture) {
   PictureButtonRecord& r = family[button];
   SetButtonState(r, state);
-  r.hoverLatch = 0;
+  r.hoverLatch = false;
   LoadButtonPicture(program, family, r, ButtonControl(form, family.spec(button)),
                     program.programPath("Images\\" + std::string(firstPicture)));
 }
@@ -86,15 +86,15 @@ void ApplyHoverRule(ButtonFamily& family, std::size_t button, std::initializer_l
   for (std::size_t n : neighbours) family[n].state = family[n].savedState;
   PictureButtonRecord& r = family[button];
   if (r.state == kButtonDisabled && !cloudSetVariant) return;
-  if (r.hoverLatch == 0) r.savedState = r.state;
+  if (!r.hoverLatch) r.savedState = r.state;
   r.state = kButtonHover;
-  r.hoverLatch = -1;
+  r.hoverLatch = true;
 }
 
 void ApplyBackgroundRule(ButtonFamily& family) {
   for (std::size_t i = 0; i < family.size(); ++i) {
     family[i].state = family[i].savedState;
-    family[i].hoverLatch = 0;
+    family[i].hoverLatch = false;
   }
 }
 

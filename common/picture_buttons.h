@@ -26,7 +26,7 @@ struct PictureButtonRecord {
   short state = 0;
   short savedState = 0;
   std::string picturePath;  // the picture last loaded; empty until the window first loads it
-  short hoverLatch = 0;     // -1 from a hover until the next move over the background
+  bool hoverLatch = false;  // from a hover until the next move over the background
 };
 
 // One button of a family: its control and its picture base in Images beside the program.

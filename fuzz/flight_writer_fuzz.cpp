@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t titleLength = input.empty() ? 0 : std::min<std::size_t>(static_cast<unsigned char>(input[0]) % 64,
                                                                             input.size() - 1);
   QuickFlightStart start;
-  start.QuickFlightAircraft = std::string(input.substr(input.empty() ? 0 : 1, titleLength));
-  start.Season = "Fall";
-  start.TimeOfDay = "Dusk";
+  start.quickFlightAircraft = std::string(input.substr(input.empty() ? 0 : 1, titleLength));
+  start.season = "Fall";
+  start.timeOfDay = "Dusk";
   const std::string_view flightTemplate = input.substr(std::min(input.size(), titleLength + 1));
 
-  const FlightWork work{start, WrittenHeading(start.QuickFlightHeading, start.RunwayMagVariation),
-                        SeasonDay(start.Season), ResolveTimeOfDay(TimeOfDayFor(start.TimeOfDay), {})};
+  const FlightWork work{start, WrittenHeading(start.quickFlightHeading, start.runwayMagVariation),
+                        SeasonDay(start.season), ResolveTimeOfDay(TimeOfDayFor(start.timeOfDay), {})};
   const std::string flight = WithQuickFlightKeys(flightTemplate, work);
 
   if (WithQuickFlightKeys(flight, work) != flight) std::abort();

@@ -23,7 +23,7 @@ std::string PilotsPath(const ScenariosContext& program, const std::string& name)
 bool CopyChosenFiles(ScenariosContext& program) {
   const MainWindowState& chosen = program.mainWindow;
   if (chosen.chosenFlight.empty() || chosen.chosenWeather.empty()) {
-    common::ShowMessage(program, common::kMessageInformation, common::kMessageSelectFlightAndWeather);
+    common::ShowMessage(program, common::MessageKind::Information, common::kMessageSelectFlightAndWeather);
     return false;
   }
   // Each hand-over file is replaced whole or not at all, so the simulator never loads half a flight.

@@ -165,7 +165,7 @@ void Form2::deliver(const std::string& line) {
 // quick flight counts its aircraft as chosen.
 void Form2::followUp() {
   common::SetButtonState(program_.form1Buttons[form1_buttons::fly], common::kButtonEnabled);
-  program_.mainWindow.flyMode = 0;
+  program_.mainWindow.flyMode = FlyMode::Selection;
   program_.markQuickFlightAircraftChosen();
   if (program_.form1Loaded()) common::PaintButtons(program_, program_.form1Buttons, program_.form1());
   paint();

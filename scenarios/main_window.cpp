@@ -170,7 +170,7 @@ void Form1::onLoadWindow() {
     common::InitButton(program_, buttons_, f.button, *this, f.state, f.picture);
   }
   ListScenarios(program_, scnLIST, kScenarioPattern);
-  program_.mainWindow.flyMode = kFlySelection;
+  program_.mainWindow.flyMode = FlyMode::Selection;
   if (program_.product.useCfs2) common::InitButton(program_, buttons_, b::fly, *this, 1, "fly_e.bmp");
 }
 
@@ -190,7 +190,7 @@ void Form1::clickFly() {
     return;
   }
   if (!common::ApplyClickRule(program_, buttons_[b::fly])) return;
-  if (program_.mainWindow.flyMode == kFlyScenario) {
+  if (program_.mainWindow.flyMode == FlyMode::Scenario) {
     FlyScenario(program_);
   } else {
     FlySelection(program_);
@@ -206,14 +206,14 @@ void Form1::newScenario() {
   Form3& editor = program_.form3();
   program_.editor.scenarioPicturePath = program_.programPath("Images\\test.bmp");
   editor.showNewScenario();
-  program_.editor.doneFlags.setAll(0);
+  program_.editor.doneFlags.setAll(false);
   editor.bringToFront();
   editor.show();
 }
 
 void Form1::modifyScenario() {
   program_.editor.scenarioEditMode = EditorMode::Mod;
-  program_.editor.doneFlags.setAll(1);
+  program_.editor.doneFlags.setAll(true);
   if (!OpenScenarioForEditing(program_)) {
     // Whatever the editor held belongs to another scenario; OK must not save it under any name.
     program_.unloadForm3();
@@ -237,7 +237,7 @@ void Form1::clickScenario() {
   common::SetButtonState(buttons_[b::fly], common::kButtonEnabled);
   common::SetButtonState(buttons_[b::modscn], common::kButtonEnabled);
   paint();
-  program_.mainWindow.flyMode = kFlyScenario;
+  program_.mainWindow.flyMode = FlyMode::Scenario;
   forgetChosenFiles();
 }
 
@@ -245,7 +245,7 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   if (e.keyAscii != 'd' && e.keyAscii != 'D') return;
   const std::string item = scnLIST.text();
   if (item.empty()) return;
-  if (common::ShowMessage(program_, common::kMessageQuestion, common::kMessageDeleteScenario) != 1) return;
+  if (!common::ShowMessage(program_, common::MessageKind::Question, common::kMessageDeleteScenario)) return;
   // A file that cannot be removed keeps its entry, and the user is told.
   if (!program_.platform().deleteFile(ScenarioPath(program_, item + ".scn"))) {
     program_.platform().messageBox(kDeleteFailed, platform::MessageBoxButtons::Ok);
@@ -257,7 +257,7 @@ void Form1::onListKeyPress(ui::KeyPressEvent& e) {
   showScenarioDescription();
   common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
-  program_.mainWindow.flyMode = kFlySelection;
+  program_.mainWindow.flyMode = FlyMode::Selection;
 }
 
 // The right button forgets the selected scenario and any chosen flight and weather.
@@ -271,7 +271,7 @@ void Form1::forgetScenarioAndFiles() {
   paint();
   forgetChosenScenario();
   forgetChosenFiles();
-  program_.mainWindow.flyMode = kFlySelection;
+  program_.mainWindow.flyMode = FlyMode::Selection;
 }
 
 void Form1::relistScenarios() {
@@ -306,7 +306,7 @@ void Form1::onFileLabelChanged(const ui::Label& label, const char* prompt) {
   common::SetButtonState(buttons_[b::modscn], common::kButtonDisabled);
   paint();
   forgetChosenScenario();
-  program_.mainWindow.flyMode = kFlySelection;
+  program_.mainWindow.flyMode = FlyMode::Selection;
 }
 
 void Form1::onActivateWindow() {

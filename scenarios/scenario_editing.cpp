@@ -87,7 +87,7 @@ bool PackAndWrite(ScenariosContext& program, const std::string& description, con
     if (!IsValidScenarioName(program.editor.scenarioName)) return false;
     return WriteBytes(program, ScenarioPath(program, program.editor.scenarioName + ".scn"), file);
   } catch (const std::bad_alloc&) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
     return false;
   }
 }
@@ -99,7 +99,7 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   const std::string item = program.mainWindow.chosenScenario;
   ScenarioRead read = ReadScenarioFile(program, item + ".SCN");
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
     return false;
   }
   if (!read.scenario || !ExtractParts(program, item, read.scenario->parts)) return false;
@@ -112,7 +112,7 @@ bool OpenScenarioForEditing(ScenariosContext& program) {
   return true;
 }
 
-bool SaveScenario(ScenariosContext& program, Form3& editor, short flag) {
+bool SaveScenario(ScenariosContext& program, Form3& editor, ScenarioSave save) {
   const std::string description = editor.Text1.text();
   const std::vector<std::uint8_t> picture = FramedScenarioPicture(program, editor);
   if (!PackAndWrite(program, description, picture)) {
@@ -120,7 +120,7 @@ bool SaveScenario(ScenariosContext& program, Form3& editor, short flag) {
     return false;
   }
   RemoveWorkFiles(program);
-  if (flag == kSaveModified) RemoveExtractedCopies(program);
+  if (save == ScenarioSave::Modified) RemoveExtractedCopies(program);
   return true;
 }
 

@@ -6,8 +6,8 @@ namespace alm::scenarios {
 class Form3;
 class ScenariosContext;
 
-inline constexpr short kSaveNew = 0;
-inline constexpr short kSaveModified = 1;
+// What a save writes: a new scenario, or the one the editor's Modify opened.
+enum class ScenarioSave { New, Modified };
 
 // Unpacks the main window's chosen scenario: its flight and weather into Pilots, its picture into
 // Images\temp.bmp, and its files, name and description (the main window's) into the editor's state,
@@ -17,8 +17,9 @@ inline constexpr short kSaveModified = 1;
 bool OpenScenarioForEditing(ScenariosContext& program);
 
 // Packs the editor's description, the flight and weather files and the framed picture into
-// Scenarios\<scenarioName>.scn; the editor hands in its own window. Returns true only when the whole file was written; then the work
-// files go, and with kSaveModified the copies of the opened scenario too.
-bool SaveScenario(ScenariosContext& program, Form3& editor, short flag);
+// Scenarios\<scenarioName>.scn; the editor hands in its own window. Returns true only when the whole
+// file was written; then the work files go, and with ScenarioSave::Modified the copies of the opened
+// scenario too.
+bool SaveScenario(ScenariosContext& program, Form3& editor, ScenarioSave save);
 
 }  // namespace alm::scenarios

@@ -227,12 +227,12 @@ void Form3::wireClicks() {
 }
 
 // Every change counts, also one that empties a box or puts a label back to its prompt.
-void Form3::changed(short& flag) {
+void Form3::changed(bool& flag) {
   auto& flags = program_.editor.doneFlags;
-  flag = 1;
-  if (Label1.caption() != kFlightPrompt) flags.flight = 1;
-  if (Label2.caption() != kWeatherPrompt) flags.weather = 1;
-  if (flags.sum() == 4) {
+  flag = true;
+  if (Label1.caption() != kFlightPrompt) flags.flight = true;
+  if (Label2.caption() != kWeatherPrompt) flags.weather = true;
+  if (flags.allDone()) {
     common::SetButtonState(buttons_[b::ok3], common::kButtonEnabled);
     paint();
   }
@@ -260,7 +260,7 @@ void Form3::showOpenedScenario() {
 
 void Form3::deliverFlight(const std::string& line) {
   Label1.setEnabled(true);
-  program_.editor.doneFlags.flight = 1;
+  program_.editor.doneFlags.flight = true;
   Label1.setCaption(line);
   bgPIC.refresh();
   program_.currentFile = line;
@@ -268,7 +268,7 @@ void Form3::deliverFlight(const std::string& line) {
 
 void Form3::deliverWeather(const std::string& line) {
   Label2.setEnabled(true);
-  program_.editor.doneFlags.weather = 1;
+  program_.editor.doneFlags.weather = true;
   Label2.setCaption(line);
   program_.editor.scenarioWeatherFile = line;
 }
@@ -294,23 +294,23 @@ void Form3::clickOk() {
   program_.currentFile = Label1.caption();
   program_.editor.scenarioWeatherFile = Label2.caption();
   if (Text2.text().empty()) program_.editor.scenarioName = "Aerolume";
-  const short flag = program_.editor.scenarioEditMode == EditorMode::Mod ? kSaveModified : kSaveNew;
-  if (!SaveScenario(program_, *this, flag)) {
+  const bool modified = program_.editor.scenarioEditMode == EditorMode::Mod;
+  if (!SaveScenario(program_, *this, modified ? ScenarioSave::Modified : ScenarioSave::New)) {
     // The user keeps the name, description, picture and choices to correct and try again.
     program_.platform().messageBox(kSaveFailed, platform::MessageBoxButtons::Ok);
     return;
   }
   Form1& main = program_.form1();
   main.relistScenarios();
-  program_.editor.doneFlags.setAll(0);
-  common::ShowMessage(program_, common::kMessageInformation, common::kMessageScenarioSaved);
+  program_.editor.doneFlags.setAll(false);
+  common::ShowMessage(program_, common::MessageKind::Information, common::kMessageScenarioSaved);
   main.forgetScenarioAndFiles();
   program_.unloadForm3();
 }
 
 void Form3::clickCancel() {
   if (program_.editor.scenarioEditMode == EditorMode::Mod) RemoveExtractedCopies(program_);
-  program_.editor.doneFlags.setAll(0);
+  program_.editor.doneFlags.setAll(false);
   common::SetButtonState(buttons_[b::ok3], common::kButtonDisabled);
   paint();
   program_.unloadForm3();

@@ -69,7 +69,7 @@ class Form3 : public ui::Form {
   void wireHandlers();
   void wireHovers();
   void wireClicks();
-  void changed(short& flag);
+  void changed(bool& flag);
   void pickPicture();
   void pastePicture();
   void clickHelp();

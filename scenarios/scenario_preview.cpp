@@ -12,7 +12,7 @@ namespace alm::scenarios {
 void ShowScenarioPreview(ScenariosContext& program, Form1& main, const std::string& fileName) {
   ScenarioRead read = ReadScenarioFile(program, fileName);
   if (read.status == ScenarioReadStatus::OutOfMemory) {
-    common::ShowMessage(program, common::kMessageWarning, common::kMessageOutOfMemory);
+    common::ShowMessage(program, common::MessageKind::Warning, common::kMessageOutOfMemory);
     return;
   }
   if (!read.scenario) return;

@@ -7,8 +7,8 @@
 
 namespace alm::scenarios {
 
-inline constexpr short kFlySelection = 0;
-inline constexpr short kFlyScenario = -1;
+// What the main window's Fly hands over: the flight and weather chosen, or the selected scenario.
+enum class FlyMode { Selection, Scenario };
 
 // What a flight or weather label shows while no file is chosen.
 inline constexpr char kFlightPrompt[] = "Select a flight";
@@ -17,7 +17,7 @@ inline constexpr char kWeatherPrompt[] = "Select a weather file";
 inline constexpr char kScenarioInformation[] = "Scenario information";
 
 struct MainWindowState {
-  short flyMode = kFlySelection;
+  FlyMode flyMode = FlyMode::Selection;
   std::string selectedScenarioFile;
   std::string scenarioFltName = kFlightPrompt;
   std::string scenarioWxName = kWeatherPrompt;
@@ -46,12 +46,12 @@ struct ChooserState {
 };
 
 struct EditorDoneFlags {
-  short description = 0;
-  short name = 0;
-  short flight = 0;
-  short weather = 0;
-  int sum() const { return description + name + flight + weather; }
-  void setAll(short v) { description = name = flight = weather = v; }
+  bool description = false;
+  bool name = false;
+  bool flight = false;
+  bool weather = false;
+  bool allDone() const { return description && name && flight && weather; }
+  void setAll(bool v) { description = name = flight = weather = v; }
 };
 
 // A copy that opening a scenario for editing wrote into Pilots, and where the user's own file of

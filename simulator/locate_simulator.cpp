@@ -68,7 +68,9 @@ std::string FolderOf(const std::string& file) {
 }
 
 void AskFolderQuestion(SimulatorContext& program) {
-  if (common::ShowMessage(program, common::kMessageQuestion, common::kMessageSimulatorFolder) == 0) ExitProgram(program);
+  if (!common::ShowMessage(program, common::MessageKind::Question, common::kMessageSimulatorFolder)) {
+    ExitProgram(program);
+  }
   program.repaintSplash();
 }
 

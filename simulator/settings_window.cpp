@@ -262,7 +262,9 @@ void Form5::changeFolder() {
 
 void Form5::clickOk() {
   if (!common::ApplyClickRule(program_, buttons_[b::ok4])) return;
-  if (WriteCloudTextures(program_)) common::ShowMessage(program_, common::kMessageInformation, common::kMessageCloudsReplaced);
+  if (WriteCloudTextures(program_)) {
+    common::ShowMessage(program_, common::MessageKind::Information, common::kMessageCloudsReplaced);
+  }
   hide();
 }
 

@@ -54,7 +54,7 @@ void SimulatorHandOver(SimulatorContext& program, const std::function<bool()>& p
     case HandOverCase::Start: StartSimulator(program); break;
     case HandOverCase::Reload: DriveRunningSimulator(program, kReloadKeys); break;
     case HandOverCase::Select:
-      common::ShowMessage(program, common::kMessageInformation, common::kMessageSelectFlightInSimulator);
+      common::ShowMessage(program, common::MessageKind::Information, common::kMessageSelectFlightInSimulator);
       DriveRunningSimulator(program, kSelectFlightKeys);
       break;
     case HandOverCase::None: break;

@@ -130,11 +130,6 @@ std::string ListControl::text() const { return listIndex_ >= 0 ? items_[static_c
 ListBox::ListBox(Form& form, std::string name, PictureBox* container)
     : ListControl(form, std::move(name), ControlKind::ListBox, container) {}
 
-void ListBox::setTopIndex(int i) {
-  topIndex_ = std::clamp(i, 0, std::max(listCount() - 1, 0));
-  notify(Change::Items);
-}
-
 ComboBox::ComboBox(Form& form, std::string name, PictureBox* container)
     : ListControl(form, std::move(name), ControlKind::ComboBox, container) {}
 

@@ -20,7 +20,6 @@ class Label : public Control {
   Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment a);
   bool wordWrap() const { return wordWrap_; }
-  void setWordWrap(bool w) { wordWrap_ = w; }
 
  private:
   std::string caption_;
@@ -79,7 +78,6 @@ class ListControl : public Control {
   void setListIndex(int index);
   // The selected item's text, empty when nothing is selected.
   std::string text() const;
-  bool sorted() const { return sorted_; }
   void setSorted(bool s) { sorted_ = s; }
   // Counts the changes of the items other than an item added at the end, so that a mirror of the
   // list that saw the same count holds a front part of the items and needs only the new ones.
@@ -98,7 +96,6 @@ class ListBox : public ListControl {
   bool integralHeight() const { return integralHeight_; }
   void setIntegralHeight(bool on) { integralHeight_ = on; }
   int topIndex() const { return topIndex_; }
-  void setTopIndex(int i);
 
  private:
   bool integralHeight_ = true;
@@ -177,7 +174,6 @@ class Timer : public Control {
   bool hasSize() const override { return false; }
   int interval() const { return interval_; }
   void setInterval(int ms);
-  bool timerEnabled() const { return timerEnabled_; }
   void setTimerEnabled(bool on);
   // Ticks while the form is loaded, the timer is enabled and the interval is not 0.
   bool running() const;

@@ -97,7 +97,6 @@ class Form {
   // Called by the host when the platform makes this form the program's active window.
   void activated();
   bool positioned() const { return positioned_; }
-  void setPositioned() { positioned_ = true; }
 
   Control* focused() const { return focused_; }
   void focusChanged(Control* control);

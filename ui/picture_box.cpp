@@ -265,10 +265,6 @@ void PictureBox::print(const std::string& text) {
   const int px = fontPixelSize();
   const int left = static_cast<int>(std::lround(toPixelX(currentX_)));
   const int top = static_cast<int>(std::lround(toPixelY(currentY_)));
-  if (!fontTransparent_) {
-    const gfx::TextExtent extent = gfx::MeasureText(font(), px, text);
-    gfx::FillRect(image_, left, top, extent.width, extent.height, gfx::ToPixel(backColor()));
-  }
   gfx::DrawText(image_, font(), px, left, top, text, gfx::ToPixel(foreColor()));
   currentX_ = scaleLeft_;
   currentY_ += textHeight(text);
@@ -283,13 +279,6 @@ double PictureBox::textWidth(const std::string& text) const {
 double PictureBox::textHeight(const std::string& text) const {
   const double p = pixelsPerUnitY();
   return p != 0 ? gfx::MeasureText(font(), fontPixelSize(), text).height / p : 0;
-}
-
-void PictureBox::copyPixelsFrom(const PictureBox& source, int srcX, int srcY, int width, int height, int dstX,
-                                int dstY) {
-  resizeImage();
-  gfx::CopyRect(source.image(), srcX, srcY, width, height, image_, dstX, dstY);
-  notify(Change::Picture);
 }
 
 }  // namespace alm::ui

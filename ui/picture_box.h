@@ -66,16 +66,11 @@ class PictureBox : public Control {
   void pictureFromImage();
 
   // Drawing, in scale units; the pen is the fore colour.
-  int drawWidth() const { return drawWidth_; }
   void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
   FillStyle fillStyle() const { return fillStyle_; }
   void setFillStyle(FillStyle s) { fillStyle_ = s; }
-  gfx::Color fillColor() const { return fillColor_; }
   void setFillColor(gfx::Color c) { fillColor_ = c; }
-  bool fontTransparent() const { return fontTransparent_; }
-  void setFontTransparent(bool t) { fontTransparent_ = t; }
   double currentX() const { return currentX_; }
-  double currentY() const { return currentY_; }
   void setCurrentX(double x) { currentX_ = x; }
   void setCurrentY(double y) { currentY_ = y; }
 
@@ -86,9 +81,6 @@ class PictureBox : public Control {
   void print(const std::string& text);
   double textWidth(const std::string& text) const;
   double textHeight(const std::string& text) const;
-  // Copies a rectangle of pixels from another picture box's image (clipped).
-  void copyPixelsFrom(const PictureBox& source, int srcX, int srcY, int width, int height, int dstX,
-                      int dstY);
 
  private:
   // What the bitmap is to be once it is first needed: the back colour at the box's pixel size as
@@ -132,7 +124,6 @@ class PictureBox : public Control {
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
   gfx::Color fillColor_ = gfx::kBlack;
-  bool fontTransparent_ = true;
   double currentX_ = 0;
   double currentY_ = 0;
 };

@@ -49,7 +49,6 @@ class FormSlot {
     }
     return *form_;
   }
-  T* peek() const { return form_.get(); }
   bool loaded() const { return form_ != nullptr; }
   void unload() {
     if (!form_) return;

@@ -19,7 +19,6 @@ class HeadlessClock {
   // Milliseconds.
   std::uint64_t now() const { return nanos_ / kNanosPerMilli; }
   std::uint64_t nowNanos() const { return nanos_; }
-  void advanceBy(std::uint64_t ms) { nanos_ += ms * kNanosPerMilli; }
   void advanceNanos(std::uint64_t ns) { nanos_ += ns; }
   // To a moment in milliseconds; never goes back.
   void advanceTo(std::uint64_t moment);

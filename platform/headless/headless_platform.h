@@ -107,7 +107,6 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // again until the next attachUi: the forms that are about to go may still call in.
   void attachUi(ui::UiContext& ui) { ui_ = &ui; }
   void detachUi();
-  ui::UiContext* attachedUi() const { return ui_; }
   int refreshCount(const ui::Control& control) const { return windows_.refreshCount(control); }
   ui::Form* frontForm() const { return windows_.frontForm(); }
   bool isShown(const ui::Form& form) const { return windows_.isShown(form); }

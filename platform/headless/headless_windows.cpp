@@ -30,8 +30,6 @@ void HeadlessWindows::toFront(ui::Form& form) {
   if (isShown(form)) formShown(form);
 }
 
-std::vector<ui::Form*> HeadlessWindows::shownForms() const { return {zOrder_.rbegin(), zOrder_.rend()}; }
-
 ui::Form* HeadlessWindows::frontForm() const { return zOrder_.empty() ? nullptr : zOrder_.back(); }
 
 bool HeadlessWindows::isShown(const ui::Form& form) const {

@@ -19,8 +19,6 @@ class HeadlessWindows {
   void formHidden(const ui::Form& form);
   void formUnloaded(const ui::Form& form);
   void toFront(ui::Form& form);
-  // Front first.
-  std::vector<ui::Form*> shownForms() const;
   ui::Form* frontForm() const;
   bool isShown(const ui::Form& form) const;
 

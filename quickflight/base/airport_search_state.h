@@ -21,7 +21,7 @@ struct ChosenAirport {
   // The runway ends that the runway table holds for the airport: the record's count, but never
   // more than the table holds nor more than the runway database holds whole from that position.
   int airportRunwayCount = 0;
-  short airportIsSet = 0;  // -1 from the first Set on, for the rest of the run
+  bool airportIsSet = false;  // from the first Set on, for the rest of the run
 };
 
 // Written by the runway choice; all 0 or empty until the first choice.
@@ -37,9 +37,9 @@ inline constexpr std::size_t kRunwayTableSize = 51;
 using RunwayTable = std::array<RunwayRecord, kRunwayTableSize>;
 
 struct AirportSearchState {
-  // -1 once the warning that no airport matched has been shown since the search box last got the
+  // Once the warning that no airport matched has been shown since the search box last got the
   // focus.
-  short airportNotFoundShown = 0;
+  bool airportNotFoundShown = false;
   // Entries 0 to airportRunwayCount - 1 hold the chosen airport's runway ends in file order; every
   // new search sets all of them to zero.
   RunwayTable runwayTable{};
@@ -47,8 +47,8 @@ struct AirportSearchState {
 
 // The quick-flight window's own flags of the search that runs in it.
 struct AirportSearchFlags {
-  short searchRunning = 0;    // -1 while a scan runs; a newer search sets it to 0 to stop an older one
-  short firstMatchTaken = 0;  // -1 once the current search has made its first match the list's text
+  bool searchRunning = false;    // while a scan runs; a newer search clears it to stop an older one
+  bool firstMatchTaken = false;  // once the current search has made its first match the list's text
 };
 
 }  // namespace alm::quickflight

@@ -21,56 +21,56 @@ std::string HeadingWhole(const FlightWork& w) { return FormatZeros(w.heading, "0
 std::string HeadingDecimal(const FlightWork& w) { return FormatZeros(w.heading, "000.000000"); }
 
 std::string Comm1(const FlightWork& w) {
-  return FormatZeros(w.start.SetAtisOnQf ? w.start.AirportAtisFreq : 0.0f, "000.00");
+  return FormatZeros(w.start.setAtisOnQf ? w.start.airportAtisFreq : 0.0f, "000.00");
 }
 
 std::string HeightAboveGround(const FlightWork& w) {
-  const long long feet = static_cast<long long>(w.start.QuickFlightAltitude) - w.start.AirportElevation;
+  const long long feet = static_cast<long long>(w.start.quickFlightAltitude) - w.start.airportElevation;
   return FormatZeros(static_cast<double>(feet), "00000.000000");
 }
 
 constexpr std::array kKeys{
     FlightKey{"Main", "Title", "Aerolume"},
     FlightKey{"Main", "Description", "User Generated Aerolume Quick Flight"},
-    FlightKey{"Tower", "Latitude", {}, [](const FlightWork& w) { return PositionText(w.start.AirportLat, 'N', 'S'); }},
-    FlightKey{"Tower", "Longitude", {}, [](const FlightWork& w) { return PositionText(w.start.AirportLon, 'E', 'W'); }},
-    FlightKey{"Tower", "Altitude", {}, [](const FlightWork& w) { return AltitudeText(w.start.AirportElevation); }},
+    FlightKey{"Tower", "Latitude", {}, [](const FlightWork& w) { return PositionText(w.start.airportLat, 'N', 'S'); }},
+    FlightKey{"Tower", "Longitude", {}, [](const FlightWork& w) { return PositionText(w.start.airportLon, 'E', 'W'); }},
+    FlightKey{"Tower", "Altitude", {}, [](const FlightWork& w) { return AltitudeText(w.start.airportElevation); }},
     FlightKey{"Avionics", "Comm1Active", {}, Comm1},
-    FlightKey{"Avionics", "Nav1Active", {}, [](const FlightWork& w) { return FormatZeros(w.start.IlsFreq, "000.00"); }},
+    FlightKey{"Avionics", "Nav1Active", {}, [](const FlightWork& w) { return FormatZeros(w.start.ilsFreq, "000.00"); }},
     FlightKey{"Avionics", "Nav2Active", {},
-              [](const FlightWork& w) { return FormatZeros(w.start.SelectedVorFrequency, "000.00"); }},
-    FlightKey{"Avionics", "OBS1", {}, [](const FlightWork& w) { return FormatZeros(w.start.IlsCourse, "000"); }},
-    FlightKey{"Avionics", "OBS2", {}, [](const FlightWork& w) { return FormatZeros(w.start.VorCourse, "000"); }},
+              [](const FlightWork& w) { return FormatZeros(w.start.selectedVorFrequency, "000.00"); }},
+    FlightKey{"Avionics", "OBS1", {}, [](const FlightWork& w) { return FormatZeros(w.start.ilsCourse, "000"); }},
+    FlightKey{"Avionics", "OBS2", {}, [](const FlightWork& w) { return FormatZeros(w.start.vorCourse, "000"); }},
     FlightKey{"AutoPilot", "MasterSwitch", kTrue},
     FlightKey{"AutoPilot", "HeadingValue", {}, HeadingWhole},
     FlightKey{"AutoPilot", "HeadingLock", kTrue},
     FlightKey{"AutoPilot", "AltitudeLock", kTrue},
     FlightKey{"AutoPilot", "AltitudeValue", {},
-              [](const FlightWork& w) { return FormatZeros(w.start.QuickFlightAltitude, "00000"); }},
+              [](const FlightWork& w) { return FormatZeros(w.start.quickFlightAltitude, "00000"); }},
     FlightKey{"AutoPilot", "AirSpeedHold", kTrue},
     FlightKey{"AutoPilot", "AirSpeedValue", {},
-              [](const FlightWork& w) { return FormatZeros(w.start.QuickFlightAirspeed, "00000"); }},
+              [](const FlightWork& w) { return FormatZeros(w.start.quickFlightAirspeed, "00000"); }},
     FlightKey{"AutoPilot", "AutoThrottleArm", kTrue},
     FlightKey{"Slew", "Active", kFalse},
-    FlightKey{"Plane", "Aircraft", {}, [](const FlightWork& w) { return w.start.QuickFlightAircraft; }},
+    FlightKey{"Plane", "Aircraft", {}, [](const FlightWork& w) { return w.start.quickFlightAircraft; }},
     FlightKey{"Plane", "Latitude", {},
               [](const FlightWork& w) {
-                const QuickFlightStart& s = w.start;
-                return PositionText(s.StartLatHemisphere, s.StartLatDeg, s.StartLatMin, s.StartLatSec);
+                const AngleParts& lat = w.start.startLat;
+                return PositionText(lat.hemisphere, lat.degrees, lat.minutes, lat.seconds);
               }},
     FlightKey{"Plane", "Longitude", {},
               [](const FlightWork& w) {
-                const QuickFlightStart& s = w.start;
-                return PositionText(s.StartLonHemisphere, s.StartLonDeg, s.StartLonMin, s.StartLonSec);
+                const AngleParts& lon = w.start.startLon;
+                return PositionText(lon.hemisphere, lon.degrees, lon.minutes, lon.seconds);
               }},
-    FlightKey{"Plane", "Altitude", {}, [](const FlightWork& w) { return AltitudeText(w.start.QuickFlightAltitude); }},
+    FlightKey{"Plane", "Altitude", {}, [](const FlightWork& w) { return AltitudeText(w.start.quickFlightAltitude); }},
     FlightKey{"Plane", "Pitch", kNoMotion},
     FlightKey{"Plane", "Bank", kNoMotion},
     FlightKey{"Plane", "Heading", {}, HeadingDecimal},
     FlightKey{"DateTimeSeason", "Day", {}, [](const FlightWork& w) { return std::string(w.day); }},
     FlightKey{"DateTimeSeason", "Hours", {}, [](const FlightWork& w) { return w.time.hours; }},
     FlightKey{"DateTimeSeason", "Minutes", {}, [](const FlightWork& w) { return w.time.minutes; }},
-    FlightKey{"DateTimeSeason", "Season", {}, [](const FlightWork& w) { return w.start.Season; }},
+    FlightKey{"DateTimeSeason", "Season", {}, [](const FlightWork& w) { return w.start.season; }},
     FlightKey{"Gauges", "PanelLights", {}, [](const FlightWork& w) { return w.time.panelLights; }},
     FlightKey{"SimVars", "Pitch", kNoMotion},
     FlightKey{"SimVars", "Bank", kNoMotion},
@@ -82,7 +82,7 @@ constexpr std::array kKeys{
     FlightKey{"SimVars", "YVelBodyAxis", kNoMotion},
     FlightKey{"SimVars", "ZVelBodyAxis", {},
               [](const FlightWork& w) {
-                return FormatZeros(w.start.QuickFlightAirspeed * kKnotsToBodyVelocity, "000.000000");
+                return FormatZeros(w.start.quickFlightAirspeed * kKnotsToBodyVelocity, "000.000000");
               }},
     FlightKey{"SimVars", "DynPres", kNoMotion},
     FlightKey{"SimVars", "AGL", {}, HeightAboveGround},

@@ -72,8 +72,8 @@ bool WriteQuickFlightFile(platform::Platform& platform, const QuickFlightStart& 
   currentFile = simFolder + kQuickFlightFile;
   const std::optional<std::string> text = StartingText(platform, programFolder + kFlightTemplate, currentFile);
   if (!text) return false;
-  const FlightWork work{start, WrittenHeading(start.QuickFlightHeading, start.RunwayMagVariation),
-                        SeasonDay(start.Season), WorkOutTime(platform, start.TimeOfDay, programFolder)};
+  const FlightWork work{start, WrittenHeading(start.quickFlightHeading, start.runwayMagVariation),
+                        SeasonDay(start.season), WorkOutTime(platform, start.timeOfDay, programFolder)};
   try {
     const std::string flight = WithQuickFlightKeys(*text, work);
     const auto* data = reinterpret_cast<const std::uint8_t*>(flight.data());

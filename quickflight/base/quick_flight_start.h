@@ -5,45 +5,41 @@
 
 #include <string>
 
+#include "quickflight/base/start_position.h"
+
 namespace alm::quickflight {
 
 struct QuickFlightStart {
   // The chosen airport: the tower's position, and the base of the height above ground.
-  float AirportLat = 0;  // degrees, north positive
-  float AirportLon = 0;  // degrees, east positive
-  int AirportElevation = 0;  // feet
-  float AirportAtisFreq = 0;  // MHz
+  float airportLat = 0;  // degrees, north positive
+  float airportLon = 0;  // degrees, east positive
+  int airportElevation = 0;  // feet
+  float airportAtisFreq = 0;  // MHz
   // The settings window's box "Set ATIS on QF" (CheckBox1 of Form5): the first communication radio
   // gets the airport's ATIS frequency.
-  bool SetAtisOnQf = false;
+  bool setAtisOnQf = false;
 
   // The chosen runway end.
-  float IlsFreq = 0;             // MHz
-  float IlsCourse = 0;           // degrees
-  float RunwayMagVariation = 0;  // degrees, east positive, 0 to 360
+  float ilsFreq = 0;             // MHz
+  float ilsCourse = 0;           // degrees
+  float runwayMagVariation = 0;  // degrees, east positive, 0 to 360
 
   // The VOR station picked on the map (0 when none) and the course to it.
-  float SelectedVorFrequency = 0;  // MHz, SelectedVor.Frequency
-  double VorCourse = 0;            // degrees
+  float selectedVorFrequency = 0;  // MHz, SelectedVor.Frequency
+  double vorCourse = 0;            // degrees
 
-  int QuickFlightHeading = 0;   // true heading, whole degrees
-  int QuickFlightAltitude = 0;  // feet
-  int QuickFlightAirspeed = 0;  // knots
-  std::string QuickFlightAircraft;
+  int quickFlightHeading = 0;   // true heading, whole degrees
+  int quickFlightAltitude = 0;  // feet
+  int quickFlightAirspeed = 0;  // knots
+  std::string quickFlightAircraft;
 
-  // The start position picked on the map, as the map split it.
-  std::string StartLatHemisphere;  // "N" or "S"
-  float StartLatDeg = 0;
-  float StartLatMin = 0;
-  float StartLatSec = 0;
-  std::string StartLonHemisphere;  // "E" or "W"
-  float StartLonDeg = 0;
-  float StartLonMin = 0;
-  float StartLonSec = 0;
+  // The start position picked on the map, as the map split it: "N" or "S", "E" or "W".
+  AngleParts startLat;
+  AngleParts startLon;
 
   // The texts of the quick-flight window's seasonCOMBO and timeCOMBO.
-  std::string Season;
-  std::string TimeOfDay;
+  std::string season;
+  std::string timeOfDay;
 };
 
 }  // namespace alm::quickflight

@@ -75,7 +75,7 @@ void LoadDialPicture(QuickFlightContext& program, ui::PictureBox& dial, const st
 
 void DrawDialPicture(QuickFlightContext& program, Alm4& window, ui::PictureBox& dial,
                      std::span<const DialPictures> pictures, std::string& file) {
-  if (program.airport.airportIsSet != 0) dial.setVisible(true);
+  if (program.airport.airportIsSet) dial.setVisible(true);
   if (const std::optional<AircraftType> type = ChosenAircraftType(window)) {
     file = program.programPath(DialPictureFor(pictures, *type, DialsAtNight(window)));
   }

@@ -24,7 +24,6 @@ constexpr float kNearestRange = 5;    // nautical miles
 constexpr float kFarthestRange = 160;
 constexpr float kZoomInFactor = 0.5F;
 constexpr float kZoomOutFactor = 2;
-constexpr short kAirportIsSet = -1;  // from the first Set on
 
 // The icon's own point in twips, as a point of the map beneath it.
 ui::MouseEvent OnTheMap(QuickFlightContext& program, const Alm4& window, const ui::MouseEvent& e) {
@@ -65,7 +64,7 @@ ui::MouseEvent OnTheMapSquare(const Alm4& window, const ui::MouseEvent& e) {
 }
 
 void ShowReadOut(QuickFlightContext& program, Alm4& window) {
-  if (program.airport.airportIsSet != kAirportIsSet) return;
+  if (!program.airport.airportIsSet) return;
   window.infoTEXT.setCaption(PositionReadOut(program.pick, program.airport.airportIcao,
                                                   program.platform().decimalSeparator()));
   window.infoTEXT.refresh();
@@ -160,7 +159,7 @@ void PickStation(QuickFlightContext& program, Alm4& window, float x, float y) {
   PlaceAircraftIcon(program, window, qf.markerX, qf.markerY);
   EmptyMapProcedure(program, window);
   DrawAircraftOnMap(program, window, qf.markerX, qf.markerY);
-  common::ShowMessage(program, common::kMessageInformation, common::kMessageStationChosen);
+  common::ShowMessage(program, common::MessageKind::Information, common::kMessageStationChosen);
   const MapPickState& pick = program.pick;
   program.pick.vorCourse = MagBearing(pick.startLat, pick.startLon, stations.selectedVor.latitude,
                                       stations.selectedVor.longitude, program.navigation.mapMagVariation);

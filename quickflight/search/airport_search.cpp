@@ -20,9 +20,6 @@ namespace {
 
 namespace b = alm4_buttons;
 
-constexpr short kYes = -1;
-constexpr short kNo = 0;
-
 void ShowSetAs(QuickFlightContext& program, Alm4& window, short state) {
   common::SetButtonState(program.alm4Buttons[b::Set], state);
   PaintAlm4Buttons(program, window);
@@ -37,31 +34,31 @@ void ClearForNewSearch(QuickFlightContext& program, Alm4& window) {
   program.quickFlight.readiness = ReadinessFlags{};
   window.rwyCOMBO.clear();
   window.rwyCOMBO.setEnabled(false);
-  window.searchFlags.searchRunning = kNo;
+  window.searchFlags.searchRunning = false;
   window.aptCOMBO.clear();
-  window.searchFlags.firstMatchTaken = kNo;
+  window.searchFlags.firstMatchTaken = false;
 }
 
 void AddMatch(Alm4& window, const AirportRecord& airport) {
   window.aptCOMBO.setEnabled(true);
   window.aptCOMBO.addItem(DisplayKeyOf(airport));
-  if (window.searchFlags.firstMatchTaken == kNo) {
+  if (!window.searchFlags.firstMatchTaken) {
     window.aptCOMBO.setListIndex(0);
-    window.searchFlags.firstMatchTaken = kYes;
+    window.searchFlags.firstMatchTaken = true;
   }
 }
 
 // Every airport in table order, with a yield before each: a keystroke handled in a yield runs its
 // own search to its end in there, and this one then adds nothing more.
 void ScanAirports(QuickFlightContext& program, Alm4& window, const std::string& text) {
-  window.searchFlags.searchRunning = kYes;
+  window.searchFlags.searchRunning = true;
   const KeySearch search(text);
   const DatabaseState& tables = program.databases;
   const std::int32_t last = std::min<std::int32_t>(tables.airportLast, static_cast<std::int32_t>(tables.airportTable.size()) - 1);
   platform::Platform& platform = program.platform();
   for (std::int32_t i = 0; i <= last; ++i) {
     platform.yieldToEvents();
-    if (window.searchFlags.searchRunning != kYes) return;
+    if (!window.searchFlags.searchRunning) return;
     const AirportRecord& airport = tables.airportTable[static_cast<std::size_t>(i)];
     if (search.foundIn(airport)) AddMatch(window, airport);
   }
@@ -69,16 +66,16 @@ void ScanAirports(QuickFlightContext& program, Alm4& window, const std::string& 
 
 // Also after a newer search ran inside this one's scan: the outcome is then that search's again.
 void EndSearch(QuickFlightContext& program, Alm4& window) {
-  window.searchFlags.searchRunning = kNo;
+  window.searchFlags.searchRunning = false;
   if (!window.aptCOMBO.text().empty()) {
     window.setMousePointer(ui::MousePointer::Default);
     common::SetButtonState(program.alm4Buttons[b::Set], common::kButtonEnabled);
     window.aptCOMBO.setEnabled(true);
   } else if (!window.AptTEXT.text().empty()) {
     window.setMousePointer(ui::MousePointer::Default);
-    if (program.search.airportNotFoundShown == kNo) {
-      common::ShowMessage(program, common::kMessageWarning, common::kMessageAirportNotFound);
-      program.search.airportNotFoundShown = kYes;
+    if (!program.search.airportNotFoundShown) {
+      common::ShowMessage(program, common::MessageKind::Warning, common::kMessageAirportNotFound);
+      program.search.airportNotFoundShown = true;
     }
   } else {
     window.setMousePointer(ui::MousePointer::Arrow);
@@ -110,7 +107,7 @@ void SearchAirports(QuickFlightContext& program, Alm4& window) {
 
 void SearchBoxGotFocus(QuickFlightContext& program, Alm4& window) {
   window.AptTEXT.setSelection(0, static_cast<int>(window.AptTEXT.text().size()));
-  program.search.airportNotFoundShown = kNo;
+  program.search.airportNotFoundShown = false;
 }
 
 void SearchBoxKeyPress(QuickFlightContext& program, Alm4& window, ui::KeyPressEvent& e) {

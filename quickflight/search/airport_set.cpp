@@ -24,8 +24,6 @@ namespace {
 
 namespace b = alm4_buttons;
 
-constexpr short kYes = -1;
-
 // The last airport whose key equals the text wins, with a yield before each test. The text is the
 // one the user set: a search that runs in one of the yields empties the list, but this lookup goes
 // on for the airport asked for.
@@ -110,7 +108,7 @@ void ResetNeedles(QuickFlightContext& program, Alm4& window) {
 void SetAirport(QuickFlightContext& program, Alm4& window) {
   const std::string key = window.aptCOMBO.text();
   if (key.empty() || window.mousePointer() == ui::MousePointer::Hourglass) return;
-  program.airport.airportIsSet = kYes;
+  program.airport.airportIsSet = true;
   common::PlayClickSound(program);
   CopyAirportOfKey(program, key);
   ListRunwayEnds(program, window);
@@ -125,8 +123,8 @@ void SetAirport(QuickFlightContext& program, Alm4& window) {
   EnableTheRest(window);
   EnableZoomAndAircraft(program);
   ResetNeedles(program, window);
-  program.quickFlight.readiness = ReadinessFlags{.airport = 1, .aircraft = 1, .position = 0, .altitude = 1,
-                                                 .airspeed = 1, .heading = 1};
+  program.quickFlight.readiness = ReadinessFlags{.airport = true, .aircraft = true, .position = false, .altitude = true,
+                                                 .airspeed = true, .heading = true};
   PaintAlm4Buttons(program, window);
 }
 

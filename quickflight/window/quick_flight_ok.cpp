@@ -20,8 +20,6 @@
 namespace alm::quickflight {
 namespace {
 
-constexpr short kAnsweredOk = 1;
-
 // A weather "chosen" under the prompt's text, or under the name a scenario without a name leaves,
 // is none.
 constexpr char kNamelessWeather[] = ".WX";
@@ -31,7 +29,7 @@ constexpr char kHandOverWeather[] = "\\Pilots\\Aerolume.WX";
 // Without a weather file chosen, the user decides whether to fly with the default weather.
 bool WeatherSettled(QuickFlightContext& program) {
   if (!program.mainWindow.chosenWeather.empty()) return true;
-  return common::ShowMessage(program, common::kMessageQuestion, common::kMessageNoWeather) == kAnsweredOk;
+  return common::ShowMessage(program, common::MessageKind::Question, common::kMessageNoWeather);
 }
 
 // The magnetic course from the start position to the station picked on the map (at 0, 0 when none
@@ -42,34 +40,29 @@ void ComputeVorCourse(QuickFlightContext& program) {
                                       program.navigation.mapMagVariation);
 }
 
-QuickFlightStart StartFromChoices(QuickFlightContext& program, const Alm4& window) {
+// Every choice the flight file is written from, gathered once the course and the aircraft are set.
+QuickFlightStart StartFromChoices(const QuickFlightContext& program, const Alm4& window) {
+  const ChosenAirport& airport = program.airport;
+  const ChosenRunway& runway = program.runway;
   const MapPickState& pick = program.pick;
-  QuickFlightStart s;
-  s.AirportLat = program.airport.airportLat;
-  s.AirportLon = program.airport.airportLon;
-  s.AirportElevation = program.airport.airportElevation;
-  s.AirportAtisFreq = program.airport.airportAtisFreq;
-  s.SetAtisOnQf = program.simulator.atisOnQuickFlight;
-  s.IlsFreq = program.runway.ilsFreq;
-  s.IlsCourse = program.runway.ilsCourse;
-  s.RunwayMagVariation = program.runway.runwayMagVariation;
-  s.SelectedVorFrequency = program.mapVors.selectedVor.frequency;
-  s.VorCourse = pick.vorCourse;
-  s.QuickFlightHeading = program.compass.quickFlightHeading;
-  s.QuickFlightAltitude = program.altitudeBar.quickFlightAltitude;
-  s.QuickFlightAirspeed = program.airspeedDial.quickFlightAirspeed;
-  s.QuickFlightAircraft = program.quickFlight.quickFlightAircraft;
-  s.StartLatHemisphere = pick.startLatHemisphere;
-  s.StartLatDeg = pick.startLatDeg;
-  s.StartLatMin = pick.startLatMin;
-  s.StartLatSec = pick.startLatSec;
-  s.StartLonHemisphere = pick.startLonHemisphere;
-  s.StartLonDeg = pick.startLonDeg;
-  s.StartLonMin = pick.startLonMin;
-  s.StartLonSec = pick.startLonSec;
-  s.Season = window.seasonCOMBO.text();
-  s.TimeOfDay = window.timeCOMBO.text();
-  return s;
+  return {.airportLat = airport.airportLat,
+          .airportLon = airport.airportLon,
+          .airportElevation = airport.airportElevation,
+          .airportAtisFreq = airport.airportAtisFreq,
+          .setAtisOnQf = program.simulator.atisOnQuickFlight,
+          .ilsFreq = runway.ilsFreq,
+          .ilsCourse = runway.ilsCourse,
+          .runwayMagVariation = runway.runwayMagVariation,
+          .selectedVorFrequency = program.mapVors.selectedVor.frequency,
+          .vorCourse = pick.vorCourse,
+          .quickFlightHeading = program.compass.quickFlightHeading,
+          .quickFlightAltitude = program.altitudeBar.quickFlightAltitude,
+          .quickFlightAirspeed = program.airspeedDial.quickFlightAirspeed,
+          .quickFlightAircraft = program.quickFlight.quickFlightAircraft,
+          .startLat = {pick.startLatHemisphere, pick.startLatDeg, pick.startLatMin, pick.startLatSec},
+          .startLon = {pick.startLonHemisphere, pick.startLonDeg, pick.startLonMin, pick.startLonSec},
+          .season = window.seasonCOMBO.text(),
+          .timeOfDay = window.timeCOMBO.text()};
 }
 
 // The weather chosen in the main window, or the program's fair weather.
@@ -90,9 +83,9 @@ void CopyWeather(QuickFlightContext& program) {
 // A flight that cannot be written (read-only, a full disk) is not handed over: the simulator would
 // start the previous one as if it were this. The weather copy never stops the hand-over: a copy that
 // fails leaves the weather file that is there.
-bool PrepareQuickFlight(QuickFlightContext& program, const Alm4& window) {
-  if (!WriteQuickFlightFile(program.platform(), StartFromChoices(program, window), program.programFolder(),
-                            program.simulator.simFolder, program.currentFile)) {
+bool PrepareQuickFlight(QuickFlightContext& program, const QuickFlightStart& start) {
+  if (!WriteQuickFlightFile(program.platform(), start, program.programFolder(), program.simulator.simFolder,
+                            program.currentFile)) {
     program.platform().messageBox(simulator::kCopyError, platform::MessageBoxButtons::Ok);
     return false;
   }
@@ -109,8 +102,9 @@ void QuickFlightOk(QuickFlightContext& program, Alm4& window) {
   SaveQuickFlightSettings(program, window);
   // The flight names the aircraft that the window shows.
   program.quickFlight.quickFlightAircraft = window.acftLABEL.caption();
+  const QuickFlightStart start = StartFromChoices(program, window);
   bool prepared = true;
-  simulator::SimulatorHandOver(program, [&] { return prepared = PrepareQuickFlight(program, window); });
+  simulator::SimulatorHandOver(program, [&] { return prepared = PrepareQuickFlight(program, start); });
   // The user's choices stay on show, to fly again once the file can be written.
   if (prepared) window.hide();
 }

@@ -6,15 +6,15 @@
 
 namespace alm::quickflight {
 
-// Each flag is 0 or 1; the quick-flight OK is enabled once all six are 1 (quickflight/readiness.h).
+// The quick-flight OK is enabled once all six are set (quickflight/window/readiness.h).
 struct ReadinessFlags {
-  short airport = 0;   // an airport is set
-  short aircraft = 0;  // an aircraft is chosen
-  short position = 0;  // a start position is picked on the map
-  short altitude = 0;
-  short airspeed = 0;
-  short heading = 0;
-  bool allSet() const { return airport + aircraft + position + altitude + airspeed + heading == 6; }
+  bool airport = false;   // an airport is set
+  bool aircraft = false;  // an aircraft is chosen
+  bool position = false;  // a start position is picked on the map
+  bool altitude = false;
+  bool airspeed = false;
+  bool heading = false;
+  bool allSet() const { return airport && aircraft && position && altitude && airspeed && heading; }
 };
 
 struct QuickFlightState {

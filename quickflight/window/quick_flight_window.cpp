@@ -139,7 +139,7 @@ void Alm4::wireEvents() {
 void Alm4::wireButtons() {
   BgPIC.onMouseDown = [this](ui::MouseEvent& e) { onBackgroundDown(e); };
   BgPIC.onMouseMove = [this](ui::MouseEvent& e) { onBackgroundMove(e); };
-  BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = 0; };
+  BgPIC.onMouseUp = [this](ui::MouseEvent&) { dragging_ = false; };
   static constexpr common::ButtonHover kHovers[] = {
       {b::ZoomIn, {b::ZoomOut}},     {b::ZoomOut, {b::ZoomIn}},      {b::Set, {}},
       {b::Cancel, {b::Help, b::Ok}}, {b::Help, {b::Cancel, b::Ok}},  {b::Ok, {b::Help, b::Cancel}},
@@ -215,8 +215,8 @@ void Alm4::onLoadWindow() {
   acftLABEL.setCaption(name.empty() ? kDefaultAircraftName : name);
   loadFirstPictures();
   // The aircraft counts as chosen from the start, with the saved name.
-  program_.quickFlight.readiness = ReadinessFlags{.airport = 0, .aircraft = 1, .position = 0, .altitude = 1,
-                                                  .airspeed = 1, .heading = 1};
+  program_.quickFlight.readiness = ReadinessFlags{.airport = false, .aircraft = true, .position = false, .altitude = true,
+                                                  .airspeed = true, .heading = true};
   // The map pick at the start marker, which start-up put off the map: not a drag, so the marker
   // stays off the map until the user places the aircraft.
   PickPosition(program_, *this, program_.quickFlight.markerX, program_.quickFlight.markerY);
@@ -279,12 +279,12 @@ void Alm4::onActivateWindow() {
 void Alm4::onBackgroundDown(const ui::MouseEvent& e) {
   grabX_ = static_cast<short>(std::nearbyint(e.x));
   grabY_ = static_cast<short>(std::nearbyint(e.y));
-  dragging_ = -1;
+  dragging_ = true;
 }
 
 // Only the left button alone drags; whatever the buttons, the pictures go back to their states.
 void Alm4::onBackgroundMove(const ui::MouseEvent& e) {
-  if (e.button == ui::kLeftButton && dragging_ == -1) move(left() + e.x - grabX_, top() + e.y - grabY_);
+  if (e.button == ui::kLeftButton && dragging_) move(left() + e.x - grabX_, top() + e.y - grabY_);
   common::ApplyBackgroundRule(buttons_);
   PaintAlm4Buttons(program_, *this);
 }

@@ -90,10 +90,10 @@ class Alm4 : public ui::Form {
 
   QuickFlightContext& program_;
   common::ButtonFamily& buttons_;  // the window's picture buttons, kept by the program
-  // The drag's grab point in whole twips, and -1 while a button is held on the background.
+  // The drag's grab point in whole twips, and whether a button is held on the background.
   short grabX_ = 0;
   short grabY_ = 0;
-  short dragging_ = 0;
+  bool dragging_ = false;
   // The load chooses the saved items without running the lists' click rules.
   bool choosingSavedItems_ = false;
 };

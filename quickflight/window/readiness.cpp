@@ -8,7 +8,7 @@ namespace alm::quickflight {
 
 void SetReadinessFlag(QuickFlightContext& program, ReadinessFlag flag) {
   ReadinessFlags& flags = program.quickFlight.readiness;
-  flags.*flag = 1;
+  flags.*flag = true;
   if (flags.allSet()) {
     common::SetButtonState(program.alm4Buttons[alm4_buttons::Ok], common::kButtonEnabled);
   }

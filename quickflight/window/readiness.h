@@ -10,9 +10,9 @@ namespace alm::quickflight {
 class Alm4;
 class QuickFlightContext;
 
-using ReadinessFlag = short ReadinessFlags::*;
+using ReadinessFlag = bool ReadinessFlags::*;
 
-// The flag := 1; when all six are then 1, OK is enabled. Without the window's painter, for a
+// The flag is set; when all six are then set, OK is enabled. Without the window's painter, for a
 // window that is not loaded.
 void SetReadinessFlag(QuickFlightContext& program, ReadinessFlag flag);
 // The whole rule: the flag, OK when all are set, then the window's painter.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -208,7 +209,7 @@ TEST_P(HoverOverEnabledButton, TenMovesSaveTheStateOnceAndReadTheHoverPictureOnc
   const PictureButtonRecord& r = family(c.window)[c.button];
   EXPECT_EQ(r.state, kButtonHover);
   EXPECT_EQ(r.savedState, kButtonEnabled);
-  EXPECT_EQ(r.hoverLatch, -1);
+  EXPECT_TRUE(r.hoverLatch);
   EXPECT_EQ(pictureReads(), std::vector<std::string>{std::string(c.base) + "_s.bmp"});
   EXPECT_EQ(shown(c.window, c.control), std::string(c.base) + "_s.bmp");
   EXPECT_EQ(FileName(r.picturePath), std::string(c.base) + "_s.bmp");
@@ -255,7 +256,7 @@ TEST_P(BackgroundMoves, ReadNothingOnceEveryButtonShowsItsSavedState) {
   EXPECT_TRUE(platform().records().fileReads.empty());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     EXPECT_EQ(buttons[i].state, buttons[i].savedState) << buttons.spec(i).control;
-    EXPECT_EQ(buttons[i].hoverLatch, 0) << buttons.spec(i).control;
+    EXPECT_FALSE(buttons[i].hoverLatch) << buttons.spec(i).control;
   }
 }
 
@@ -290,7 +291,7 @@ TEST_P(MoveOntoNeighbour, PutsTheFirstBackAndKeepsItsLatchUntilTheBackground) {
   const PictureButtonRecord& first = buttons[c.first.button];
   EXPECT_EQ(first.state, first.savedState);
   EXPECT_EQ(shown(c.window, c.first.control), SavedPicture(c.first.base, first.savedState));
-  EXPECT_EQ(first.hoverLatch, -1);
+  EXPECT_TRUE(first.hoverLatch);
   EXPECT_EQ(buttons[c.second.button].state, kButtonHover);
   EXPECT_EQ(shown(c.window, c.second.control), std::string(c.second.base) + "_s.bmp");
 
@@ -298,11 +299,11 @@ TEST_P(MoveOntoNeighbour, PutsTheFirstBackAndKeepsItsLatchUntilTheBackground) {
   EXPECT_EQ(first.state, kButtonHover) << "back onto the first";
   EXPECT_EQ(buttons[c.second.button].state, buttons[c.second.button].savedState);
   move(c.window, c.second.control);
-  EXPECT_EQ(first.hoverLatch, -1);
+  EXPECT_TRUE(first.hoverLatch);
 
   moveOverBackground(c.window);
-  EXPECT_EQ(first.hoverLatch, 0);
-  EXPECT_EQ(buttons[c.second.button].hoverLatch, 0);
+  EXPECT_FALSE(first.hoverLatch);
+  EXPECT_FALSE(buttons[c.second.button].hoverLatch);
   EXPECT_EQ(shown(c.window, c.second.control), SavedPicture(c.second.base, buttons[c.second.button].savedState));
 }
 
@@ -348,7 +349,7 @@ TEST_P(DisabledButton, KeepsItsDisabledPictureAndIgnoresTheClick) {
 
   move(c.window, c.control, 3);
   EXPECT_EQ(family(c.window)[c.button].state, kButtonDisabled);
-  EXPECT_EQ(family(c.window)[c.button].hoverLatch, 0);
+  EXPECT_FALSE(family(c.window)[c.button].hoverLatch);
   EXPECT_EQ(shown(c.window, c.control), std::string(c.base) + "_d.bmp");
   EXPECT_EQ(reads(std::string(c.base) + "_s.bmp"), 0);
 
@@ -472,7 +473,7 @@ TEST_F(PictureButtons, SettingsHiddenByCancelKeepsItsHoverUntilTheBackground) {
   ASSERT_FALSE(platform().isShown(settings()));
   const PictureButtonRecord& cancel = app().form5Buttons[f5::cancel4];
   EXPECT_EQ(cancel.state, kButtonHover);
-  EXPECT_EQ(cancel.hoverLatch, -1);
+  EXPECT_TRUE(cancel.hoverLatch);
 
   ASSERT_TRUE(platform().click(main().settingsPIC));
   EXPECT_EQ(cancel.state, kButtonHover);
@@ -480,7 +481,7 @@ TEST_F(PictureButtons, SettingsHiddenByCancelKeepsItsHoverUntilTheBackground) {
 
   moveOverBackground(Window::Settings);
   EXPECT_EQ(cancel.state, kButtonEnabled);
-  EXPECT_EQ(cancel.hoverLatch, 0);
+  EXPECT_FALSE(cancel.hoverLatch);
   EXPECT_EQ(shown(settings().cancel4PIC), "cancel1_e.bmp");
 }
 
@@ -494,7 +495,7 @@ TEST_F(PictureButtons, ChooserHiddenByCancelKeepsItsHoverUntilTheBackground) {
   });
   platform().click(main().selfltPIC);
   EXPECT_EQ(cancel.state, kButtonHover);
-  EXPECT_EQ(cancel.hoverLatch, -1);
+  EXPECT_TRUE(cancel.hoverLatch);
 
   std::vector<std::string> seen;
   platform().onModal("Form2", [&](ui::Form& f) {
@@ -506,7 +507,7 @@ TEST_F(PictureButtons, ChooserHiddenByCancelKeepsItsHoverUntilTheBackground) {
   });
   platform().click(main().selfltPIC);
   EXPECT_EQ(seen, (std::vector<std::string>{"cancel1_s.bmp", "cancel1_e.bmp"}));
-  EXPECT_EQ(cancel.hoverLatch, 0);
+  EXPECT_FALSE(cancel.hoverLatch);
 }
 
 TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
@@ -519,7 +520,7 @@ TEST_F(PictureButtons, EditorLoadedAgainStartsItsButtonsAfresh) {
   ASSERT_TRUE(platform().click(main().newscnPIC));
   const PictureButtonRecord& cancel = app().form3Buttons[f3::cancel3];
   EXPECT_EQ(cancel.state, kButtonEnabled);
-  EXPECT_EQ(cancel.hoverLatch, 0);
+  EXPECT_FALSE(cancel.hoverLatch);
   EXPECT_EQ(shown(editor().cancel3PIC), "cancel1_e.bmp");
 }
 
@@ -530,9 +531,9 @@ TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
     platform().mouseMove(headless::FindControl(f, "MsgCancelPIC"), 5, 5);
     platform().click(headless::FindControl(f, "MsgCancelPIC"));
   });
-  short answer = -1;
-  ASSERT_TRUE(platform().runEvent([&] { answer = ShowMessage(app(), kMessageQuestion, 8); }));
-  EXPECT_EQ(answer, 0);
+  std::optional<bool> answer;
+  ASSERT_TRUE(platform().runEvent([&] { answer = ShowMessage(app(), MessageKind::Question, 8); }));
+  EXPECT_EQ(answer, false);
   EXPECT_EQ(buttons[form6_buttons::MsgCancel].state, kButtonHover);
 
   std::vector<std::string> seen;
@@ -547,8 +548,8 @@ TEST_F(PictureButtons, AMessageShowsBothButtonsEnabledWhateverTheLastOneLeft) {
     }
     platform().click(headless::FindControl(f, "MsgOKPIC"));
   });
-  ASSERT_TRUE(platform().runEvent([&] { answer = ShowMessage(app(), kMessageQuestion, 8); }));
-  EXPECT_EQ(answer, 1);
+  ASSERT_TRUE(platform().runEvent([&] { answer = ShowMessage(app(), MessageKind::Question, 8); }));
+  EXPECT_EQ(answer, true);
   EXPECT_EQ(seen, (std::vector<std::string>{"cancel1_e.bmp", "popok_e.bmp"}));
   EXPECT_EQ(states, (std::vector<short>{1, 1, 1, 1}));
 }
@@ -665,7 +666,7 @@ TEST_P(DamagedPicture, NeverEndsTheProgramAndTheStatesGoOn) {
     EXPECT_EQ(help.state, kButtonEnabled);
     moveOverBackground(Window::Main, 3);
     EXPECT_EQ(help.state, kButtonEnabled);
-    EXPECT_EQ(help.hoverLatch, 0);
+    EXPECT_FALSE(help.hoverLatch);
   }
   EXPECT_FALSE(platform().ended());
   EXPECT_EQ(FileName(help.picturePath), "help1_e.bmp");

@@ -123,7 +123,7 @@ void AirportMapFixture::setAirport(const quickflight::AirportRecord& airport,
                                          .airportAtisFreq = airport.atisFrequency,
                                          .airportRunwayPos = airport.runwayPos,
                                          .airportRunwayCount = static_cast<int>(ends.size()),
-                                         .airportIsSet = -1};
+                                         .airportIsSet = true};
   p.search.runwayTable = {};
   std::copy(ends.begin(), ends.end(), p.search.runwayTable.begin());
   p.runway.selectedRunway = ends.empty() ? std::string() : std::string(quickflight::TextOf(ends[0].designator));
@@ -135,8 +135,8 @@ void AirportMapFixture::setAirport(const quickflight::AirportRecord& airport,
   }
   quickflight::ComputeMapBounds(p);
   quickflight::ResetAirportMap(p, window());
-  p.quickFlight.readiness = quickflight::ReadinessFlags{.airport = 1, .aircraft = 1, .position = 0, .altitude = 1,
-                                                        .airspeed = 1, .heading = 1};
+  p.quickFlight.readiness = quickflight::ReadinessFlags{.airport = true, .aircraft = true, .position = false, .altitude = true,
+                                                        .airspeed = true, .heading = true};
 }
 
 void AirportMapFixture::useRange(float range) {

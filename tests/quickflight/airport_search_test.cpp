@@ -175,7 +175,7 @@ class AirportSearch : public SearchFixture {
 // The six flags as digits, airport first: "110111".
 std::string Digits(const ReadinessFlags& f) {
   std::string digits;
-  for (short flag : {f.airport, f.aircraft, f.position, f.altitude, f.airspeed, f.heading}) digits += std::to_string(flag);
+  for (bool flag : {f.airport, f.aircraft, f.position, f.altitude, f.airspeed, f.heading}) digits += flag ? '1' : '0';
   return digits;
 }
 
@@ -192,7 +192,7 @@ TEST_F(AirportSearch, KeysTypedWhileEachScanRunsLeaveExactlyTheFullTextsMatches)
   const std::string text = "kennedy";
   int arrivedDuringAScan = 0;
   std::function<void(std::size_t)> typeKey = [&](std::size_t i) {
-    if (window().searchFlags.searchRunning == -1) ++arrivedDuringAScan;
+    if (window().searchFlags.searchRunning) ++arrivedDuringAScan;
     if (i + 1 < text.size()) platform().duringEventsAfterYields(2, [&typeKey, i] { typeKey(i + 1); });
     platform().typeText(window().AptTEXT, text.substr(i, 1));
   };
@@ -203,7 +203,7 @@ TEST_F(AirportSearch, KeysTypedWhileEachScanRunsLeaveExactlyTheFullTextsMatches)
   EXPECT_EQ(window().AptTEXT.text(), "kennedy");
   EXPECT_EQ(listed(), KeysOf({1, 2, 7}));
   EXPECT_EQ(window().aptCOMBO.text(), KeyOf(TestAirports()[1]));
-  EXPECT_EQ(window().searchFlags.searchRunning, 0);
+  EXPECT_FALSE(window().searchFlags.searchRunning);
   EXPECT_EQ(window().mousePointer(), ui::MousePointer::Default);
   EXPECT_EQ(state(b::Set), 1);
 }
@@ -246,7 +246,7 @@ TEST_F(AirportSearch, ClearingTheBoxEmptiesBothListsWithTheArrowPointerAndNoWarn
   EXPECT_EQ(Digits(flags()), kNoFlags);
   EXPECT_EQ(window().mousePointer(), ui::MousePointer::Arrow);
   EXPECT_EQ(state(b::Set), 0);
-  EXPECT_EQ(program().search.airportNotFoundShown, 0);
+  EXPECT_FALSE(program().search.airportNotFoundShown);
 }
 
 // The path Set takes when it writes the prompt back.
@@ -276,7 +276,7 @@ TEST_F(AirportSearch, TwoFailedSearchesInOneFocusWarnOnceAndTheNextFocusWarnsAga
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(window().mousePointer(), ui::MousePointer::Default);
   EXPECT_TRUE(listed().empty());
-  EXPECT_EQ(program().search.airportNotFoundShown, -1);
+  EXPECT_TRUE(program().search.airportNotFoundShown);
   answerWarning();
   ASSERT_TRUE(typeAfresh("@"));
   EXPECT_TRUE(platform().script().unused().empty()) << "a new focus may warn again";
@@ -289,7 +289,7 @@ TEST_F(AirportSearch, TheSearchBoxFocusSelectsItsTextAndAllowsTheWarningAgain) {
   ASSERT_TRUE(platform().focus(window().AptTEXT));
   EXPECT_EQ(window().AptTEXT.selStart(), 0);
   EXPECT_EQ(window().AptTEXT.selLength(), 2);
-  EXPECT_EQ(program().search.airportNotFoundShown, 0);
+  EXPECT_FALSE(program().search.airportNotFoundShown);
 }
 
 TEST_F(AirportSearch, TheAirportListsFocusEnablesSet) {
@@ -303,7 +303,7 @@ TEST_F(AirportSearch, EnterSetsTheAirportAndOpensTheRestOfTheWindow) {
   const std::size_t clicks = clicksSoFar();
   ASSERT_TRUE(setAirport("kjfk"));
   const ChosenAirport& a = program().airport;
-  EXPECT_EQ(a.airportIsSet, -1);
+  EXPECT_TRUE(a.airportIsSet);
   EXPECT_EQ(a.airportIcao, "KJFK");
   EXPECT_EQ(a.airportElevation, 13);
   EXPECT_EQ(a.airportLat, 41.5f);
@@ -432,7 +432,7 @@ TEST_F(AirportSearch, WhileTheHourglassShowsNeitherSetNorEnterActs) {
   });
   ASSERT_TRUE(typeAfresh("k"));
   EXPECT_TRUE(tried);
-  EXPECT_EQ(program().airport.airportIsSet, 0);
+  EXPECT_FALSE(program().airport.airportIsSet);
   EXPECT_EQ(clicksSince(clicks), 0u);
   EXPECT_EQ(window().AptTEXT.text(), "k");
 }
@@ -469,7 +469,7 @@ TEST_F(ShippedAirportSearch, KennedyTypedAsAUserTypesListsKjfkFirstAndEnterSetsI
   const std::string text = "kennedy";
   int arrivedDuringAScan = 0;
   std::function<void(std::size_t)> typeKey = [&](std::size_t i) {
-    if (window().searchFlags.searchRunning == -1) ++arrivedDuringAScan;
+    if (window().searchFlags.searchRunning) ++arrivedDuringAScan;
     if (i + 1 < text.size()) platform().duringEventsAfterYields(kYieldsBetweenKeys, [&typeKey, i] { typeKey(i + 1); });
     platform().typeText(window().AptTEXT, text.substr(i, 1));
   };

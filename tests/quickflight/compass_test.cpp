@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "quickflight/window/quick_flight_context.h"
 #include "support/instrument_fixture.h"
@@ -29,14 +30,8 @@ class HeadingDial : public testing::InstrumentFixture {
   // The pointer as the map's pick leaves it.
   void pickPointer(const DialArrow& a) {
     MapPickState& p = program().pick;
-    p.ptrTipX = a.tip.x;
-    p.ptrTipY = a.tip.y;
-    p.ptrBarb1X = a.barb1.x;
-    p.ptrBarb1Y = a.barb1.y;
-    p.ptrBarb2X = a.barb2.x;
-    p.ptrBarb2Y = a.barb2.y;
-    p.ptrTailX = a.tail.x;
-    p.ptrTailY = a.tail.y;
+    std::tie(p.ptrTipX, p.ptrTipY, p.ptrBarb1X, p.ptrBarb1Y, p.ptrBarb2X, p.ptrBarb2Y, p.ptrTailX, p.ptrTailY) =
+        std::tuple(a.tip.x, a.tip.y, a.barb1.x, a.barb1.y, a.barb2.x, a.barb2.y, a.tail.x, a.tail.y);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "quickflight/base/flight_file_format.h"
 #include "quickflight/base/flight_file_keys.h"
 #include "support/headless_fixture.h"
+#include "support/quick_flight_start_builder.h"
 
 namespace alm::quickflight {
 namespace {
@@ -27,33 +28,12 @@ constexpr char kDawnFile[] = "C:\\Aerolume\\dawn.cfg";
 constexpr char kDuskFile[] = "C:\\Aerolume\\dusk.cfg";
 
 // Frankfurt, runway 25R, picked a few miles east of the field.
-QuickFlightStart NorthernEasternStart() {
-  QuickFlightStart s;
-  s.AirportLat = 50.0333f;
-  s.AirportLon = 8.5706f;
-  s.AirportElevation = 364;
-  s.AirportAtisFreq = 118.025f;
-  s.SetAtisOnQf = true;
-  s.IlsFreq = 110.7f;
-  s.IlsCourse = 248.6f;
-  s.RunwayMagVariation = 1.5f;
-  s.SelectedVorFrequency = 114.2f;
-  s.VorCourse = 123.456;
-  s.QuickFlightHeading = 250;
-  s.QuickFlightAltitude = 3000;
-  s.QuickFlightAirspeed = 120;
-  s.QuickFlightAircraft = "Boeing 737-400";
-  s.StartLatHemisphere = "N";
-  s.StartLatDeg = 50;
-  s.StartLatMin = 5;
-  s.StartLatSec = 12;
-  s.StartLonHemisphere = "E";
-  s.StartLonDeg = 8;
-  s.StartLonMin = 40;
-  s.StartLonSec = 0;
-  s.Season = "Summer";
-  s.TimeOfDay = "Mid-day";
-  return s;
+testing::StartBuilder NorthernEasternStart() {
+  return testing::StartBuilder()
+      .airport(50.0333f, 8.5706f, 364, 118.025f).atis(true)
+      .runway(110.7f, 248.6f, 1.5f).station(114.2f, 123.456)
+      .instruments(250, 3000, 120).aircraft("Boeing 737-400")
+      .position({"N", 50, 5, 12}, {"E", 8, 40, 0}).dateTime("Summer", "Mid-day");
 }
 
 // Every value of the file in the order of its keys, when nothing was there before it.
@@ -314,10 +294,8 @@ struct PositionCase {
   const char* name;
   float airportLat;
   float airportLon;
-  const char* latHemisphere;
-  float latDeg, latMin, latSec;
-  const char* lonHemisphere;
-  float lonDeg, lonMin, lonSec;
+  AngleParts lat;
+  AngleParts lon;
   const char* towerLatitude;
   const char* towerLongitude;
   const char* planeLatitude;
@@ -326,25 +304,17 @@ struct PositionCase {
 
 TEST_F(FlightWriter, TowerAndStartPositions) {
   const PositionCase cases[] = {
-      {"north and east", 50.0333f, 8.5706f, "N", 50, 5, 12, "E", 8, 40, 0, "N050* 01' 59.8746\"",
+      {"north and east", 50.0333f, 8.5706f, {"N", 50, 5, 12}, {"E", 8, 40, 0}, "N050* 01' 59.8746\"",
        "E008* 34' 14.1584\"", "N050* 05' 12.0000\"", "E008* 40' 00.0000\""},
-      {"south and west", -33.393f, -70.7858f, "S", 33, 20, 5, "W", 70, 51, 59, "S033* 23' 34.8056\"",
+      {"south and west", -33.393f, -70.7858f, {"S", 33, 20, 5}, {"W", 70, 51, 59}, "S033* 23' 34.8056\"",
        "W070* 47' 08.8696\"", "S033* 20' 05.0000\"", "W070* 51' 59.0000\""},
-      {"exactly 0", 0.0f, 0.0f, "S", 0, 0, 0, "W", 0, 0, 0, "S000* 00' 00.0000\"", "W000* 00' 00.0000\"",
+      {"exactly 0", 0.0f, 0.0f, {"S", 0, 0, 0}, {"W", 0, 0, 0}, "S000* 00' 00.0000\"", "W000* 00' 00.0000\"",
        "S000* 00' 00.0000\"", "W000* 00' 00.0000\""},
   };
   for (const PositionCase& c : cases) {
-    QuickFlightStart start = NorthernEasternStart();
-    start.AirportLat = c.airportLat;
-    start.AirportLon = c.airportLon;
-    start.StartLatHemisphere = c.latHemisphere;
-    start.StartLatDeg = c.latDeg;
-    start.StartLatMin = c.latMin;
-    start.StartLatSec = c.latSec;
-    start.StartLonHemisphere = c.lonHemisphere;
-    start.StartLonDeg = c.lonDeg;
-    start.StartLonMin = c.lonMin;
-    start.StartLonSec = c.lonSec;
+    QuickFlightStart start = NorthernEasternStart().position(c.lat, c.lon);
+    start.airportLat = c.airportLat;
+    start.airportLon = c.airportLon;
     write(start);
     EXPECT_EQ(value("Tower", "Latitude"), c.towerLatitude) << c.name;
     EXPECT_EQ(value("Tower", "Longitude"), c.towerLongitude) << c.name;
@@ -363,8 +333,8 @@ TEST_F(FlightWriter, TheHeadingIsShiftedByTheRunwaysVariation) {
   const Case cases[] = {{350, 10, "360", "360.000000"}, {100, 350, "090", "090.000000"}, {10, 350, "360", "360.000000"}};
   for (const Case& c : cases) {
     QuickFlightStart start = NorthernEasternStart();
-    start.QuickFlightHeading = c.heading;
-    start.RunwayMagVariation = c.variation;
+    start.quickFlightHeading = c.heading;
+    start.runwayMagVariation = c.variation;
     write(start);
     EXPECT_EQ(value("AutoPilot", "HeadingValue"), c.whole) << c.heading;
     EXPECT_EQ(value("Plane", "Heading"), c.decimal) << c.heading;
@@ -380,7 +350,7 @@ TEST_F(FlightWriter, WritingTwiceGivesTheSameFlight) {
   const std::string first = text(kFlight);
   write(start);
   EXPECT_EQ(text(kFlight), first);
-  EXPECT_EQ(start.QuickFlightHeading, 250);
+  EXPECT_EQ(start.quickFlightHeading, 250);
 }
 
 struct DateTimeCase {
@@ -418,8 +388,8 @@ TEST_F(FlightWriter, DateTimeAndPanelLights) {
     if (c.dawnFile) put(kDawnFile, *c.dawnFile);
     if (c.duskFile) put(kDuskFile, *c.duskFile);
     QuickFlightStart start = NorthernEasternStart();
-    start.Season = c.season;
-    start.TimeOfDay = c.time;
+    start.season = c.season;
+    start.timeOfDay = c.time;
     write(start);
     const std::string name = std::string(c.season) + "/" + c.time + "/" + c.dawnFile.value_or("-") + "/" +
                              c.duskFile.value_or("-");
@@ -434,7 +404,7 @@ TEST_F(FlightWriter, DateTimeAndPanelLights) {
 TEST_F(FlightWriter, ATimeFileTooLongToBeOneIsNotRead) {
   put(kDawnFile, "6\r\n15\r\n" + std::string(kMaxTimeFileBytes, ' '));
   QuickFlightStart start = NorthernEasternStart();
-  start.TimeOfDay = "Dawn";
+  start.timeOfDay = "Dawn";
   write(start);
   EXPECT_EQ(value("DateTimeSeason", "Hours"), "7");
   EXPECT_EQ(value("DateTimeSeason", "Minutes"), "03");
@@ -442,7 +412,7 @@ TEST_F(FlightWriter, ATimeFileTooLongToBeOneIsNotRead) {
 
 TEST_F(FlightWriter, ACommaInTheAircraftTitleBecomesAFullStop) {
   QuickFlightStart start = NorthernEasternStart();
-  start.QuickFlightAircraft = "Cessna 172, Floats";
+  start.quickFlightAircraft = "Cessna 172, Floats";
   write(start);
   EXPECT_EQ(value("Plane", "Aircraft"), "Cessna 172. Floats");
 }
@@ -456,8 +426,8 @@ TEST_F(FlightWriter, TheAtisOption) {
   const Case cases[] = {{true, 0.0f, "000.00"}, {true, 118.3f, "118.30"}, {false, 118.3f, "000.00"}};
   for (const Case& c : cases) {
     QuickFlightStart start = NorthernEasternStart();
-    start.SetAtisOnQf = c.on;
-    start.AirportAtisFreq = c.frequency;
+    start.setAtisOnQf = c.on;
+    start.airportAtisFreq = c.frequency;
     write(start);
     EXPECT_EQ(value("Avionics", "Comm1Active"), c.comm1) << c.on << " " << c.frequency;
   }
@@ -465,9 +435,9 @@ TEST_F(FlightWriter, TheAtisOption) {
 
 TEST_F(FlightWriter, SpeedAltitudeAndHeightAboveGround) {
   QuickFlightStart start = NorthernEasternStart();
-  start.QuickFlightAirspeed = 120;
-  start.QuickFlightAltitude = 3000;
-  start.AirportElevation = 433;
+  start.quickFlightAirspeed = 120;
+  start.quickFlightAltitude = 3000;
+  start.airportElevation = 433;
   write(start);
   EXPECT_EQ(value("SimVars", "ZVelBodyAxis"), "219.600000");
   EXPECT_EQ(value("Plane", "Altitude"), "+003000.00");
@@ -551,7 +521,7 @@ TEST_F(FlightWriter, AReadOnlyTemplateGivesAWritableFlight) {
   write(NorthernEasternStart());
   EXPECT_EQ(value("Plane", "Aircraft"), "Boeing 737-400");
   QuickFlightStart second = NorthernEasternStart();
-  second.QuickFlightAircraft = "Learjet 45";
+  second.quickFlightAircraft = "Learjet 45";
   write(second);
   EXPECT_EQ(value("Plane", "Aircraft"), "Learjet 45");
 }
@@ -621,8 +591,8 @@ TEST_F(FlightWriter, SaysWhetherTheFlightIsWritten) {
 // The reference: the template copied over the flight, then 85 separate writes.
 void WriteKeyByKey(platform::Platform& platform, const QuickFlightStart& start) {
   if (platform.fileExists(kTemplate)) platform.copyFile(kTemplate, kFlight);
-  const FlightWork work{start, WrittenHeading(start.QuickFlightHeading, start.RunwayMagVariation),
-                        SeasonDay(start.Season), ResolveTimeOfDay(TimeOfDayFor(start.TimeOfDay), {})};
+  const FlightWork work{start, WrittenHeading(start.quickFlightHeading, start.runwayMagVariation),
+                        SeasonDay(start.season), ResolveTimeOfDay(TimeOfDayFor(start.timeOfDay), {})};
   for (const FlightKey& key : QuickFlightKeys()) {
     std::string v = key.valueFor(work);
     common::WriteIniString(platform, std::string(key.section), std::string(key.key), v, kFlight);
@@ -658,7 +628,7 @@ TEST_F(FlightWriter, TheFlightIsTheOneThatKeyByKeyWritesGive) {
        std::nullopt},
   };
   QuickFlightStart start = NorthernEasternStart();
-  start.QuickFlightAircraft = "Cessna 172, Floats";
+  start.quickFlightAircraft = "Cessna 172, Floats";
   for (const SameBytesCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string keyByKey;

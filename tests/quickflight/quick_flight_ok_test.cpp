@@ -12,12 +12,14 @@
 #include "common/picture_buttons.h"
 #include "common/text_rules.h"
 #include "quickflight/base/flight_file_format.h"
+#include "quickflight/base/flight_writer.h"
 #include "quickflight/base/navigation.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_settings.h"
 #include "scenarios/main_window.h"
 #include "simulator/settings_window.h"
 #include "support/quick_flight_fixture.h"
+#include "support/quick_flight_start_builder.h"
 
 namespace alm::quickflight {
 namespace {
@@ -59,7 +61,7 @@ class QuickFlightOkTest : public testing::QuickFlightFixture {
     open();
     QuickFlightContext& p = program();
     p.airport = {.airportElevation = 13, .airportLat = 40.6398f, .airportLon = -73.7789f, .airportIcao = "KJFK",
-                 .airportAtisFreq = 128.725f, .airportRunwayPos = 1, .airportRunwayCount = 8, .airportIsSet = -1};
+                 .airportAtisFreq = 128.725f, .airportRunwayPos = 1, .airportRunwayCount = 8, .airportIsSet = true};
     p.runway = {.selectedRunway = "04R  ", .ilsFreq = 109.5f, .ilsCourse = 43.0f, .runwayMagVariation = 347.0f};
     p.navigation.mapMagVariation = 347.0;
     p.pick = {.startLat = 40.5f, .startLon = -73.9f, .startLatHemisphere = "N", .startLatDeg = 40, .startLatMin = 30,
@@ -295,6 +297,27 @@ TEST_F(QuickFlightOkTest, TheFlightHoldsTheQuickFlightsChoices) {
   EXPECT_EQ(flightValue("DateTimeSeason", "Hours"), "00");
   EXPECT_EQ(flightValue("DateTimeSeason", "Season"), "Summer");
   EXPECT_EQ(program().compass.quickFlightHeading, 220) << "the user's heading is not shifted in place";
+}
+
+// The OK hands the writer every choice as the window and its procedures left it: its flight is the
+// one the writer makes of the same choices.
+TEST_F(QuickFlightOkTest, TheFlightIsTheWritersFlightOfTheChoices) {
+  makeReady();
+  program().form5().CheckBox1.setValue(1);
+  ASSERT_TRUE(choose(window().timeCOMBO, "Dusk"));
+  ASSERT_TRUE(choose(window().seasonCOMBO, "Winter"));
+  chooseWeather("Calm.WX");
+  ASSERT_TRUE(clickOk());
+  ASSERT_TRUE(exists(kFlight));
+  const std::string flight = text(kFlight);
+  const QuickFlightStart choices = testing::StartBuilder()
+      .airport(40.6398f, -73.7789f, 13, 128.725f).atis(true)
+      .runway(109.5f, 43.0f, 347.0f).station(115.9f, MagBearing(40.5f, -73.9f, 40.6329f, -73.7714f, 347.0))
+      .instruments(220, 3000, 120).aircraft("Boeing 737-400")
+      .position({"N", 40, 30, 0}, {"W", 73, 54, 0}).dateTime("Winter", "Dusk");
+  std::string written;
+  ASSERT_TRUE(WriteQuickFlightFile(platform(), choices, testing::kProgramFolder, testing::kSimFolder, written));
+  EXPECT_EQ(text(kFlight), flight);
 }
 
 TEST_F(QuickFlightOkTest, WithoutTheAtisOptionTheFirstRadioStaysEmpty) {

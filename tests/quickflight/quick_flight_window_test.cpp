@@ -95,7 +95,7 @@ TEST_F(QuickFlightWindow, TheLoadSetsTheFlagsTheRangeAndTheButtons) {
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(state(i), expected[i]) << program().alm4Buttons.spec(i).control;
     EXPECT_EQ(button(i).savedState, expected[i]);
-    EXPECT_EQ(button(i).hoverLatch, 0);
+    EXPECT_FALSE(button(i).hoverLatch);
   }
   const std::vector<std::string> reads = picturesRead();
   const auto almBG = std::find(reads.begin(), reads.end(), "almBG.bmp");
@@ -191,7 +191,7 @@ TEST_F(QuickFlightWindow, AMoveOverTheBackgroundWithAnyButtonsRestoresTheButtons
     ASSERT_EQ(state(b::Help), 2);
     moveOverBackground(50, 50, buttons);
     EXPECT_EQ(state(b::Help), 1) << "buttons " << buttons;
-    EXPECT_EQ(button(b::Help).hoverLatch, 0);
+    EXPECT_FALSE(button(b::Help).hoverLatch);
     EXPECT_EQ(shownPicture(b::Help), "help_e.bmp");
   }
 }
@@ -227,7 +227,7 @@ TEST_F(QuickFlightWindow, SetAndTheAircraftButtonIgnoreThePointerWhileDisabled) 
     hover(*control);
     const std::size_t which = control == &window().SetPIC ? b::Set : b::selacft;
     EXPECT_EQ(state(which), 0);
-    EXPECT_EQ(button(which).hoverLatch, 0);
+    EXPECT_FALSE(button(which).hoverLatch);
   }
   EXPECT_TRUE(platform().records().fileReads.empty());
 }
@@ -271,7 +271,7 @@ TEST_F(QuickFlightWindow, TheAircraftButtonChoosesAmongTheInstalledTitles) {
   installAircraft("lear45", "Learjet 45");
   open();
   enableAsSetDoes();
-  flags() = ReadinessFlags{.airport = 1, .position = 1, .altitude = 1, .airspeed = 1, .heading = 1};
+  flags() = ReadinessFlags{.airport = true, .position = true, .altitude = true, .airspeed = true, .heading = true};
   std::vector<std::string> offered;
   platform().onModal("Form2", [&](ui::Form& f) {
     auto& chooser = static_cast<scenarios::Form2&>(f);
@@ -317,7 +317,7 @@ TEST_F(QuickFlightWindow, OkStaysEnabledOnceEveryChoiceWasMade) {
 
 TEST_F(QuickFlightWindow, TheRuleEnablesOkOnlyWhenTheLastFlagIsSet) {
   open();
-  flags() = ReadinessFlags{.airport = 1, .aircraft = 1, .position = 1, .altitude = 1, .airspeed = 1};
+  flags() = ReadinessFlags{.airport = true, .aircraft = true, .position = true, .altitude = true, .airspeed = true};
   ApplyReadinessRule(program(), window(), &ReadinessFlags::airport);
   EXPECT_EQ(state(b::Ok), 0);
   ApplyReadinessRule(program(), window(), &ReadinessFlags::heading);

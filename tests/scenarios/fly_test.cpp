@@ -150,7 +150,7 @@ TEST_F(FlyScenarioTest, TheScenarioIsCutIntoTheHandOverFilesWithTitleAndDescript
   scenario("Alpha", "Cessna Skylane 182S", "Over the hills, at dawn");
   start();
   select(0);
-  EXPECT_EQ(app().mainWindow.flyMode, -1);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Scenario);
   clickFly();
   EXPECT_EQ(text(kHandOverWeather), "wx bytes");
   EXPECT_EQ(ini(kHandOverFlight, "MAIN", "Title"), "Aerolume");
@@ -180,7 +180,7 @@ TEST_F(FlyScenarioTest, AMissingAircraftIsChosenInTheChooser) {
   });
   clickFly();
   EXPECT_EQ(ini(kHandOverFlight, "PLANE", "AIRCRAFT"), "Boeing 737-400");
-  EXPECT_EQ(app().mainWindow.flyMode, 0) << "the chooser's OK returns the main window to the chosen files";
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection) << "the chooser's OK returns the main window to the chosen files";
   EXPECT_EQ(platform().records().shellOpens.size(), 1u);
 }
 

@@ -77,8 +77,8 @@ TEST_F(ListChooser, OkIsDisabledUntilALineIsClickedInTheFirstUse) {
   EXPECT_EQ(main().fltnameLABEL.caption(), "b.FLT");
   EXPECT_TRUE(main().fltnameLABEL.enabled());
   EXPECT_EQ(app().form1Buttons[f1::fly].state, 1);
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
-  EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
+  EXPECT_TRUE(app().quickFlight.readiness.aircraft);
 }
 
 TEST_F(ListChooser, ALaterUseShowsOkEnabledButAnEmptySelectionDeliversNothing) {
@@ -139,8 +139,8 @@ TEST_F(ListChooser, AnEmptyAircraftLineKeepsTheChooserOpen) {
   });
   platform().runEvent([this] { OpenChooserForAircraft(app(), ListMode::RequiredAircraft); });
   EXPECT_EQ(app().chooser.requiredAircraft, app().aircraft.aircraftTitles[0]);
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
-  EXPECT_EQ(app().quickFlight.readiness.aircraft, 1);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
+  EXPECT_TRUE(app().quickFlight.readiness.aircraft);
 }
 
 TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
@@ -152,13 +152,13 @@ TEST_F(ListChooser, HelpOpensTheSelectionTopic) {
 }
 
 TEST_F(ListChooser, ChoosingAFlightLeavesFlyScenarioMode) {
-  app().mainWindow.flyMode = -1;
+  app().mainWindow.flyMode = FlyMode::Scenario;
   common::SetButtonState(app().form1Buttons[f1::modscn], 1);
   selectFlight([&](Form2& c) {
     platform().click(c.List1, 0);
     platform().click(c.ok2PIC);
   });
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
   EXPECT_EQ(app().form1Buttons[f1::modscn].state, 0);
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
 }

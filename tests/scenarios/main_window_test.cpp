@@ -67,7 +67,7 @@ TEST_F(MainWindow, SelectingAScenarioPreviewsItAndSelectsFlyScenario) {
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(main().scninfoLABEL.caption(), "Dawn patrol");
   EXPECT_EQ(main().scnpicPIC.image().at(0, 0), (gfx::Pixel{0, 0, 250, 255}));
-  EXPECT_EQ(app().mainWindow.flyMode, -1);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Scenario);
   EXPECT_EQ(app().mainWindow.selectedScenarioFile, "Alpha.scn");
   EXPECT_EQ(app().mainWindow.scenarioFltName, "Alpha.FLT");
   EXPECT_EQ(state(f1::fly), 1);
@@ -81,7 +81,7 @@ TEST_F(MainWindow, AScenarioNamedOnlyDotScnIsAnEmptyEntry) {
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(app().mainWindow.scenarioFltName, ".FLT");
   EXPECT_EQ(app().mainWindow.scenarioWxName, ".WX");
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
   EXPECT_EQ(state(f1::fly), 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(MainWindow, ChoosingWeatherAfterAScenarioLeavesTheScenario) {
   chooseWeather();
   EXPECT_EQ(main().scnLIST.listIndex(), -1);
   EXPECT_EQ(state(f1::modscn), 0);
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
   std::string message;
   platform().onModal("Form6", [&](ui::Form& f) {
     message = headless::FindControl<ui::Label>(f, "Label1").caption();
@@ -139,7 +139,7 @@ TEST_F(MainWindow, SelectingAScenarioAfterWeatherPutsTheLabelsBack) {
   chooseWeather();
   platform().click(main().scnLIST, 0);
   EXPECT_EQ(main().scnLIST.listIndex(), 0);
-  EXPECT_EQ(app().mainWindow.flyMode, -1);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Scenario);
   EXPECT_EQ(main().wxnameLABEL.caption(), "Select a weather file");
   EXPECT_FALSE(main().wxnameLABEL.enabled());
 }
@@ -162,7 +162,7 @@ TEST_F(MainWindow, TheDKeyDeletesAfterTheQuestion) {
   EXPECT_EQ(main().scninfoLABEL.caption(), "Scenario Information");
   EXPECT_EQ(state(f1::modscn), 0);
   EXPECT_EQ(state(f1::fly), 1) << "Fly stays as it was";
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
 }
 
 TEST_F(MainWindow, OtherKeysAndNoSelectionAskNothing) {
@@ -193,7 +193,7 @@ TEST_F(MainWindow, TheRightButtonForgetsTheChosenFiles) {
   platform().mouseUp(main().scnLIST, ui::kRightButton, 10, 10);
   EXPECT_EQ(main().wxnameLABEL.caption(), "Select a weather file");
   EXPECT_FALSE(main().wxnameLABEL.enabled());
-  EXPECT_EQ(app().mainWindow.flyMode, 0);
+  EXPECT_EQ(app().mainWindow.flyMode, FlyMode::Selection);
 }
 
 TEST_F(MainWindow, DraggingWithTheLeftButtonMovesTheWindowAndOtherButtonsDoNot) {

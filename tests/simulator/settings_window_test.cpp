@@ -322,14 +322,14 @@ TEST_P(CloudSetHover, TheFirstButtonGetsItsOwnPictureBackAndTheSecondItsHoverPic
   move("puf2PIC");
   EXPECT_EQ(record(b::puf1).state, firstChosen ? common::kButtonEnabled : common::kButtonDisabled);
   EXPECT_EQ(picture(b::puf1), firstChosen ? "puf1_e.bmp" : "puf1_d.bmp");
-  EXPECT_EQ(record(b::puf1).hoverLatch, -1) << "until the pointer crosses the background";
+  EXPECT_TRUE(record(b::puf1).hoverLatch) << "until the pointer crosses the background";
   EXPECT_EQ(record(b::puf2).state, common::kButtonHover);
   EXPECT_EQ(picture(b::puf2), "puf2_s.bmp");
   EXPECT_EQ(record(b::puf2).savedState, common::kButtonDisabled);
 
   move("SettingsBG");
   EXPECT_EQ(picture(b::puf2), "puf2_d.bmp");
-  EXPECT_EQ(record(b::puf1).hoverLatch, 0);
+  EXPECT_FALSE(record(b::puf1).hoverLatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstButton, CloudSetHover, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {

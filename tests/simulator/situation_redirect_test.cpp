@@ -23,17 +23,22 @@ class SituationRedirect : public testing::ProgramFixture {
   void clickExit() { platform().click(app().form1().cancel1PIC); }
 };
 
+// A value with a comma comes back unchanged: the path keys keep their commas.
 TEST_F(SituationRedirect, ANormalRunRedirectsWhileRunningAndRestoresOnExit) {
-  installSimulator("Flights\\Demo");
-  pointSettingsAtSimulator();
-  ASSERT_TRUE(runMain());
-  EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
-  EXPECT_EQ(savedCopy(), "Flights\\Demo");
+  for (const char* situation : {"Flights\\Demo", "Pilots\\Demo, take 2"}) {
+    SCOPED_TRACE(situation);
+    restart();
+    installSimulator(situation);
+    pointSettingsAtSimulator();
+    ASSERT_TRUE(runMain());
+    EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
+    EXPECT_EQ(savedCopy(), situation);
 
-  clickExit();
-  EXPECT_TRUE(platform().ended());
-  EXPECT_EQ(simSituation(), "Flights\\Demo");
-  EXPECT_NE(text(kSettingsFile).find("SITUATION=\r\n"), std::string::npos) << "the key stays, empty";
+    clickExit();
+    EXPECT_TRUE(platform().ended());
+    EXPECT_EQ(simSituation(), situation);
+    EXPECT_NE(text(kSettingsFile).find("SITUATION=\r\n"), std::string::npos) << "the key stays, empty";
+  }
 }
 
 TEST_F(SituationRedirect, TheExitLeavesEveryOtherByteOfTheConfigurationFile) {
@@ -57,15 +62,6 @@ TEST_F(SituationRedirect, ARunThatWasKilledIsRepairedAtTheNextStart) {
   EXPECT_EQ(simSituation(), "Pilots\\Aerolume");
   clickExit();
   EXPECT_EQ(simSituation(), "Flights\\Demo");
-}
-
-TEST_F(SituationRedirect, AValueWithACommaComesBackUnchanged) {
-  installSimulator("Pilots\\Demo, take 2");
-  pointSettingsAtSimulator();
-  ASSERT_TRUE(runMain());
-  EXPECT_EQ(savedCopy(), "Pilots\\Demo, take 2");
-  clickExit();
-  EXPECT_EQ(simSituation(), "Pilots\\Demo, take 2");
 }
 
 TEST_F(SituationRedirect, AConfigurationWithoutSituationGetsAnEmptyOneAtExit) {

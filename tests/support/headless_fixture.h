@@ -1,5 +1,4 @@
-// A headless machine on a temporary disk, for tests of the platform and the control layer; the
-// program's application object can be built on it too.
+// A headless machine on a temporary disk, for tests of the platform and the control layer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/application.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/ui_context.h"
 
@@ -37,22 +35,6 @@ class HeadlessFixture : public ::testing::Test {
   const std::filesystem::path& root() const { return folder_.path(); }
   // A control-layer context on the platform, for forms that a test builds itself.
   ui::UiContext& ui();
-
-  // The program on this machine. Inline, so only the tests that build one link the program.
-  template <class App = app::Application>
-  std::unique_ptr<App> startApplication() {
-    auto app = std::make_unique<App>(platform_);
-    platform_.attachUi(app->ui());
-    return app;
-  }
-  // Ends a program instance so that another may start on the same disk.
-  template <class App>
-  void discardApplication(std::unique_ptr<App>& app) {
-    platform_.detachUi();
-    app.reset();
-    platform_.detachUi();
-    platform_.resetEnded();
-  }
 
  private:
   TemporaryFolder folder_;

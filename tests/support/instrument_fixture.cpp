@@ -62,7 +62,7 @@ void InstrumentFixture::setAirportAsSetDoes(int elevation) {
   quickflight::Alm4& w = window();
   platform().runEvent([&] {
     p.airport.airportElevation = elevation;
-    p.airport.airportIsSet = -1;
+    p.airport.airportIsSet = true;
     quickflight::DrawAltitudeBar(p, w);
     quickflight::PlaceAltitudeBar(p, w);
     quickflight::DrawAirspeedDial(p, w);
@@ -85,8 +85,8 @@ void InstrumentFixture::setAirportAsSetDoes(int elevation) {
     w.asiTEXT.setText(p.savedQuickFlight.airspeed);
     quickflight::ApplyTypedHeading(p, w);
     quickflight::ApplyTypedAirspeed(p, w);
-    p.quickFlight.readiness = quickflight::ReadinessFlags{.airport = 1, .aircraft = 1, .position = 0, .altitude = 1,
-                                                          .airspeed = 1, .heading = 1};
+    p.quickFlight.readiness = quickflight::ReadinessFlags{.airport = true, .aircraft = true, .position = false, .altitude = true,
+                                                          .airspeed = true, .heading = true};
   });
 }
 

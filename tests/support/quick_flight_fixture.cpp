@@ -4,7 +4,6 @@
 #include "platform/headless/form_renderer.h"
 #include "quickflight/window/quick_flight_context.h"
 #include "quickflight/window/quick_flight_settings.h"
-#include "scenarios/list_chooser.h"
 #include "scenarios/main_window.h"
 
 namespace alm::testing {
@@ -91,21 +90,8 @@ bool QuickFlightFixture::rightClickOnMap(double x, double y) {
   return platform().mouseDown(map, ui::kRightButton, x, y) && platform().mouseUp(map, ui::kRightButton, x, y);
 }
 
-bool QuickFlightFixture::dragOnImage(ui::Image& image, double x, double y) {
-  return platform().mouseDown(image, ui::kLeftButton, x, y) && platform().mouseMove(image, x, y, ui::kLeftButton) &&
-         platform().mouseUp(image, ui::kLeftButton, x, y);
-}
-
 bool QuickFlightFixture::dragNeedle(ui::PictureBox& dial, double x, double y) {
   return platform().mouseMove(dial, x, y, ui::kLeftButton);
-}
-
-void QuickFlightFixture::answerChooserWithLine(int line) {
-  platform().onModal("Form2", [this, line](ui::Form& form) {
-    auto& chooser = static_cast<scenarios::Form2&>(form);
-    platform().click(chooser.List1, line);
-    platform().click(chooser.ok2PIC);
-  });
 }
 
 const common::PictureButtonRecord& QuickFlightFixture::button(std::size_t alm4Button) {

@@ -61,12 +61,8 @@ class QuickFlightFixture : public ProgramFixture {
   bool dragOnMap(double fromX, double fromY, double toX, double toY);
   bool moveOnMap(double x, double y, int buttons);
   bool rightClickOnMap(double x, double y);
-  // A left drag on an image (Image1, altacft, altBG), in twips from its corner, released there.
-  bool dragOnImage(ui::Image& image, double x, double y);
   // A move with the left button held over a dial (asi, hdg), in dial pixels.
   bool dragNeedle(ui::PictureBox& dial, double x, double y);
-  // Answers the list chooser that the next action opens: clicks the line of that index, then OK.
-  void answerChooserWithLine(int line);
 
   // --- State.
   const common::PictureButtonRecord& button(std::size_t alm4Button);

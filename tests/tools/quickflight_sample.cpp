@@ -7,36 +7,16 @@
 
 #include "platform/headless/headless_platform.h"
 #include "quickflight/base/flight_writer.h"
+#include "support/quick_flight_start_builder.h"
 
 namespace {
 
 alm::quickflight::QuickFlightStart SeattleStart() {
-  alm::quickflight::QuickFlightStart s;
-  s.AirportLat = 47.449f;
-  s.AirportLon = -122.3093f;
-  s.AirportElevation = 433;
-  s.AirportAtisFreq = 118.0f;
-  s.SetAtisOnQf = true;
-  s.IlsFreq = 110.3f;
-  s.IlsCourse = 324.0f;
-  s.RunwayMagVariation = 16.0f;
-  s.SelectedVorFrequency = 116.8f;
-  s.VorCourse = 141.0;
-  s.QuickFlightHeading = 340;
-  s.QuickFlightAltitude = 3000;
-  s.QuickFlightAirspeed = 120;
-  s.QuickFlightAircraft = "Cessna Skylane 182S";
-  s.StartLatHemisphere = "N";
-  s.StartLatDeg = 47;
-  s.StartLatMin = 30;
-  s.StartLatSec = 0;
-  s.StartLonHemisphere = "W";
-  s.StartLonDeg = 122;
-  s.StartLonMin = 20;
-  s.StartLonSec = 0;
-  s.Season = "Summer";
-  s.TimeOfDay = "Mid-day";
-  return s;
+  return alm::testing::StartBuilder()
+      .airport(47.449f, -122.3093f, 433, 118.0f).atis(true)
+      .runway(110.3f, 324.0f, 16.0f).station(116.8f, 141.0)
+      .instruments(340, 3000, 120).aircraft("Cessna Skylane 182S")
+      .position({"N", 47, 30, 0}, {"W", 122, 20, 0}).dateTime("Summer", "Mid-day");
 }
 
 }  // namespace
