@@ -22,16 +22,4 @@ LRESULT Guarded(LRESULT fallback, Handler&& handler) noexcept {
   return fallback;
 }
 
-// A step at the boundary: false when an exception ended it (it has been reported).
-template <class Step>
-bool RanGuarded(Step&& step) noexcept {
-  bool finished = false;
-  Guarded(0, [&] {
-    step();
-    finished = true;
-    return LRESULT{0};
-  });
-  return finished;
-}
-
 }  // namespace alm::win32
