@@ -69,6 +69,10 @@ class Form {
   void setControlBox(bool c) { controlBox_ = c; }
   bool showInTaskbar() const { return showInTaskbar_; }
   void setShowInTaskbar(bool s) { showInTaskbar_ = s; }
+  // Whether showing the window makes it the platform's active window; either way it comes in front
+  // and the form is the program's active form.
+  bool activatesOnShow() const { return activatesOnShow_; }
+  void setActivatesOnShow(bool a) { activatesOnShow_ = a; }
   StartPosition startPosition() const { return startPosition_; }
   void setStartPosition(StartPosition p) { startPosition_ = p; }
   gfx::Color backColor() const { return backColor_; }
@@ -119,6 +123,7 @@ class Form {
   BorderStyle borderStyle_ = BorderStyle::None;
   bool controlBox_ = true;
   bool showInTaskbar_ = false;
+  bool activatesOnShow_ = true;
   StartPosition startPosition_ = StartPosition::CenterScreen;
   ScaleMode scaleMode_ = ScaleMode::Twip;
   gfx::Color backColor_ = gfx::kLightGrey;

@@ -27,6 +27,10 @@ WindowStyle StyleFor(const ui::Form& form) {
     // Without these the task bar button cannot minimise or restore a window that has no caption.
     if (form.borderStyle() == ui::BorderStyle::None) ws.style |= WS_SYSMENU | WS_MINIMIZEBOX;
   }
+  // A borderless window shown without activation is mapped by Wine outside the window manager,
+  // above every window the manager stacks, so that the windows shown while it is up would come
+  // behind it; a system menu, which shows nowhere on a window without a caption, keeps it managed.
+  if (!form.activatesOnShow() && form.borderStyle() == ui::BorderStyle::None) ws.style |= WS_SYSMENU;
   return ws;
 }
 
