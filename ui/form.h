@@ -92,8 +92,9 @@ class Form {
   void showModal(Form* owner = nullptr);
   bool isModal() const { return modal_; }
   void hide();
-  // Lets the host build the native windows of a loaded form ahead of its first show.
-  void prepare();
+  // Lets the host build the native windows of a loaded form ahead of its first show, which will
+  // have this owner.
+  void prepare(Form* owner = nullptr);
   void minimize();
   bool minimized() const { return minimized_; }
   void restored() { minimized_ = false; }

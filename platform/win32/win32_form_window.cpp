@@ -90,6 +90,26 @@ void ReportPosition(HWND hwnd, ui::Form& form) {
   form.move(r.left * twipsPerPixel, r.top * twipsPerPixel);
 }
 
+// Where the window first appears: where the form stands, or centred on its owner or the screen
+// when nothing has placed the form.
+struct FirstPlace {
+  RECT rect;
+  bool centred;
+};
+
+FirstPlace FirstPlaceOf(HostState& s, FormWindow& fw) {
+  const ui::Form& form = *fw.form;
+  const SIZE size = OuterSize(form, fw.hwnd);
+  POINT at{TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top())};
+  const bool centred = !form.positioned() && form.startPosition() != ui::StartPosition::Manual;
+  if (centred) at = CenteredIn(CenteringArea(s, form), size.cx, size.cy);
+  return FirstPlace{RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, centred};
+}
+
+void MoveTo(HostState& s, FormWindow& fw, const RECT& r) {
+  SetWindowRect(s, fw.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+}
+
 }  // namespace
 
 FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
@@ -105,20 +125,22 @@ FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
   return ref;
 }
 
+// Under Wine a move of a top-level window with dozens of child windows costs milliseconds, also while
+// it is hidden: a window placed ahead is not moved again unless what its place was worked out from
+// (the owner's place, the form's own) has changed since.
 void PlaceOnFirstShow(HostState& s, FormWindow& fw) {
-  ui::Form& form = *fw.form;
-  const SIZE size = OuterSize(form, fw.hwnd);
-  POINT at{TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top())};
-  const bool centred = !form.positioned() && form.startPosition() != ui::StartPosition::Manual;
-  if (centred) at = CenteredIn(CenteringArea(s, form), size.cx, size.cy);
-  SetWindowRect(s, fw.hwnd, at.x, at.y, size.cx, size.cy, 0);
+  const FirstPlace place = FirstPlaceOf(s, fw);
+  RECT now;
+  if (!GetWindowRect(fw.hwnd, &now) || !EqualRect(&now, &place.rect)) MoveTo(s, fw, place.rect);
   // The form reads back where it really stands, as the platform reports it.
-  if (centred) {
+  if (place.centred) {
     ++s.ownMoves;
-    ReportPosition(fw.hwnd, form);
+    ReportPosition(fw.hwnd, *fw.form);
     --s.ownMoves;
   }
 }
+
+void PlaceAhead(HostState& s, FormWindow& fw) { MoveTo(s, fw, FirstPlaceOf(s, fw).rect); }
 
 // A window already where the form wants it is left alone: under Wine with a window manager every
 // move or resize of a top-level window is a round trip to the window manager, also when nothing

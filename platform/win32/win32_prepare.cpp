@@ -2,8 +2,9 @@
 // controls, and under Wine building them takes longer than a person waits for a click to answer.
 // They are built a few at a time on the anchor's timer, whose messages come after input and
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
-// Then the shown picture boxes get their off-screen buffers, so that the first show finds them
-// made and backed by the system.
+// Then the shown picture boxes get their pictures decoded and their off-screen buffers, so that
+// the first show finds them made and backed by the system, and last the window is put where it
+// first appears.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -17,7 +18,7 @@ constexpr DWORD kPrepareSliceMillis = 10;
 
 bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
-// One shown picture box's buffer a call; true once every one has its own.
+// One shown picture box's picture and buffer a call; true once every one has its own.
 bool PrepareBufferStep(FormWindow& fw) {
   const std::vector<ui::Control*> controls = fw.form->controls();
   while (fw.buffered < controls.size()) {
@@ -25,6 +26,8 @@ bool PrepareBufferStep(FormWindow& fw) {
     if (c.kind() != ui::ControlKind::PictureBox || !c.visible()) continue;
     auto found = fw.controls.find(&c);
     if (found == fw.controls.end()) continue;
+    // A picture held as its file's bytes is decoded when its pixels are first asked for.
+    static_cast<const ui::PictureBox&>(c).image();
     PrepareBoxBuffer(*found->second);
     return false;
   }
@@ -49,7 +52,10 @@ void PrepareStep(HostState& s) {
     ui::Form& form = *s.preparing.front();
     FormWindow* fw = FindFormWindow(s, form);
     if (!fw) fw = &CreateFormWindow(s, form);
-    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) s.preparing.erase(s.preparing.begin());
+    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) {
+      PlaceAhead(s, *fw);
+      s.preparing.erase(s.preparing.begin());
+    }
     if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
   }
   KillTimer(s.anchor, kPrepareTimerId);
