@@ -97,17 +97,24 @@ struct FirstPlace {
   bool centred;
 };
 
-FirstPlace FirstPlaceOf(HostState& s, FormWindow& fw) {
-  const ui::Form& form = *fw.form;
-  const SIZE size = OuterSize(form, fw.hwnd);
+FirstPlace FirstPlaceOf(HostState& s, const ui::Form& form, SIZE size) {
   POINT at{TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top())};
   const bool centred = !form.positioned() && form.startPosition() != ui::StartPosition::Manual;
   if (centred) at = CenteredIn(CenteringArea(s, form), size.cx, size.cy);
   return FirstPlace{RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, centred};
 }
 
-void MoveTo(HostState& s, FormWindow& fw, const RECT& r) {
-  SetWindowRect(s, fw.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+// Under Wine a move of a top-level window with dozens of child windows costs milliseconds, also while
+// it is hidden: a window already there (made there, or placed ahead) is not moved again, unless what
+// its place was worked out from (the owner's place, the form's own) has changed since.
+FirstPlace MoveToFirstPlace(HostState& s, FormWindow& fw) {
+  const FirstPlace place = FirstPlaceOf(s, *fw.form, OuterSize(*fw.form, fw.hwnd));
+  const RECT& r = place.rect;
+  RECT now;
+  if (!GetWindowRect(fw.hwnd, &now) || !EqualRect(&now, &r)) {
+    SetWindowRect(s, fw.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+  }
+  return place;
 }
 
 }  // namespace
@@ -117,21 +124,17 @@ FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
   fw->form = &form;
   const WindowStyle ws = StyleFor(form);
   const SIZE size = OuterSize(form, ws.style, ws.exStyle);
-  fw->hwnd = CreateWindowExA(ws.exStyle, kFormClass, form.caption().c_str(), ws.style, 0, 0, size.cx, size.cy,
-                             OwnerWindow(s, form), nullptr, s.instance, &s);
+  const RECT r = FirstPlaceOf(s, form, size).rect;
+  fw->hwnd = CreateWindowExA(ws.exStyle, kFormClass, form.caption().c_str(), ws.style, r.left, r.top, size.cx,
+                             size.cy, OwnerWindow(s, form), nullptr, s.instance, &s);
   FormWindow& ref = *fw;
   s.formByHwnd[ref.hwnd] = &ref;
   s.forms[&form] = std::move(fw);
   return ref;
 }
 
-// Under Wine a move of a top-level window with dozens of child windows costs milliseconds, also while
-// it is hidden: a window placed ahead is not moved again unless what its place was worked out from
-// (the owner's place, the form's own) has changed since.
 void PlaceOnFirstShow(HostState& s, FormWindow& fw) {
-  const FirstPlace place = FirstPlaceOf(s, fw);
-  RECT now;
-  if (!GetWindowRect(fw.hwnd, &now) || !EqualRect(&now, &place.rect)) MoveTo(s, fw, place.rect);
+  const FirstPlace place = MoveToFirstPlace(s, fw);
   // The form reads back where it really stands, as the platform reports it.
   if (place.centred) {
     ++s.ownMoves;
@@ -140,7 +143,7 @@ void PlaceOnFirstShow(HostState& s, FormWindow& fw) {
   }
 }
 
-void PlaceAhead(HostState& s, FormWindow& fw) { MoveTo(s, fw, FirstPlaceOf(s, fw).rect); }
+void PlaceAhead(HostState& s, FormWindow& fw) { MoveToFirstPlace(s, fw); }
 
 // A window already where the form wants it is left alone: under Wine with a window manager every
 // move or resize of a top-level window is a round trip to the window manager, also when nothing
