@@ -239,8 +239,9 @@ struct ClickTimes {
   std::vector<double> emptyAgain;
 };
 
-// The main window's Quick Flight button as the window system sees it: its window and the click's
-// point in that window.
+// The main window's Quick Flight button as the window system sees it: the window under its middle
+// (the background that draws it, as the button has no window of its own) and the click's point in
+// that window.
 bool FindQuickFlightButton(alm::app::Application& app, HWND& button, POINT& at) {
   HWND main = ShownMainWindow(GetCurrentProcessId());
   if (!main) return false;

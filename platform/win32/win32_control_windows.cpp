@@ -1,5 +1,6 @@
 // The child windows of a form's controls: picture boxes as the host's own window class, the
-// standard controls as native windows, labels and images as nothing (their surface draws them).
+// standard controls as native windows, labels, images and windowless picture boxes as nothing
+// (their surface draws them).
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commctrl.h>
@@ -107,7 +108,10 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
   if (c.container()) parent = EnsureControlWindow(s, fw, *c.container()).hwnd;
   auto cw = std::make_unique<ControlWindow>();
   cw->control = &c;
-  if (const NativeKind* k = NativeKindOf(c.kind()); k && parent) cw->hwnd = CreateNative(s, *k, c, parent);
+  cw->windowless = fw.windowless.contains(&c);
+  if (const NativeKind* k = NativeKindOf(c.kind()); k && parent && !cw->windowless) {
+    cw->hwnd = CreateNative(s, *k, c, parent);
+  }
   if (c.kind() == ControlKind::Frame && parent) CreateFrameParts(s, *cw, parent);
   ControlWindow& ref = *cw;
   fw.controls[&c] = std::move(cw);
@@ -120,6 +124,7 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
 // Every control's window first, then each mirrored, then the tool tips; one step a call.
 bool BuildControlWindowsStep(HostState& s, FormWindow& fw) {
   if (fw.complete) return true;
+  ChooseWindowlessBoxes(fw);
   const std::vector<ui::Control*> controls = fw.form->controls();
   if (fw.created < controls.size()) {
     EnsureControlWindow(s, fw, *controls[fw.created++]);

@@ -79,16 +79,23 @@ void Win32Host::refresh(ui::Control& control) {
   if (!cw) return;
   FlushList(*cw);
   HWND target = cw->hwnd ? cw->hwnd : SurfaceWindow(state_, control);
+  // A windowless box, and what lies in one, is only its rectangle of the surface.
+  const ui::Control* box = cw->windowless ? &control : control.container();
+  RECT part{};
+  const bool inBox = box && WindowlessBox(state_, *box);
+  if (inBox) part = RectOnSurface(state_, *box);
   // A control of the window being shown (its activation handler refreshes one) is painted with the
   // rest of the window right after; painting it at once as well would paint it twice, the first
   // time before the window is on screen.
   const UINT now = &control.form() == state_.showing ? 0 : RDW_UPDATENOW;
-  if (target) RedrawWindow(target, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | now);
+  if (target) RedrawWindow(target, inBox ? &part : nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | now);
 }
 
 void Win32Host::setFocus(ui::Control& control) {
   ControlWindow* cw = FindControlWindow(state_, control);
-  if (cw && cw->hwnd && IsWindowVisible(cw->hwnd)) SetFocus(cw->hwnd);
+  if (!cw) return;
+  HWND shown = cw->windowless && control.visible() ? SurfaceWindow(state_, control) : cw->hwnd;
+  if (shown && IsWindowVisible(shown)) FocusControl(state_, control);
 }
 
 void Win32Host::runModal(ui::Form& form) { RunModalLoop(state_, form); }

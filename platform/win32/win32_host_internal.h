@@ -15,7 +15,8 @@ FormWindow* FindFormWindow(HostState& s, const ui::Form& form);
 ControlWindow* FindControlWindow(HostState& s, const ui::Control& control);
 ControlWindow* ControlByHwnd(HostState& s, HWND hwnd);
 FormWindow* FormByHwnd(HostState& s, HWND hwnd);
-// The window that holds a control: its picture box's, or the form's.
+// The window that holds a control's pixels: its picture box's, or the form's (a windowless box's
+// surface holds the box and what lies in it).
 HWND SurfaceWindow(HostState& s, const ui::Control& control);
 std::string WindowText(HWND hwnd);
 // The form-client pixel position of a surface's client origin.
@@ -44,12 +45,30 @@ void PrepareFormWindows(HostState& s, ui::Form& form);
 void PrepareStep(HostState& s);
 void ForgetPreparing(HostState& s, const ui::Form& form);
 
+// --- Picture boxes drawn by their surface (win32_windowless.cpp).
+void ChooseWindowlessBoxes(FormWindow& fw);
+// The control's record when it is a picture box drawn by its surface.
+ControlWindow* WindowlessBox(HostState& s, const ui::Control& control);
+// The picture box whose window holds the control's pixels; none for the form's own surface.
+ui::PictureBox* SurfaceBox(HostState& s, const ui::Control& control);
+// The control's rectangle on the client area of its surface's window.
+RECT RectOnSurface(HostState& s, const ui::Control& control);
+void MirrorWindowless(HostState& s, ControlWindow& cw, ui::Change what);
+// The surface has painted: its windowless boxes' drawing asks for a paint again.
+void WindowlessPainted(HostState& s, const ui::Form& form, const ui::PictureBox* surface);
+// The windowless box that holds the focus the surface's window has, if any.
+ui::Control* WindowlessFocus(HostState& s, HWND surface, const ui::Form& form);
+// The windowless box the surface's window is taking the focus for, if any.
+ui::Control* FocusComing(HostState& s, HWND surface);
+
 // --- NoBorder's strips (win32_frames.cpp).
 void CreateFrameParts(HostState& s, ControlWindow& cw, HWND parent);
 void MirrorFrame(HostState& s, ControlWindow& cw, ui::Change what);
 
 // --- Tool tips (win32_tooltips.cpp).
 void AddToolTips(HostState& s, FormWindow& fw);
+// A windowless box's tool follows its place, and is empty while the box is hidden or switched off.
+void UpdateToolRect(HostState& s, const ControlWindow& cw);
 
 // --- The form's mouse pointer (win32_pointer.cpp).
 // WM_SETCURSOR over a form's window: true when the form's own pointer was set.
@@ -94,8 +113,16 @@ bool IsMouseMessage(UINT msg);
 // written back into wp.
 bool KeyDiscarded(HWND hwnd, ui::Control& control, UINT msg, WPARAM& wp);
 bool TabMoved(HostState& s, HWND hwnd, ui::Control& control, UINT msg, WPARAM wp);
-HWND FocusTarget(HostState& s, ui::Form& form, HWND formWindow);
+// The control that takes the focus when the form becomes active; none leaves it to the form's window.
+ui::Control* FocusTarget(HostState& s, ui::Form& form);
+bool CanTakeFocus(HostState& s, const ControlWindow* cw);
+// The native focus for the control: to its window, or for a windowless box to its surface's window
+// on its behalf.
+void FocusControl(HostState& s, ui::Control& control);
 void FocusArrived(ui::Control& control);
+// What a surface's window hands its keys and focus changes to: the windowless box that holds its
+// focus, else its own box (none for a form's window).
+ui::Control* FocusHolder(HostState& s, HWND surface, ui::Form& form, ui::PictureBox* own);
 
 // --- Selection made when a text box gets the focus (win32_text_focus.cpp).
 // The focus handlers of a native control, noting the selection they make.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -39,7 +40,11 @@ struct StretchCache {
 
 struct ControlWindow {
   ui::Control* control = nullptr;
-  HWND hwnd = nullptr;  // none for labels and images: the surface under them draws them
+  HWND hwnd = nullptr;  // none for labels, images and windowless boxes: the surface under them draws them
+  // A picture box drawn by the surface it lies on (win32_windowless.cpp), and where on that surface's
+  // client area it was last drawn: a change repaints that and where it goes.
+  bool windowless = false;
+  RECT drawnAt{};
   std::vector<HWND> parts;  // a NoBorder's strips: one window shaped to the four of them
   // A text box whose focus handler selected text, and whether a left click brought that focus.
   bool selectedOnFocus = false;
@@ -63,6 +68,10 @@ struct FormWindow {
   std::size_t created = 0;
   std::size_t mirrored = 0;
   bool complete = false;
+  // The picture boxes its surfaces draw instead of windows of their own, chosen before the first
+  // control window is made.
+  std::unordered_set<const ui::Control*> windowless;
+  bool windowlessChosen = false;
   std::size_t buffered = 0;  // how far the picture boxes' buffers are made ahead, in the control order
   bool placed = false;  // placed where it first appears, which waits for its first show
   std::unique_ptr<BackBuffer> backBuffer;  // the form's own surface, kept from paint to paint
@@ -97,6 +106,11 @@ struct HostState {
   int ownMoves = 0;  // SetWindowPos calls in progress whose WM_MOVE must not be reported back
   HWND lastActive = nullptr;
   HWND focusArriving = nullptr;  // the native control whose focus handlers are running
+  // The windowless box on whose behalf its surface's window is taking the native focus.
+  ui::Control* focusInto = nullptr;
+  // Where the last button press on a surface went (win32_mouse.cpp), only compared: a double click
+  // is one only there.
+  const void* lastPressed = nullptr;
   MouseTrack mouse;
   GdiCache gdi;
   // The form whose window is being shown, until its window has been painted.

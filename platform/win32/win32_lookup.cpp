@@ -26,8 +26,8 @@ FormWindow* FormByHwnd(HostState& s, HWND hwnd) {
 }
 
 HWND SurfaceWindow(HostState& s, const ui::Control& control) {
-  if (control.container()) {
-    ControlWindow* box = FindControlWindow(s, *control.container());
+  if (ui::PictureBox* surface = SurfaceBox(s, control)) {
+    ControlWindow* box = FindControlWindow(s, *surface);
     return box ? box->hwnd : nullptr;
   }
   FormWindow* fw = FindFormWindow(s, control.form());

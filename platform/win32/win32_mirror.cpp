@@ -1,5 +1,5 @@
-// Mirroring what the control layer reports (ui::Change) onto a control's native window; labels and
-// images have none, so their surface is repainted instead.
+// Mirroring what the control layer reports (ui::Change) onto a control's native window; labels,
+// images and windowless picture boxes have none, so their surface is repainted instead.
 #include "platform/win32/win32_host_internal.h"
 
 namespace alm::win32 {
@@ -62,6 +62,7 @@ void PlaceChildrenOf(HostState& s, const ui::PictureBox& box) {
     if (c->container() != &box) continue;
     ControlWindow* inner = FindControlWindow(s, *c);
     if (inner && c->kind() == ControlKind::Frame) MirrorFrame(s, *inner, Change::Geometry);
+    if (inner && inner->windowless) MirrorWindowless(s, *inner, Change::Geometry);
     if (!inner || !inner->hwnd) continue;
     PlaceChild(*inner);
     if (c->kind() == ControlKind::PictureBox) PlaceChildrenOf(s, static_cast<const ui::PictureBox&>(*c));
@@ -183,13 +184,25 @@ void MirrorSelection(ControlWindow& cw) {
                static_cast<LPARAM>(box.selStart() + box.selLength()));
 }
 
+// What lies in a windowless box stays inside the box's rectangle.
 void InvalidateDrawn(HostState& s, const ui::Control& control) {
-  if (HWND surface = SurfaceWindow(s, control)) InvalidateRect(surface, nullptr, FALSE);
+  HWND surface = SurfaceWindow(s, control);
+  if (!surface) return;
+  if (control.container() && WindowlessBox(s, *control.container())) {
+    const RECT box = RectOnSurface(s, *control.container());
+    InvalidateRect(surface, &box, FALSE);
+    return;
+  }
+  InvalidateRect(surface, nullptr, FALSE);
 }
 
 void MirrorChange(HostState& s, ControlWindow& cw, Change what) {
   if (cw.control->kind() == ControlKind::Frame) {
     MirrorFrame(s, cw, what);
+    return;
+  }
+  if (cw.windowless) {
+    MirrorWindowless(s, cw, what);
     return;
   }
   switch (what) {
@@ -218,6 +231,7 @@ void MirrorAll(HostState& s, ControlWindow& cw) {
     MirrorFrame(s, cw, Change::Visible);
     return;
   }
+  if (cw.windowless) MirrorWindowless(s, cw, Change::Geometry);
   if (!cw.hwnd) return;
   MirrorStyle(s, cw);
   MirrorGeometry(s, cw);

@@ -1,6 +1,7 @@
-// Mouse input into the control layer: which control is under the pointer (labels and images are
-// found on their surface), MouseDown/Move/Up in the control's own units, Click and DblClick, and
-// capture while a button is held so a drag keeps reporting to the control it started on.
+// Mouse input into the control layer: which control is under the pointer (labels, images and
+// windowless picture boxes are found on their surface), MouseDown/Move/Up in the control's own
+// units, Click and DblClick, and capture while a button is held so a drag keeps reporting to the
+// control it started on.
 #include "platform/win32/win32_host_internal.h"
 
 namespace alm::win32 {
@@ -77,16 +78,30 @@ gfx::PixelRect HitRect(const ui::Control& c) {
 
 bool IsDrawnControl(const ui::Control& c) { return c.kind() == ControlKind::Label || c.kind() == ControlKind::Image; }
 
-// The topmost label or image under the point, else the surface itself (nothing for a form's own
-// background, which has no mouse events).
-ui::Control* HitTest(ui::Form& form, ui::PictureBox* box, POINT formPoint) {
-  const std::vector<ui::Control*> controls = form.controls();
+bool Takes(const ui::Control& c, const ui::PictureBox* box, POINT formPoint) {
+  return c.container() == box && c.visible() && c.enabled() && HitRect(c).contains(formPoint.x, formPoint.y);
+}
+
+// The topmost label or image of the box under the point, else the box itself (nothing for a form's
+// own background, which has no mouse events).
+ui::Control* HitDrawn(const std::vector<ui::Control*>& controls, ui::PictureBox* box, POINT formPoint) {
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    ui::Control* c = *it;
-    if (c->container() != box || !IsDrawnControl(*c) || !c->visible() || !c->enabled()) continue;
-    if (HitRect(*c).contains(formPoint.x, formPoint.y)) return c;
+    if (IsDrawnControl(**it) && Takes(**it, box, formPoint)) return *it;
   }
   return box;
+}
+
+// The surface's windowless boxes lie above its labels and images, as windows would. A disabled or
+// hidden box is passed over, as the system passes over such a window: what lies under it takes the
+// mouse.
+ui::Control* HitTest(HostState& s, ui::Form& form, ui::PictureBox* box, POINT formPoint) {
+  const std::vector<ui::Control*> controls = form.controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    if (Takes(**it, box, formPoint) && WindowlessBox(s, **it)) {
+      return HitDrawn(controls, static_cast<ui::PictureBox*>(*it), formPoint);
+    }
+  }
+  return HitDrawn(controls, box, formPoint);
 }
 
 POINT OffsetIn(const ui::Control& c, POINT formPoint) {
@@ -94,13 +109,25 @@ POINT OffsetIn(const ui::Control& c, POINT formPoint) {
   return POINT{formPoint.x - r.left, formPoint.y - r.top};
 }
 
+// The window a press on the control would have gone to if every picture box had its own: the
+// windowless box it is or lies in, else the surface's.
+const void* PressedOn(HostState& s, HWND hwnd, const ui::Control& target) {
+  if (WindowlessBox(s, target)) return &target;
+  if (target.container() && WindowlessBox(s, *target.container())) return target.container();
+  return hwnd;
+}
+
 void Pressed(HostState& s, HWND hwnd, ui::Control* target, const ButtonMessage& b, WPARAM wp, POINT at) {
   if (!target) return;
   // A picture box takes the focus when clicked, as a control that can hold it.
-  if (target->kind() == ControlKind::PictureBox && GetFocus() != hwnd) SetFocus(hwnd);
+  if (target->kind() == ControlKind::PictureBox) FocusControl(s, *target);
   SetCapture(hwnd);
   s.mouse = MouseTrack{target, hwnd, b.button == ui::kLeftButton};
-  if (b.phase == ButtonMessage::DoubleClick) {
+  // The system pairs two presses on one window; on one surface they may have gone to two boxes.
+  const void* on = PressedOn(s, hwnd, *target);
+  const bool again = s.lastPressed == on;
+  s.lastPressed = on;
+  if (b.phase == ButtonMessage::DoubleClick && again) {
     s.mouse.clickArmed = false;  // the release that follows a double click is no Click
     target->raiseDblClick();
     return;
@@ -135,7 +162,7 @@ bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, 
   POINT at = PointOf(lp);
   at.x += origin.x;
   at.y += origin.y;
-  ui::Control* hit = HitTest(form, box, at);
+  ui::Control* hit = HitTest(s, form, box, at);
   if (msg == WM_MOUSEMOVE) {
     Moved(s, hit, wp, at);
     return true;

@@ -1,8 +1,9 @@
 // Painting a surface (a form's client area or a picture box): its background or persistent bitmap,
-// then the images and labels that lie on it, in the control order, through the surface's off-screen
-// buffer.
+// then the images and labels that lie on it, in the control order, then each of its windowless
+// picture boxes in the same way within the box's rectangle, through the surface's off-screen buffer.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "gfx/canvas.h"
 #include "platform/win32/win32_host_internal.h"
@@ -97,8 +98,9 @@ void DrawLabel(HostState& s, BackBuffer& buffer, const ui::Label& label, POINT o
   SelectObject(dc, oldFont);
 }
 
-void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::PictureBox* box, const RECT& area) {
-  const POINT origin = SurfaceOrigin(box);
+// The box's (or the form's) images and labels; origin is the form position of the buffer's corner.
+void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::PictureBox* box, POINT origin,
+                  const RECT& area) {
   buffer.clipTo(area);
   for (ui::Control* c : form.controls()) {
     if (c->container() != box || !c->visible()) continue;
@@ -125,9 +127,41 @@ std::unique_ptr<BackBuffer>* KeptBufferOf(HostState& s, ui::Form& form, ui::Pict
   return fw ? &fw->backBuffer : nullptr;
 }
 
-// A box's picture of its own size covers what its back colour would show.
-bool PictureCovers(const ui::PictureBox* box, const RECT& area) {
-  return box && box->image().width() >= area.right && box->image().height() >= area.bottom;
+// A box's picture of its own size covers what its back colour would show; the box's corner is at
+// corner in the buffer, and the area lies inside the box.
+bool PictureCovers(const ui::PictureBox* box, POINT corner, const RECT& area) {
+  return box && box->image().width() >= area.right - corner.x && box->image().height() >= area.bottom - corner.y;
+}
+
+// A box or the form's own client area, composed into the part of the buffer given: its back colour,
+// its persistent bitmap, then its images and labels.
+void Compose(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::PictureBox* box, POINT origin,
+             const RECT& area) {
+  const POINT boxOrigin = SurfaceOrigin(box);
+  const POINT corner{boxOrigin.x - origin.x, boxOrigin.y - origin.y};
+  if (!PictureCovers(box, corner, area)) Fill(buffer, box ? box->backColor() : form.backColor(), area);
+  if (box) Put(buffer, box->image(), corner.x, corner.y, false, area);
+  DrawContents(s, buffer, form, box, origin, area);
+}
+
+// The surface's windowless boxes that show, in the control order: each lies above the one before.
+std::vector<const ui::PictureBox*> ShownWindowless(HostState& s, const ui::Form& form, const ui::PictureBox* surface) {
+  std::vector<const ui::PictureBox*> boxes;
+  for (const ui::Control* c : form.controls()) {
+    if (c->container() == surface && c->visible() && WindowlessBox(s, *c)) {
+      boxes.push_back(static_cast<const ui::PictureBox*>(c));
+    }
+  }
+  return boxes;
+}
+
+// A box covers all of its rectangle, so what lies under it need not be composed.
+bool UnderOneBox(HostState& s, const std::vector<const ui::PictureBox*>& boxes, const RECT& area) {
+  for (const ui::PictureBox* box : boxes) {
+    const RECT r = RectOnSurface(s, *box);
+    if (area.left >= r.left && area.top >= r.top && area.right <= r.right && area.bottom <= r.bottom) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -142,6 +176,7 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   if (box) {
     if (ControlWindow* cw = FindControlWindow(s, *box)) cw->paintPending = false;
   }
+  WindowlessPainted(s, form, box);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   // A form whose picture box covers it has nothing of its own to show.
@@ -157,9 +192,14 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   BackBuffer* buffer = kept && IntersectRect(&area, &ps.rcPaint, &client) ? KeptBuffer(*kept, client.right, client.bottom)
                                                                           : nullptr;
   if (buffer) {
-    if (!PictureCovers(box, area)) Fill(*buffer, box ? box->backColor() : form.backColor(), area);
-    if (box) Put(*buffer, box->image(), 0, 0, false, area);
-    DrawContents(s, *buffer, form, box, area);
+    const POINT origin = SurfaceOrigin(box);
+    const std::vector<const ui::PictureBox*> boxes = ShownWindowless(s, form, box);
+    if (!UnderOneBox(s, boxes, area)) Compose(s, *buffer, form, box, origin, area);
+    for (const ui::PictureBox* inner : boxes) {
+      const RECT r = RectOnSurface(s, *inner);
+      RECT part;
+      if (IntersectRect(&part, &area, &r)) Compose(s, *buffer, form, inner, origin, part);
+    }
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer->sourceDc(), area.left,
            area.top, SRCCOPY);
   }

@@ -2,9 +2,9 @@
 // controls, and under Wine building them takes longer than a person waits for a click to answer.
 // They are built a few at a time on the anchor's timer, whose messages come after input and
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
-// Then the shown picture boxes get their pictures decoded and their off-screen buffers, so that
-// the first show finds them made and backed by the system, and last the window is put where it
-// first appears.
+// Then the shown picture boxes get their pictures decoded and their off-screen buffers, so that the
+// first show finds them made and backed by the system, and last the window is put where it first
+// appears.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -18,7 +18,8 @@ constexpr DWORD kPrepareSliceMillis = 10;
 
 bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
-// One shown picture box's picture and buffer a call; true once every one has its own.
+// One shown picture box a call: its picture decoded (a held picture is decoded when first asked
+// for) and, for a box with a window of its own, its buffer made; true once every one is ready.
 bool PrepareBufferStep(FormWindow& fw) {
   const std::vector<ui::Control*> controls = fw.form->controls();
   while (fw.buffered < controls.size()) {
@@ -26,8 +27,7 @@ bool PrepareBufferStep(FormWindow& fw) {
     if (c.kind() != ui::ControlKind::PictureBox || !c.visible()) continue;
     auto found = fw.controls.find(&c);
     if (found == fw.controls.end()) continue;
-    // A picture held as its file's bytes is decoded when its pixels are first asked for.
-    static_cast<const ui::PictureBox&>(c).image();
+    static_cast<void>(static_cast<const ui::PictureBox&>(c).image());
     PrepareBoxBuffer(*found->second);
     return false;
   }

@@ -73,7 +73,39 @@ void FormActivated(HostState& s, HWND hwnd, ui::Form& form, WPARAM wp) {
   // Then, as the platform orders it, a control gets the focus (not the bare window, so that keys
   // reach the control layer), unless the activation handler hid the form.
   const bool minimized = HIWORD(wp) != 0;
-  if (!minimized && IsWindowVisible(hwnd) && FormByHwnd(s, hwnd)) SetFocus(FocusTarget(s, form, hwnd));
+  if (minimized || !IsWindowVisible(hwnd) || !FormByHwnd(s, hwnd)) return;
+  if (ui::Control* target = FocusTarget(s, form)) {
+    FocusControl(s, *target);
+  } else {
+    SetFocus(hwnd);
+  }
+}
+
+// The focus and keys of a surface's window: its own box's, or those of the windowless box it holds
+// the focus for. A form's window has none of its own.
+bool SurfaceFocusMessage(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp) {
+  switch (msg) {
+    case WM_SETFOCUS: {
+      ui::Control* arriving = FocusComing(s, hwnd);
+      if (!arriving) arriving = box;
+      if (arriving) FocusArrived(*arriving);
+      return arriving != nullptr;
+    }
+    case WM_KILLFOCUS:
+      if (ui::Control* holder = FocusHolder(s, hwnd, form, box)) {
+        FocusLeft(s, *holder, reinterpret_cast<HWND>(wp));
+        return true;
+      }
+      return false;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+      if (ui::Control* holder = FocusHolder(s, hwnd, form, box)) {
+        if (!TabMoved(s, hwnd, *holder, msg, wp)) KeyDiscarded(hwnd, *holder, msg, wp);
+        return true;
+      }
+      return false;
+    default: return false;
+  }
 }
 
 void FormCloseRequested(ui::Form& form) {
@@ -94,6 +126,9 @@ LRESULT FormMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   ui::Form& form = *fw->form;
   LRESULT result = 0;
   if (SurfaceMessage(s, hwnd, form, nullptr, msg, wp, lp, result)) return result;
+  // Keys for a windowless box end here; focus changes go on to the default handling, as before.
+  const bool forBox = SurfaceFocusMessage(s, hwnd, form, nullptr, msg, wp);
+  if (forBox && (msg == WM_KEYDOWN || msg == WM_CHAR)) return 0;
   switch (msg) {
     case WM_ACTIVATE:
       if (LOWORD(wp) == WA_INACTIVE) break;
@@ -114,15 +149,7 @@ LRESULT PictureMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
   auto& box = static_cast<ui::PictureBox&>(*cw->control);
   LRESULT result = 0;
   if (SurfaceMessage(s, hwnd, box.form(), &box, msg, wp, lp, result)) return result;
-  switch (msg) {
-    case WM_SETFOCUS: FocusArrived(box); return 0;
-    case WM_KILLFOCUS: FocusLeft(s, box, reinterpret_cast<HWND>(wp)); return 0;
-    case WM_KEYDOWN:
-    case WM_CHAR:
-      if (!TabMoved(s, hwnd, box, msg, wp)) KeyDiscarded(hwnd, box, msg, wp);
-      return 0;
-    default: break;
-  }
+  if (SurfaceFocusMessage(s, hwnd, box.form(), &box, msg, wp)) return 0;
   return DefWindowProcA(hwnd, msg, wp, lp);
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr char kCasesFolder[] = "C:\\Cases";
 
+double UnitsX(const ui::Control& control, PixelOffset at) { return at.x * control.mouseUnitsPerPixelX(); }
+double UnitsY(const ui::Control& control, PixelOffset at) { return at.y * control.mouseUnitsPerPixelY(); }
+
 class HeadlessHostUnderTest final : public HostUnderTest {
  public:
   HeadlessHostUnderTest() : platform_(folder_.path()) {}
@@ -55,6 +58,16 @@ class HeadlessHostUnderTest final : public HostUnderTest {
     return platform_.isShown(form);
   }
   void click(ui::Control& control) override { platform_.click(control); }
+  // The headless platform takes the mouse by control: the drag's control is the one it began on,
+  // as the platform's capture makes it.
+  void moveOver(ui::Control& control, PixelOffset at) override {
+    platform_.mouseMove(control, UnitsX(control, at), UnitsY(control, at), 0);
+  }
+  void drag(ui::Control& control, PixelOffset from, PixelOffset to) override {
+    platform_.mouseDown(control, ui::kLeftButton, UnitsX(control, from), UnitsY(control, from));
+    platform_.mouseMove(control, UnitsX(control, to), UnitsY(control, to), ui::kLeftButton);
+    platform_.mouseUp(control, ui::kLeftButton, UnitsX(control, to), UnitsY(control, to));
+  }
   gfx::Bitmap picture(ui::Form& form) override { return headless::RenderForm(form); }
   std::pair<int, int> shownSelection(ui::TextBox& box) override { return {box.selStart(), box.selLength()}; }
 

@@ -67,6 +67,11 @@ class HostUnderTest {
   virtual bool show(ui::Form& form) = 0;
   // The user clicks the middle of the control with the left button.
   virtual void click(ui::Control& control) = 0;
+  // The user moves the pointer, no button held, to that offset of the control.
+  virtual void moveOver(ui::Control& control, PixelOffset at) = 0;
+  // The user presses the left button at one offset of the control, moves the pointer with the
+  // button held to the other (which may lie outside the control) and lets go there.
+  virtual void drag(ui::Control& control, PixelOffset from, PixelOffset to) = 0;
   // What the form's client area shows, pixel by pixel.
   virtual gfx::Bitmap picture(ui::Form& form) = 0;
   // The part of the text box's text that the user sees selected: its start and length.

@@ -322,4 +322,16 @@ inline constexpr std::array kFrameCases = {
     FrameCase{"AirportListAt144Dpi", 144, {3300, 120, 2790, 315}},
 };
 
+// A picture button on the background box, as the windows' buttons lie on theirs, with the search
+// box beside it; the pointer cases place the pointer in pixels from a control's top-left corner.
+struct PixelOffset {
+  int x;
+  int y;
+};
+
+inline constexpr TwipsPlace kButtonPlace{6165, 135, 855, 285};
+inline constexpr PixelOffset kInButton{20, 9};
+// Below the button, on the background: a drag that started on the button and a hover that left it.
+inline constexpr PixelOffset kBelowButton{20, 45};
+
 }  // namespace alm::platform_cases

@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ini_files.h"
@@ -346,6 +348,103 @@ TEST_P(FocusSelectionCases, AsOnWindows) {
 
 INSTANTIATE_TEST_SUITE_P(Platform, FocusSelectionCases, ::testing::ValuesIn(kFocusSelectionCases),
                          CaseName<FocusSelectionCase>);
+
+// The search box and a picture button on the background, with what each of the three reports: the
+// focus, clicks, and the mouse at pixels from the control's corner (moves with the buttons held).
+class PointerCases : public ScreenCase, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    makeForm(96);
+    text_ = &add<ui::TextBox>("AptTEXT", kSelectionBox);
+    button_ = &add<ui::PictureBox>("SetPIC", kButtonPlace);
+    button_->setBackColor(gfx::kBlack);
+    for (ui::Control* c : {static_cast<ui::Control*>(text_), static_cast<ui::Control*>(button_),
+                           static_cast<ui::Control*>(background_)}) {
+      watch(*c);
+    }
+  }
+
+  void watch(ui::Control& c) {
+    c.onGotFocus = [this, &c] { note(c, "GotFocus"); };
+    c.onLostFocus = [this, &c] { note(c, "LostFocus"); };
+    c.onClick = [this, &c] { note(c, "Click"); };
+    c.onMouseDown = [this, &c](ui::MouseEvent& e) { note(c, "MouseDown " + At(c, e)); };
+    c.onMouseMove = [this, &c](ui::MouseEvent& e) { note(c, "MouseMove " + At(c, e) + " held " + std::to_string(e.button)); };
+    c.onMouseUp = [this, &c](ui::MouseEvent& e) { note(c, "MouseUp " + At(c, e)); };
+  }
+
+  static std::string At(const ui::Control& c, const ui::MouseEvent& e) {
+    return std::to_string(std::lround(e.x / c.mouseUnitsPerPixelX())) + "," +
+           std::to_string(std::lround(e.y / c.mouseUnitsPerPixelY()));
+  }
+
+  // A report the same as the one before adds nothing: the pointer may be reported again where it is.
+  void note(const ui::Control& c, const std::string& what) {
+    std::string event = c.name() + " " + what;
+    if (events_.empty() || events_.back() != event) events_.push_back(std::move(event));
+  }
+
+  // The reports that contain the word, in their order.
+  std::vector<std::string> events(std::initializer_list<std::string_view> words) const {
+    std::vector<std::string> found;
+    for (const std::string& e : events_) {
+      if (std::any_of(words.begin(), words.end(), [&e](std::string_view w) { return e.find(w) != std::string::npos; })) {
+        found.push_back(e);
+      }
+    }
+    return found;
+  }
+
+  ui::TextBox* text_ = nullptr;
+  ui::PictureBox* button_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+using Events = std::vector<std::string>;
+
+// The quick-flight number boxes apply what was typed when they lose the focus: a click on a button
+// must take the focus from them before the button's Click.
+TEST_F(PointerCases, AClickOnAButtonTakesTheFocusFromATextBoxFirst) {
+  ASSERT_NO_FATAL_FAILURE(show());
+  host().click(*text_);
+  ASSERT_TRUE(text_->hasFocus());
+  events_.clear();
+  host().click(*button_);
+  EXPECT_TRUE(button_->hasFocus());
+  EXPECT_EQ(events({"Focus", "Click"}), (Events{"AptTEXT LostFocus", "SetPIC GotFocus", "SetPIC Click"}));
+}
+
+// The map's aircraft is dragged beyond the map: the moves and the release keep going to the control
+// the press went to, and a release outside it is no click.
+TEST_F(PointerCases, ADragKeepsReportingToWhereItBegan) {
+  ASSERT_NO_FATAL_FAILURE(show());
+  events_.clear();
+  host().drag(*button_, kInButton, kBelowButton);
+  EXPECT_EQ(events({"Down", "held 1", "Up", "Click"}),
+            (Events{"SetPIC MouseDown 20,9", "SetPIC MouseMove 20,45 held 1", "SetPIC MouseUp 20,45"}));
+}
+
+// The buttons light up on a move over them and go back on a move over the background.
+TEST_F(PointerCases, AHoverThatLeavesForTheBackground) {
+  ASSERT_NO_FATAL_FAILURE(show());
+  const gfx::PixelRect r = button_->pixelRect();
+  const PixelOffset below{r.left + kBelowButton.x, r.top + kBelowButton.y};
+  events_.clear();
+  host().moveOver(*button_, kInButton);
+  host().moveOver(*background_, below);
+  const std::string backgroundMove = "BgPIC MouseMove " + std::to_string(below.x) + "," + std::to_string(below.y) + " held 0";
+  EXPECT_EQ(events({"Move"}), (Events{"SetPIC MouseMove 20,9 held 0", backgroundMove}));
+}
+
+// A switched-off button takes no part of a click on it.
+TEST_F(PointerCases, ASwitchedOffButtonTakesNothing) {
+  button_->setEnabled(false);
+  ASSERT_NO_FATAL_FAILURE(show());
+  events_.clear();
+  host().click(*button_);
+  EXPECT_EQ(events({"SetPIC"}), Events{});
+  EXPECT_FALSE(button_->hasFocus());
+}
 
 class FrameCases : public ScreenCase, public ::testing::TestWithParam<FrameCase> {};
 

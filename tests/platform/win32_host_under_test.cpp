@@ -125,6 +125,23 @@ POINT ScreenCentreOf(const ui::Control& control) {
   return at;
 }
 
+// A point of the control, in pixels from its top-left corner, on the screen.
+POINT ScreenPointOf(const ui::Control& control, PixelOffset offset) {
+  const gfx::PixelRect r = control.pixelRect();
+  POINT at{r.left + offset.x, r.top + offset.y};
+  ClientToScreen(FormWindowOf(control.form()), &at);
+  return at;
+}
+
+// The pointer goes there, and the move arrives as the mouse's own input, with the buttons held.
+void MovePointer(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE;
+  SendInput(1, &input, sizeof(input));
+}
+
 void SendButton(DWORD flags) {
   INPUT input{};
   input.type = INPUT_MOUSE;
@@ -231,6 +248,22 @@ class Win32HostUnderTest final : public HostUnderTest {
     SetCursorPos(at.x, at.y);
     Settle();
     SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    Settle();
+  }
+
+  void moveOver(ui::Control& control, PixelOffset at) override {
+    MovePointer(ScreenPointOf(control, at));
+    Settle();
+  }
+
+  void drag(ui::Control& control, PixelOffset from, PixelOffset to) override {
+    MovePointer(ScreenPointOf(control, from));
+    Settle();
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    Settle();
+    MovePointer(ScreenPointOf(control, to));
+    Settle();
     SendButton(MOUSEEVENTF_LEFTUP);
     Settle();
   }
