@@ -106,8 +106,9 @@ void Main(Application& app) {
   simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft);
   app.splash().hide();
   app.form1().show();
-  // The quick-flight window's native windows are built while the user looks at the main window.
-  app.alm4().prepare();
+  // The quick-flight window's native windows are built while the user looks at the main window,
+  // owned by the main window as the window's button shows it.
+  app.alm4().prepare(&app.form1());
 }
 
 }  // namespace alm::app

@@ -11,8 +11,10 @@ namespace {
 constexpr double kWidth = 4800;
 constexpr double kHeight = 4350;
 
+// It only shows while start-up works and takes no input: it comes in front without being activated,
+// which under a window manager spares a round trip to it at the show and at the hide.
 constexpr ui::WindowDesign kWindow{.width = kWidth, .height = kHeight, .caption = "Aerolume 2000",
-                                   .start = ui::StartPosition::CenterScreen};
+                                   .start = ui::StartPosition::CenterScreen, .activatesOnShow = false};
 // The window's design: every control's place, in twips.
 constexpr ui::ControlDesign kLayout[] = {
     ui::Placed("Picture1", {0, 0, kWidth, kHeight}),

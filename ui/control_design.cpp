@@ -111,6 +111,7 @@ void ApplyWindowDesign(Form& form, const WindowDesign& d) {
   if (d.backColor) form.setBackColor(*d.backColor);
   form.setStartPosition(d.start);
   form.setScaleMode(d.scale);
+  form.setActivatesOnShow(d.activatesOnShow);
 }
 
 void PlaceControls(Form& form, std::span<const ControlDesign> table) {

@@ -67,6 +67,7 @@ struct WindowDesign {
   std::optional<gfx::Color> backColor = {};
   StartPosition start = StartPosition::CenterOwner;
   ScaleMode scale = ScaleMode::Twip;
+  bool activatesOnShow = true;
 };
 
 // A row that gives only a place, for a control its window builds and dresses itself.

@@ -108,8 +108,10 @@ void Form::hide() {
   ui_.forgetForm(*this);
 }
 
-void Form::prepare() {
-  if (loaded_) ui_.host().prepare(*this);
+void Form::prepare(Form* owner) {
+  if (!loaded_) return;
+  if (owner) owner_ = owner;
+  ui_.host().prepare(*this);
 }
 
 void Form::minimize() {

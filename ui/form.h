@@ -69,6 +69,10 @@ class Form {
   void setControlBox(bool c) { controlBox_ = c; }
   bool showInTaskbar() const { return showInTaskbar_; }
   void setShowInTaskbar(bool s) { showInTaskbar_ = s; }
+  // Whether showing the window makes it the platform's active window; either way it comes in front
+  // and the form is the program's active form.
+  bool activatesOnShow() const { return activatesOnShow_; }
+  void setActivatesOnShow(bool a) { activatesOnShow_ = a; }
   StartPosition startPosition() const { return startPosition_; }
   void setStartPosition(StartPosition p) { startPosition_ = p; }
   gfx::Color backColor() const { return backColor_; }
@@ -88,8 +92,9 @@ class Form {
   void showModal(Form* owner = nullptr);
   bool isModal() const { return modal_; }
   void hide();
-  // Lets the host build the native windows of a loaded form ahead of its first show.
-  void prepare();
+  // Lets the host build the native windows of a loaded form ahead of its first show, which will
+  // have this owner.
+  void prepare(Form* owner = nullptr);
   void minimize();
   bool minimized() const { return minimized_; }
   void restored() { minimized_ = false; }
@@ -119,6 +124,7 @@ class Form {
   BorderStyle borderStyle_ = BorderStyle::None;
   bool controlBox_ = true;
   bool showInTaskbar_ = false;
+  bool activatesOnShow_ = true;
   StartPosition startPosition_ = StartPosition::CenterScreen;
   ScaleMode scaleMode_ = ScaleMode::Twip;
   gfx::Color backColor_ = gfx::kLightGrey;

@@ -27,6 +27,10 @@ WindowStyle StyleFor(const ui::Form& form) {
     // Without these the task bar button cannot minimise or restore a window that has no caption.
     if (form.borderStyle() == ui::BorderStyle::None) ws.style |= WS_SYSMENU | WS_MINIMIZEBOX;
   }
+  // A borderless window shown without activation is mapped by Wine outside the window manager,
+  // above every window the manager stacks, so that the windows shown while it is up would come
+  // behind it; a system menu, which shows nowhere on a window without a caption, keeps it managed.
+  if (!form.activatesOnShow() && form.borderStyle() == ui::BorderStyle::None) ws.style |= WS_SYSMENU;
   return ws;
 }
 
@@ -86,6 +90,33 @@ void ReportPosition(HWND hwnd, ui::Form& form) {
   form.move(r.left * twipsPerPixel, r.top * twipsPerPixel);
 }
 
+// Where the window first appears: where the form stands, or centred on its owner or the screen
+// when nothing has placed the form.
+struct FirstPlace {
+  RECT rect;
+  bool centred;
+};
+
+FirstPlace FirstPlaceOf(HostState& s, const ui::Form& form, SIZE size) {
+  POINT at{TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top())};
+  const bool centred = !form.positioned() && form.startPosition() != ui::StartPosition::Manual;
+  if (centred) at = CenteredIn(CenteringArea(s, form), size.cx, size.cy);
+  return FirstPlace{RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, centred};
+}
+
+// Under Wine a move of a top-level window with dozens of child windows costs milliseconds, also while
+// it is hidden: a window already there (made there, or placed ahead) is not moved again, unless what
+// its place was worked out from (the owner's place, the form's own) has changed since.
+FirstPlace MoveToFirstPlace(HostState& s, FormWindow& fw) {
+  const FirstPlace place = FirstPlaceOf(s, *fw.form, OuterSize(*fw.form, fw.hwnd));
+  const RECT& r = place.rect;
+  RECT now;
+  if (!GetWindowRect(fw.hwnd, &now) || !EqualRect(&now, &r)) {
+    SetWindowRect(s, fw.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+  }
+  return place;
+}
+
 }  // namespace
 
 FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
@@ -93,8 +124,9 @@ FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
   fw->form = &form;
   const WindowStyle ws = StyleFor(form);
   const SIZE size = OuterSize(form, ws.style, ws.exStyle);
-  fw->hwnd = CreateWindowExA(ws.exStyle, kFormClass, form.caption().c_str(), ws.style, 0, 0, size.cx, size.cy,
-                             OwnerWindow(s, form), nullptr, s.instance, &s);
+  const RECT r = FirstPlaceOf(s, form, size).rect;
+  fw->hwnd = CreateWindowExA(ws.exStyle, kFormClass, form.caption().c_str(), ws.style, r.left, r.top, size.cx,
+                             size.cy, OwnerWindow(s, form), nullptr, s.instance, &s);
   FormWindow& ref = *fw;
   s.formByHwnd[ref.hwnd] = &ref;
   s.forms[&form] = std::move(fw);
@@ -102,19 +134,16 @@ FormWindow& CreateFormWindow(HostState& s, ui::Form& form) {
 }
 
 void PlaceOnFirstShow(HostState& s, FormWindow& fw) {
-  ui::Form& form = *fw.form;
-  const SIZE size = OuterSize(form, fw.hwnd);
-  POINT at{TwipsToPixels(form, form.left()), TwipsToPixels(form, form.top())};
-  const bool centred = !form.positioned() && form.startPosition() != ui::StartPosition::Manual;
-  if (centred) at = CenteredIn(CenteringArea(s, form), size.cx, size.cy);
-  SetWindowRect(s, fw.hwnd, at.x, at.y, size.cx, size.cy, 0);
+  const FirstPlace place = MoveToFirstPlace(s, fw);
   // The form reads back where it really stands, as the platform reports it.
-  if (centred) {
+  if (place.centred) {
     ++s.ownMoves;
-    ReportPosition(fw.hwnd, form);
+    ReportPosition(fw.hwnd, *fw.form);
     --s.ownMoves;
   }
 }
+
+void PlaceAhead(HostState& s, FormWindow& fw) { MoveToFirstPlace(s, fw); }
 
 // A window already where the form wants it is left alone: under Wine with a window manager every
 // move or resize of a top-level window is a round trip to the window manager, also when nothing

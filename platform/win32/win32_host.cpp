@@ -34,8 +34,15 @@ void Win32Host::formShown(ui::Form& form) {
   HWND hwnd = fw->hwnd;
   const ui::Form* outer = state_.showing;
   state_.showing = &form;
-  // Showing activates the window, and its activation handler may change anything: fw is not used after.
-  ShowWindow(hwnd, SW_SHOW);
+  if (form.activatesOnShow()) {
+    // Showing activates the window, and its activation handler may change anything: fw is not used after.
+    ShowWindow(hwnd, SW_SHOW);
+  } else {
+    // In front without the activation's round trip to the window manager; it is still the program's
+    // active form, whose window owns the dialogs shown meanwhile.
+    ShowWindow(hwnd, SW_SHOWNA);
+    state_.lastActive = hwnd;
+  }
   UpdateWindow(hwnd);
   state_.showing = outer;
 }

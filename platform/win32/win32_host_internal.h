@@ -25,6 +25,8 @@ POINT SurfaceOrigin(const ui::PictureBox* box);
 // --- Top-level windows (win32_form_window.cpp).
 FormWindow& CreateFormWindow(HostState& s, ui::Form& form);
 void PlaceOnFirstShow(HostState& s, FormWindow& fw);
+// Puts the hidden window where its first show would, ahead of that show.
+void PlaceAhead(HostState& s, FormWindow& fw);
 void ApplyFormGeometry(HostState& s, FormWindow& fw);
 void ApplyOwner(HostState& s, FormWindow& fw);
 // Forgets a form's windows at once; with destroy, they are hidden and destroyed later.

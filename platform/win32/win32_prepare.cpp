@@ -2,9 +2,9 @@
 // controls, and under Wine building them takes longer than a person waits for a click to answer.
 // They are built a few at a time on the anchor's timer, whose messages come after input and
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
-// Then the shown controls read the picture files they hold, and the shown picture boxes get their
+// Then the shown controls read the picture files they hold, the shown picture boxes get their
 // pictures decoded and their off-screen buffers, so that the first show finds them read, made and
-// backed by the system.
+// backed by the system, and last the window is put where it first appears.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -53,7 +53,10 @@ void PrepareStep(HostState& s) {
     ui::Form& form = *s.preparing.front();
     FormWindow* fw = FindFormWindow(s, form);
     if (!fw) fw = &CreateFormWindow(s, form);
-    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) s.preparing.erase(s.preparing.begin());
+    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) {
+      PlaceAhead(s, *fw);
+      s.preparing.erase(s.preparing.begin());
+    }
     if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
   }
   KillTimer(s.anchor, kPrepareTimerId);

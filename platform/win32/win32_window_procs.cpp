@@ -216,14 +216,18 @@ LRESULT CALLBACK NativeSubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, U
   return Guarded(0, [&] { return NativeMessage(*s, hwnd, msg, wp, lp); });
 }
 
-void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc) {
+// A class given a large icon without a small one makes its small icon from the icon's resource at
+// registration; under Wine that costs milliseconds a class. Only the forms' windows show an icon.
+void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon = nullptr,
+                       HICON smallIcon = nullptr) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_DBLCLKS;  // double clicks raise DblClick
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hIcon = icon;
+  wc.hIconSm = smallIcon;
   wc.lpszClassName = name;
   RegisterClassExA(&wc);
 }
@@ -248,7 +252,10 @@ void RegisterStripClass(HINSTANCE instance) {
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
-  RegisterHostClass(instance, kFormClass, HostWindowProc<FormMessage>);
+  HICON icon = LoadIcon(nullptr, IDI_APPLICATION);
+  auto* smallIcon = static_cast<HICON>(LoadImageA(nullptr, IDI_APPLICATION, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  RegisterHostClass(instance, kFormClass, HostWindowProc<FormMessage>, icon, smallIcon);
   RegisterHostClass(instance, kPictureClass, HostWindowProc<PictureMessage>);
   RegisterHostClass(instance, kAnchorClass, HostWindowProc<AnchorMessage>);
   RegisterStripClass(instance);

@@ -76,6 +76,10 @@ class HostUnderTest {
   virtual gfx::Bitmap picture(ui::Form& form) = 0;
   // The part of the text box's text that the user sees selected: its start and length.
   virtual std::pair<int, int> shownSelection(ui::TextBox& box) = 0;
+  // Whether the host puts windows on a screen, where a form reads back where it stands.
+  virtual bool placesWindows() { return false; }
+  // The program waits for input until everything that came meanwhile has been handled.
+  virtual void idle() {}
 };
 
 // The host of this build.

@@ -282,6 +282,10 @@ inline constexpr std::string_view kRegistryText = "C:\\Sims\\FS2000";
 inline constexpr double kCaseFormWidth = 9600;
 inline constexpr double kCaseFormHeight = 2400;
 inline constexpr std::string_view kCaseFormCaption = "Aerolume platform case";
+// A window centred on the case's form when first shown, after its windows were built ahead.
+inline constexpr double kOwnedFormWidth = 4800;
+inline constexpr double kOwnedFormHeight = 1200;
+inline constexpr std::string_view kOwnedFormCaption = "Aerolume platform case, owned";
 
 struct TwipsPlace {
   double left;

@@ -500,5 +500,38 @@ TEST_P(FrameCases, AsOnWindows) {
 
 INSTANTIATE_TEST_SUITE_P(Platform, FrameCases, ::testing::ValuesIn(kFrameCases), CaseName<FrameCase>);
 
+// A window whose windows were built while the program waited first shows centred on its owner where
+// the owner stands at the show, also when the owner moved after the window was built.
+class FirstPlaceCases : public ScreenCase, public ::testing::Test {
+ protected:
+  void checkCentredOnOwner(bool ownerMoves) {
+    if (!host().placesWindows()) GTEST_SKIP() << "this host puts no window on a screen";
+    makeForm(96);
+    ASSERT_NO_FATAL_FAILURE(show());
+    ui::Form owned(form_->ui(), "Owned");
+    owned.setCaption(std::string(kOwnedFormCaption));
+    owned.setWidth(kOwnedFormWidth);
+    owned.setHeight(kOwnedFormHeight);
+    owned.setStartPosition(ui::StartPosition::CenterOwner);
+    owned.add<ui::PictureBox>("BgPIC", nullptr).setBounds(0, 0, kOwnedFormWidth, kOwnedFormHeight);
+    owned.load();
+    owned.prepare(form_.get());
+    host().idle();
+    if (ownerMoves) form_->move(form_->left() + 1200, form_->top() + 900);
+    owned.show(form_.get());
+    host().idle();
+    const double perPixel = 1 / form_->pixelsPerTwip();
+    const int ownerLeft = static_cast<int>(std::lround(form_->left() / perPixel));
+    const int ownerTop = static_cast<int>(std::lround(form_->top() / perPixel));
+    EXPECT_EQ(std::lround(owned.left() / perPixel), ownerLeft + (form_->pixelWidth() - owned.pixelWidth()) / 2);
+    EXPECT_EQ(std::lround(owned.top() / perPixel), ownerTop + (form_->pixelHeight() - owned.pixelHeight()) / 2);
+    owned.unload();
+    host().idle();
+  }
+};
+
+TEST_F(FirstPlaceCases, CentredOnTheOwner) { checkCentredOnOwner(false); }
+TEST_F(FirstPlaceCases, CentredOnTheOwnerMovedSince) { checkCentredOnOwner(true); }
+
 }  // namespace
 }  // namespace alm::platform_cases

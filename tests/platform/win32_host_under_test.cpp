@@ -304,6 +304,9 @@ class Win32HostUnderTest final : public HostUnderTest {
     return out;
   }
 
+  bool placesWindows() override { return true; }
+  void idle() override { Settle(); }
+
   // The native box under the middle of the control.
   std::pair<int, int> shownSelection(ui::TextBox& box) override {
     HWND edit = WindowFromPoint(ScreenCentreOf(box));
