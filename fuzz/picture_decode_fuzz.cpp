@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the picture decoders, whatever size the bytes claim: the decoders' own
 // bounds must keep every run within the fuzzer's memory limit (run with -rss_limit_mb=512). Whatever
 // decodes must survive being written as a BMP and read back, and being stretched; bytes said to
-// decode surely, whose decoding may be put off, must decode.
+// decode surely, whose decoding may be put off, must decode, and the same answer must come from the
+// file's first bytes and its size.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -40,7 +42,10 @@ void Recheck(const alm::gfx::Bitmap& picture) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   const std::optional<alm::gfx::Bitmap> picture = alm::gfx::DecodePicture(bytes);
-  if (alm::gfx::PictureSurelyDecodes(bytes)) Require(picture.has_value());
+  const bool surely = alm::gfx::PictureSurelyDecodes(bytes);
+  if (surely) Require(picture.has_value());
+  // The check from the file's start and size alone, which lets a file be read only when needed.
+  Require(alm::gfx::PictureHeadSurelyDecodes(bytes.first(std::min(size, alm::gfx::kPictureHeadSize)), size) == surely);
   if (picture) Recheck(*picture);
   return 0;
 }

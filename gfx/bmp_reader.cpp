@@ -149,7 +149,9 @@ bool ValidDepth(const BmpHeader& h) {
   }
 }
 
-std::optional<BmpHeader> ReadBmpHeader(std::span<const std::uint8_t> bytes) {
+// The header is read from the file's first bytes alone; where its fields point is checked against
+// the whole file's size, which may be larger than the bytes at hand.
+std::optional<BmpHeader> ReadBmpHeader(std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
   ByteReader r(bytes, 2);
   r.skip(8);  // file size and reserved words, which writers fill in carelessly
   BmpHeader h;
@@ -161,7 +163,7 @@ std::optional<BmpHeader> ReadBmpHeader(std::span<const std::uint8_t> bytes) {
   if (!ok || !ValidDepth(h)) return std::nullopt;
   h.paletteStart = kBmpFileHeaderSize + h.headerSize;
   if (!ReadMasks(bytes, h)) return std::nullopt;
-  if (h.pixelOffset < h.paletteStart || h.pixelOffset > bytes.size()) return std::nullopt;
+  if (h.pixelOffset < h.paletteStart || h.pixelOffset > fileSize) return std::nullopt;
   const std::int64_t rows = h.height < 0 ? -h.height : h.height;
   if (!AcceptableSize(static_cast<std::uint64_t>(std::max<std::int64_t>(h.width, 0)),
                       static_cast<std::uint64_t>(rows))) {
@@ -232,9 +234,9 @@ std::uint64_t RowStride(const BmpHeader& h) { return (static_cast<std::uint64_t>
 std::uint64_t RowBytes(const BmpHeader& h) { return (static_cast<std::uint64_t>(h.width) * h.bitCount + 7) / 8; }
 
 // The last row's padding is often left off; the pixels themselves must all be there.
-bool RowsPresent(std::span<const std::uint8_t> bytes, const BmpHeader& h) {
+bool RowsPresent(std::uint64_t fileSize, const BmpHeader& h) {
   const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -h.height : h.height);
-  return RowStride(h) * (rows - 1) + RowBytes(h) <= bytes.size() - h.pixelOffset;
+  return RowStride(h) * (rows - 1) + RowBytes(h) <= fileSize - h.pixelOffset;
 }
 
 bool RunLengthCoded(const BmpHeader& h) { return h.compression == kBiRle4 || h.compression == kBiRle8; }
@@ -244,7 +246,7 @@ std::optional<Bitmap> DecodeBmpRows(std::span<const std::uint8_t> bytes, const B
   const auto height = static_cast<int>(h.height < 0 ? -h.height : h.height);
   const std::uint64_t stride = RowStride(h);
   const std::uint64_t lastRow = RowBytes(h);
-  if (!RowsPresent(bytes, h)) return std::nullopt;
+  if (!RowsPresent(bytes.size(), h)) return std::nullopt;
   const Palette palette = ReadPalette(bytes, h);
   const RowDecoder decoder{h, palette};
   Bitmap bitmap(width, height);
@@ -363,7 +365,7 @@ std::optional<Bitmap> DecodeBmpRle(std::span<const std::uint8_t> bytes, const Bm
 
 std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes) {
   if (!StartsWith(bytes, "BM")) return std::nullopt;
-  const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
+  const std::optional<BmpHeader> header = ReadBmpHeader(bytes, bytes.size());
   if (!header) return std::nullopt;
   if (RunLengthCoded(*header)) return DecodeBmpRle(bytes, *header);
   return DecodeBmpRows(bytes, *header);
@@ -371,10 +373,15 @@ std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> bytes) {
 
 // Rows of plain or masked pixels decode whenever the header is sound and they are all there; only
 // run-length data can turn out damaged half-way.
-bool BmpSurelyDecodes(std::span<const std::uint8_t> bytes) {
-  if (!StartsWith(bytes, "BM")) return false;
-  const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
-  return header && !RunLengthCoded(*header) && RowsPresent(bytes, *header);
+bool BmpSurelyDecodes(std::span<const std::uint8_t> bytes) { return BmpHeadSurelyDecodes(bytes, bytes.size()); }
+
+bool BmpHeadSurelyDecodes(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+  static_assert(kBmpHeadSize >= kBmpFileHeaderSize + kV5HeaderSize, "the largest header lies in the head");
+  // A head cut shorter than the file would refuse a header that the whole file holds.
+  if (head.size() > fileSize || (head.size() < fileSize && head.size() < kBmpHeadSize)) return false;
+  if (!StartsWith(head, "BM")) return false;
+  const std::optional<BmpHeader> header = ReadBmpHeader(head, fileSize);
+  return header && !RunLengthCoded(*header) && RowsPresent(fileSize, *header);
 }
 
 }  // namespace alm::gfx

@@ -1,5 +1,7 @@
 #include "gfx/picture_decode.h"
 
+#include <algorithm>
+
 #include "gfx/bmp_reader.h"
 #include "gfx/byte_reader.h"
 #include "gfx/gif_reader.h"
@@ -13,5 +15,11 @@ std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes) {
 }
 
 bool PictureSurelyDecodes(std::span<const std::uint8_t> bytes) { return BmpSurelyDecodes(bytes); }
+
+static_assert(kPictureHeadSize >= kBmpHeadSize);
+
+bool PictureHeadSurelyDecodes(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+  return BmpHeadSurelyDecodes(head.first(std::min(head.size(), kBmpHeadSize)), fileSize);
+}
 
 }  // namespace alm::gfx

@@ -3,6 +3,7 @@
 // A damaged or unknown file gives no picture; it never crashes or reads past its bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,5 +18,10 @@ std::optional<Bitmap> DecodePicture(std::span<const std::uint8_t> bytes);
 // True when DecodePicture is certain to give a picture without decoding it (a BMP of plain rows,
 // checked by its header and length); a picture may then be decoded only once it is needed.
 bool PictureSurelyDecodes(std::span<const std::uint8_t> bytes);
+// How much of a file's start PictureHeadSurelyDecodes needs.
+inline constexpr std::size_t kPictureHeadSize = 144;
+// The same answer from the file's first min(size, kPictureHeadSize) bytes and its size, so that a
+// file may be read only once its picture is needed.
+bool PictureHeadSurelyDecodes(std::span<const std::uint8_t> head, std::uint64_t fileSize);
 
 }  // namespace alm::gfx

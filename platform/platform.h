@@ -30,6 +30,13 @@ struct FileDialogRequest {
   std::string filter;    // "Description|pattern" pairs joined by '|'
 };
 
+// What a read of a file's start found: the bytes read into the caller's block, and the whole
+// file's size as it was then.
+struct FileHead {
+  std::size_t length = 0;
+  std::uint64_t fileSize = 0;
+};
+
 enum class MessageBoxButtons { Ok, YesNo };
 enum class MessageBoxAnswer { Ok, Yes, No };
 
@@ -51,6 +58,9 @@ class Platform {
   // read (fewer at the end of the file, 0 beyond it); nothing when the file cannot be read.
   virtual std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
                                                    std::span<std::uint8_t> into) = 0;
+  // Reads up to into.size() bytes from the start of a file, and its size, in one opening; nothing
+  // when the file cannot be read.
+  virtual std::optional<FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) = 0;
   // Creates or replaces the whole file.
   virtual bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   // Writes bytes from the start of the file, creating it when missing; a longer old content stays

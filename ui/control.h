@@ -60,6 +60,9 @@ class Control {
   void move(double left, double top);
   // A timer has no size; the scaling skips what a control lacks.
   virtual bool hasSize() const { return true; }
+  // A control that holds a picture file to be read when first needed reads it now: its window is
+  // being shown, or the program has time while it waits.
+  virtual void readHeldFile() {}
 
   bool visible() const { return visible_; }
   void setVisible(bool v);

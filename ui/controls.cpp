@@ -1,7 +1,10 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
+#include "gfx/picture_decode.h"
 #include "ui/form.h"
 #include "ui/list_order.h"
 #include "ui/picture_box.h"
@@ -195,8 +198,23 @@ Image::Image(Form& form, std::string name, PictureBox* container)
     : Control(form, std::move(name), ControlKind::Image, container) {}
 
 void Image::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
+  file_.reset();
   picture_ = std::move(picture);
   notify(Change::Picture);
+}
+
+void Image::setPictureFile(PictureFile file) {
+  file_ = std::move(file);
+  picture_.reset();
+  notify(Change::Picture);
+}
+
+void Image::readPicture() const {
+  const std::function<std::optional<std::vector<std::uint8_t>>()> read = std::move(file_->read);
+  file_.reset();
+  const std::optional<std::vector<std::uint8_t>> bytes = read();
+  std::optional<gfx::Bitmap> decoded = bytes ? gfx::DecodePicture(*bytes) : std::nullopt;
+  if (decoded) picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
 }
 
 void Image::setStretch(bool s) {

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gfx/bitmap.h"
 #include "ui/control.h"
+#include "ui/picture_file.h"
 
 namespace alm::ui {
 
@@ -154,8 +156,17 @@ class CommandButton : public Control {
 class Image : public Control {
  public:
   Image(Form& form, std::string name, PictureBox* container);
-  const std::shared_ptr<const gfx::Bitmap>& picture() const { return picture_; }
+  const std::shared_ptr<const gfx::Bitmap>& picture() const {
+    if (file_) readPicture();
+    return picture_;
+  }
   void setPicture(std::shared_ptr<const gfx::Bitmap> picture);
+  // The picture of a file, read and decoded when first asked for (or by readHeldFile); should it no
+  // longer decode then, the image has none.
+  void setPictureFile(PictureFile file);
+  void readHeldFile() override {
+    if (file_) readPicture();
+  }
   bool stretch() const { return stretch_; }
   void setStretch(bool s);
   // Mouse positions of an image are in twips.
@@ -163,7 +174,11 @@ class Image : public Control {
   double mouseUnitsPerPixelY() const override;
 
  private:
-  std::shared_ptr<const gfx::Bitmap> picture_;
+  void readPicture() const;
+
+  // Reading the held file changes nothing a reader of the image sees but when the work is done.
+  mutable std::optional<PictureFile> file_;
+  mutable std::shared_ptr<const gfx::Bitmap> picture_;
   bool stretch_ = false;
 };
 

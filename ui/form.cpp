@@ -83,7 +83,13 @@ void Form::show(Form* owner) {
   const bool wasVisible = visible_;
   visible_ = true;
   minimized_ = false;
-  if (!wasVisible) ui_.host().formShown(*this);
+  if (!wasVisible) {
+    // What the window shows is read before it goes on screen, on every host alike.
+    for (const auto& c : controls_) {
+      if (c->visible()) c->readHeldFile();
+    }
+    ui_.host().formShown(*this);
+  }
   ui_.activate(*this);
 }
 

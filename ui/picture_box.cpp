@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "gfx/canvas.h"
 #include "gfx/picture_decode.h"
@@ -101,7 +102,7 @@ void PictureBox::followSize() {
   const int h = std::max(pixelHeight(), 0);
   if (pending_) {
     if (pending_->width == w && pending_->height == h) return;
-    if (!pending_->bytes && pending_->backColor == backColor()) {
+    if (!pending_->holdsPicture() && pending_->backColor == backColor()) {
       pending_->width = w;
       pending_->height = h;
       return;
@@ -109,7 +110,7 @@ void PictureBox::followSize() {
   } else if (image_.empty()) {
     // Resizing an empty bitmap gives the back colour alone: most boxes are sized long before they
     // are shown, and many are covered by a picture before anyone looks.
-    pending_ = PendingImage{std::nullopt, backColor(), w, h};
+    pending_ = PendingImage{std::nullopt, std::nullopt, backColor(), w, h};
     return;
   }
   resizeImage();
@@ -145,14 +146,36 @@ void PictureBox::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
 }
 
 void PictureBox::setPictureToDecode(std::vector<std::uint8_t> bytes) {
-  pending_ = PendingImage{std::move(bytes), backColor(), std::max(pixelWidth(), 0), std::max(pixelHeight(), 0)};
+  holdPicture(PendingImage{std::move(bytes), std::nullopt, backColor(), 0, 0});
+}
+
+void PictureBox::setPictureFile(PictureFile file) {
+  holdPicture(PendingImage{std::nullopt, std::move(file), backColor(), 0, 0});
+}
+
+// The picture it replaces goes at once: a held picture that fails shows none.
+void PictureBox::holdPicture(PendingImage pending) {
+  pending.width = std::max(pixelWidth(), 0);
+  pending.height = std::max(pixelHeight(), 0);
+  pending_ = std::move(pending);
   pictureBytes_.reset();
+  picture_.reset();
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
   notify(Change::Picture);
 }
 
+void PictureBox::readHeldFile() { readPendingFile(); }
+
+void PictureBox::readPendingFile() const {
+  if (!pending_ || !pending_->file) return;
+  const std::function<std::optional<std::vector<std::uint8_t>>()> read = std::move(pending_->file->read);
+  pending_->file.reset();
+  pending_->bytes = read();
+}
+
 void PictureBox::makePendingImage() const {
+  readPendingFile();
   PendingImage pending = std::move(*pending_);
   pending_.reset();
   if (!pending.bytes) {
@@ -160,7 +183,7 @@ void PictureBox::makePendingImage() const {
     return;
   }
   std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(*pending.bytes);
-  // Only bytes that surely decode are held; should they not, the box keeps the picture it had.
+  // Held bytes surely decode; a held file may have changed since its start was read.
   if (!decoded) {
     drawPicture(pending.backColor, pending.width, pending.height);
     return;
@@ -212,10 +235,12 @@ void PictureBox::drawPicture(gfx::Color backColor, int w, int h) const {
 void PictureBox::cls() {
   const int w = std::max(pixelWidth(), 0);
   const int h = std::max(pixelHeight(), 0);
-  if (pending_ && pending_->bytes) {
-    *pending_ = PendingImage{std::move(pending_->bytes), backColor(), w, h};
+  if (pending_ && pending_->holdsPicture()) {
+    pending_->backColor = backColor();
+    pending_->width = w;
+    pending_->height = h;
   } else if (!hasPicture()) {
-    pending_ = PendingImage{std::nullopt, backColor(), w, h};
+    pending_ = PendingImage{std::nullopt, std::nullopt, backColor(), w, h};
   } else {
     pending_.reset();
     drawPicture(backColor(), w, h);

@@ -9,6 +9,7 @@
 
 #include "gfx/bitmap.h"
 #include "ui/control.h"
+#include "ui/picture_file.h"
 
 namespace alm::ui {
 
@@ -56,6 +57,10 @@ class PictureBox : public Control {
   // box's pixels or picture are first asked for, so that a window loaded long before it is shown
   // costs only the read. What the box then holds is what setPicture would have given.
   void setPictureToDecode(std::vector<std::uint8_t> bytes);
+  // The same for the file itself, which is read when the bytes would be decoded, or before when
+  // readHeldFile asks. Should it no longer decode then, the box shows no picture.
+  void setPictureFile(PictureFile file);
+  void readHeldFile() override;
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
   const std::shared_ptr<const gfx::Bitmap>& picture() const {
     decodeHeldPicture();
@@ -88,10 +93,14 @@ class PictureBox : public Control {
   // bytes over it; without bytes, a box nobody has drawn on or given a picture: the colour alone.
   struct PendingImage {
     std::optional<std::vector<std::uint8_t>> bytes;
+    std::optional<PictureFile> file;  // read into bytes before they are decoded
     gfx::Color backColor;
     int width = 0;
     int height = 0;
+    bool holdsPicture() const { return bytes || file; }
   };
+  void holdPicture(PendingImage pending);
+  void readPendingFile() const;
   void decodeHeldPicture() const {
     if (pending_) makePendingImage();
   }

@@ -164,6 +164,14 @@ std::optional<std::size_t> HeadlessFiles::readFileRange(const std::string& path,
   return want;
 }
 
+std::optional<platform::FileHead> HeadlessFiles::readFileHead(const std::string& path,
+                                                             std::span<std::uint8_t> into) const {
+  const auto size = fileLength(path);
+  const auto read = size ? readFileRange(path, 0, into) : std::nullopt;
+  if (!read) return std::nullopt;
+  return platform::FileHead{*read, *size};
+}
+
 bool HeadlessFiles::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   const auto real = resolveWritable(path, Existing::Replaced);
   return real && WriteBytes(*real, bytes, std::ios::binary | std::ios::trunc);

@@ -29,6 +29,7 @@ class HeadlessFiles {
   std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) const;
   std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
                                            std::span<std::uint8_t> into) const;
+  std::optional<platform::FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) const;
   bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes);
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes);
   bool copyFile(const std::string& from, const std::string& to);

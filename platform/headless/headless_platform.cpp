@@ -55,6 +55,13 @@ std::optional<std::size_t> HeadlessPlatform::readFileRange(const std::string& pa
   return files_.readFileRange(path, offset, into);
 }
 
+std::optional<platform::FileHead> HeadlessPlatform::readFileHead(const std::string& path,
+                                                                 std::span<std::uint8_t> into) {
+  records_.fileReads.push_back(path);
+  if (unreadable(path)) return std::nullopt;
+  return files_.readFileHead(path, into);
+}
+
 void HeadlessPlatform::killIfAsked(const std::string& path, std::span<const std::uint8_t> bytes, bool overStart) {
   if (!killDuringWrite || !killDuringWrite(path)) return;
   const auto half = bytes.first(bytes.size() / 2);

@@ -154,6 +154,19 @@ std::optional<std::size_t> Win32Platform::readFileRange(const std::string& path,
   return ReadUpTo(file.get(), into.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, into.size()))));
 }
 
+std::optional<platform::FileHead> Win32Platform::readFileHead(const std::string& path, std::span<std::uint8_t> into) {
+  ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return std::nullopt;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
+  const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
+  const std::optional<std::size_t> read =
+      ReadUpTo(file.get(), into.first(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, into.size()))));
+  if (!read) return std::nullopt;
+  return platform::FileHead{*read, fileSize};
+}
+
 bool Win32Platform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   ScopedFile file(OpenForWriting(path, CREATE_ALWAYS));
   return file.valid() && WriteAll(file.get(), bytes);

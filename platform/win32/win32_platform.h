@@ -22,6 +22,7 @@ class Win32Platform final : public platform::Platform {
   std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) override;
   std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
                                            std::span<std::uint8_t> into) override;
+  std::optional<platform::FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) override;
   bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;

@@ -2,8 +2,9 @@
 // controls, and under Wine building them takes longer than a person waits for a click to answer.
 // They are built a few at a time on the anchor's timer, whose messages come after input and
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
-// Then the shown picture boxes get their pictures decoded and their off-screen buffers, so that the
-// first show finds them made and backed by the system.
+// Then the shown controls read the picture files they hold, and the shown picture boxes get their
+// pictures decoded and their off-screen buffers, so that the first show finds them read, made and
+// backed by the system.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -22,7 +23,8 @@ bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 bool PrepareBufferStep(FormWindow& fw) {
   const std::vector<ui::Control*> controls = fw.form->controls();
   while (fw.buffered < controls.size()) {
-    const ui::Control& c = *controls[fw.buffered++];
+    ui::Control& c = *controls[fw.buffered++];
+    if (c.visible()) c.readHeldFile();
     if (c.kind() != ui::ControlKind::PictureBox || !c.visible()) continue;
     auto found = fw.controls.find(&c);
     if (found == fw.controls.end()) continue;

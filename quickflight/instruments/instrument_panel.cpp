@@ -84,9 +84,8 @@ void DrawDialPicture(QuickFlightContext& program, Alm4& window, ui::PictureBox& 
 }
 
 void LoadElementPicture(QuickFlightContext& program, ui::Image& image, const std::string& path) {
-  std::optional<gfx::Bitmap> picture;
-  if (!path.empty()) picture = common::LoadPictureFile(program.platform(), path);
-  image.setPicture(picture ? std::make_shared<const gfx::Bitmap>(std::move(*picture)) : nullptr);
+  if (!path.empty() && common::LoadPictureIntoImage(program.platform(), image, path)) return;
+  image.setPicture(nullptr);
 }
 
 }  // namespace alm::quickflight

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,16 @@ constexpr Pixel kB{0, 0, 255, 255};
 constexpr Pixel kW{255, 255, 255, 255};
 constexpr Pixel kK{0, 0, 0, 255};
 constexpr Pixel kT{0, 0, 0, 0};  // what transparent and skipped pixels decode to
+
+// "Surely decodes" of a whole file, which the check from the file's start and size alone must
+// answer alike (a file may then be read only once its picture is needed).
+bool SurelyDecodes(const Bytes& file) {
+  const bool whole = PictureSurelyDecodes(file);
+  const std::span<const std::uint8_t> head(file.data(), std::min(file.size(), kPictureHeadSize));
+  EXPECT_EQ(PictureHeadSurelyDecodes(head, file.size()), whole) << "from the first " << head.size() << " of "
+                                                                 << file.size() << " bytes";
+  return whole;
+}
 
 class Writer {
  public:
@@ -204,7 +216,7 @@ TEST_P(BmpDecodeTest, DecodesThePixels) {
 TEST_P(BmpDecodeTest, PlainRowsAreKnownToDecodeFromTheHeader) {
   const BmpCase& c = GetParam();
   const bool rle = c.spec.compression == 1 || c.spec.compression == 2;
-  EXPECT_EQ(PictureSurelyDecodes(MakeBmp(c.spec)), !rle);
+  EXPECT_EQ(SurelyDecodes(MakeBmp(c.spec)), !rle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, BmpDecodeTest, testing::ValuesIn(BmpCases()),
@@ -552,9 +564,9 @@ TEST(DecodePicture, PicksTheFormatBySignature) {
   EXPECT_FALSE(DecodePicture(Bytes{}).has_value());
   EXPECT_FALSE(DecodeGif(EncodeBmp24(Pattern(2, 2))).has_value());
   EXPECT_FALSE(DecodeBmp(kLibraryGif).has_value());
-  EXPECT_TRUE(PictureSurelyDecodes(EncodeBmp24(Pattern(2, 2))));
-  EXPECT_FALSE(PictureSurelyDecodes(kLibraryGif)) << "a GIF is known good only once decoded";
-  EXPECT_FALSE(PictureSurelyDecodes(Bytes{}));
+  EXPECT_TRUE(SurelyDecodes(EncodeBmp24(Pattern(2, 2))));
+  EXPECT_FALSE(SurelyDecodes(kLibraryGif)) << "a GIF is known good only once decoded";
+  EXPECT_FALSE(SurelyDecodes(Bytes{}));
 }
 
 // ---- Damaged files --------------------------------------------------------------------------
@@ -574,6 +586,8 @@ std::vector<TruncationCase> TruncationCases() {
     const std::size_t lastRow = (static_cast<std::size_t>(c.width) * c.spec.bits + 7) / 8;
     cases.push_back({"Bmp" + c.name, MakeBmp(c.spec), rle ? 0 : stride - lastRow});
   }
+  // Larger than the head the check reads: its fields point past the bytes the check has.
+  cases.push_back({"Bmp24LargerThanItsHead", EncodeBmp24(Pattern(16, 8)), 0});
   cases.push_back({"GifLibrary", kLibraryGif, 1});
   cases.push_back({"GifTransparent", MakeGif({.transparent = 0, .indices = {1, 0, 2, 3, 3, 0}}), 1});
   return cases;
@@ -586,10 +600,11 @@ class TruncationTest : public testing::TestWithParam<TruncationCase> {};
 TEST_P(TruncationTest, EveryShorterPrefixIsRefused) {
   const TruncationCase& c = GetParam();
   ASSERT_TRUE(DecodePicture(c.file).has_value());
+  SurelyDecodes(c.file);
   for (std::size_t n = 0; n + c.tolerated < c.file.size(); ++n) {
     const Bytes prefix(c.file.begin(), c.file.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_FALSE(DecodePicture(prefix).has_value()) << "prefix of " << n << " bytes";
-    EXPECT_FALSE(PictureSurelyDecodes(prefix)) << "prefix of " << n << " bytes";
+    EXPECT_FALSE(SurelyDecodes(prefix)) << "prefix of " << n << " bytes";
   }
 }
 
@@ -614,7 +629,7 @@ TEST_P(CorruptBmpTest, IsRefused) {
   ASSERT_TRUE(DecodeBmp(MakeBmp(spec)).has_value());
   GetParam().damage(spec);
   EXPECT_FALSE(DecodeBmp(MakeBmp(spec)).has_value());
-  EXPECT_FALSE(PictureSurelyDecodes(MakeBmp(spec)));
+  EXPECT_FALSE(SurelyDecodes(MakeBmp(spec)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -691,7 +706,7 @@ TEST(CorruptBmp, PixelOffsetOutsideTheDataIsRefused) {
     Bytes file = MakeBmp(kGood24);
     PatchPixelOffset(file, offset);
     EXPECT_FALSE(DecodeBmp(file).has_value()) << offset;
-    EXPECT_FALSE(PictureSurelyDecodes(file)) << offset;
+    EXPECT_FALSE(SurelyDecodes(file)) << offset;
   }
 }
 

@@ -52,6 +52,7 @@ enum class FileOperation {
   FolderExists,        // path -> "yes" or "no"
   FileLength,          // path -> the length, or "none"
   ReadFile,            // path -> the content, or "none"
+  ReadFileHead,        // path into a block of "other" bytes -> "what was read/the file's size", or "none"
   WriteFile,           // path with "N" -> "yes" or "no"
   OverwriteFileStart,  // path with "N" -> "yes" or "no"
   CopyFile,            // path onto other -> "yes" or "no"
@@ -76,6 +77,10 @@ inline constexpr std::array kFileCases = {
     FileCase{"FolderInAnyCase", FileOperation::FolderExists, "pilots", "", "yes", kUnchanged},
     FileCase{"LengthInAnyCase", FileOperation::FileLength, "Pilots\\B.wx", "", "1", kUnchanged},
     FileCase{"ReadInAnyCase", FileOperation::ReadFile, "pilots\\a.FLT", "", "A", kUnchanged},
+    FileCase{"HeadInAnyCase", FileOperation::ReadFileHead, "pilots\\B.wx", "4", "B/1", kUnchanged},
+    FileCase{"HeadCutToItsBlock", FileOperation::ReadFileHead, "Pilots\\a.flt", "0", "/1", kUnchanged},
+    FileCase{"HeadOfAMissingFile", FileOperation::ReadFileHead, "Pilots\\c.flt", "4", "none", kUnchanged},
+    FileCase{"HeadOfAFolder", FileOperation::ReadFileHead, "Pilots", "4", "none", kUnchanged},
     FileCase{"MissingFile", FileOperation::FileExists, "Pilots\\c.flt", "", "no", kUnchanged},
     FileCase{"AFolderIsNoFile", FileOperation::FileExists, "Pilots", "", "no", kUnchanged},
     FileCase{"AFileIsNoFolder", FileOperation::FolderExists, "Pilots\\a.flt", "", "no", kUnchanged},
@@ -109,6 +114,7 @@ inline constexpr std::array kFileCases = {
     // replaces a hidden file (the new file is not hidden), not a read-only one.
     FileCase{"HiddenFileExists", FileOperation::FileExists, "Pilots\\Hidden.flt", "", "yes", kUnchanged},
     FileCase{"HiddenFileIsRead", FileOperation::ReadFile, "Pilots\\Hidden.flt", "", "H", kUnchanged},
+    FileCase{"HiddenFileHeadIsRead", FileOperation::ReadFileHead, "Pilots\\Hidden.flt", "4", "H/1", kUnchanged},
     FileCase{"WriteOntoHiddenRefused", FileOperation::WriteFile, "Pilots\\Hidden.flt", "", "no", kUnchanged,
              WineDeparture::ReplacesHiddenFiles},
     FileCase{"WriteOntoSystemRefused", FileOperation::WriteFile, "Pilots\\System.flt", "", "no", kUnchanged,

@@ -127,6 +127,13 @@ class PlatformCase {
         const auto bytes = platform().readFile(path);
         return bytes ? Text(*bytes) : "none";
       }
+      case FileOperation::ReadFileHead: {
+        std::vector<std::uint8_t> block(std::stoul(std::string(c.other)));
+        const auto head = platform().readFileHead(path, block);
+        if (!head) return "none";
+        block.resize(head->length);
+        return Text(block) + "/" + std::to_string(head->fileSize);
+      }
       case FileOperation::WriteFile: return YesNo(platform().writeFile(path, Bytes("N")));
       case FileOperation::OverwriteFileStart: return YesNo(platform().overwriteFileStart(path, Bytes("N")));
       case FileOperation::CopyFile: return YesNo(platform().copyFile(path, other));

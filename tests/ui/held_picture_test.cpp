@@ -1,9 +1,11 @@
-// A picture box given a picture file's bytes decodes them only when its pixels are first needed;
-// whatever happens to the box meanwhile, it must then show what a picture decoded at once shows.
+// A picture box given a picture file's bytes, or the file to read, decodes them only when its pixels
+// are first needed; whatever happens to the box meanwhile, it must then show what a picture decoded
+// at once shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,19 +80,25 @@ TEST_F(HeldPicture, ShowsWhatAPictureDecodedAtOnceShows) {
       Form form(ui(), "Form1");
       auto& atOnce = form.add<PictureBox>("Picture1", nullptr);
       auto& held = form.add<PictureBox>("Picture2", nullptr);
-      for (PictureBox* box : {&atOnce, &held}) {
+      auto& heldFile = form.add<PictureBox>("Picture3", nullptr);
+      for (PictureBox* box : {&atOnce, &held, &heldFile}) {
         box->setBounds(0, 0, 300, 180);  // 20 x 12 pixels
         box->setCurrentX(10);
       }
       atOnce.setPicture(*gfx::DecodePicture(file));
       held.setPictureToDecode(file);
-      EXPECT_EQ(held.currentX(), atOnce.currentX()) << c.name;
+      heldFile.setPictureFile({"C:\\a.bmp", [file] { return std::optional(file); }});
+      for (PictureBox* box : {&held, &heldFile}) {
+        EXPECT_EQ(box->currentX(), atOnce.currentX()) << c.name;
+        c.meanwhile(*box);
+      }
       c.meanwhile(atOnce);
-      c.meanwhile(held);
-      ASSERT_EQ(held.image(), atOnce.image()) << c.name;
-      ASSERT_TRUE(held.picture() && atOnce.picture()) << c.name;
-      EXPECT_EQ(*held.picture(), *atOnce.picture()) << c.name;
-      EXPECT_EQ(held.currentX(), atOnce.currentX()) << c.name;
+      for (PictureBox* box : {&held, &heldFile}) {
+        ASSERT_EQ(box->image(), atOnce.image()) << c.name << ", " << box->name();
+        ASSERT_TRUE(box->picture() && atOnce.picture()) << c.name << ", " << box->name();
+        EXPECT_EQ(*box->picture(), *atOnce.picture()) << c.name << ", " << box->name();
+        EXPECT_EQ(box->currentX(), atOnce.currentX()) << c.name << ", " << box->name();
+      }
     }
   }
 }
