@@ -108,7 +108,10 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
   if (c.container()) parent = EnsureControlWindow(s, fw, *c.container()).hwnd;
   auto cw = std::make_unique<ControlWindow>();
   cw->control = &c;
-  cw->windowless = fw.windowless.contains(&c);
+  if (auto chosen = fw.windowless.find(&c); chosen != fw.windowless.end()) {
+    cw->windowless = true;
+    cw->surface = chosen->second;
+  }
   if (const NativeKind* k = NativeKindOf(c.kind()); k && parent && !cw->windowless) {
     cw->hwnd = CreateNative(s, *k, c, parent);
   }

@@ -51,6 +51,9 @@ void ChooseWindowlessBoxes(FormWindow& fw);
 ControlWindow* WindowlessBox(HostState& s, const ui::Control& control);
 // The picture box whose window holds the control's pixels; none for the form's own surface.
 ui::PictureBox* SurfaceBox(HostState& s, const ui::Control& control);
+// The windowless boxes the surface draws, in the order it draws them: those inside it, then those
+// above it, each in the control order.
+std::vector<ui::PictureBox*> BoxesDrawnBy(HostState& s, const ui::Form& form, const ui::PictureBox* surface);
 // The control's rectangle on the client area of its surface's window.
 RECT RectOnSurface(HostState& s, const ui::Control& control);
 void MirrorWindowless(HostState& s, ControlWindow& cw, ui::Change what);

@@ -41,9 +41,11 @@ struct StretchCache {
 struct ControlWindow {
   ui::Control* control = nullptr;
   HWND hwnd = nullptr;  // none for labels, images and windowless boxes: the surface under them draws them
-  // A picture box drawn by the surface it lies on (win32_windowless.cpp), and where on that surface's
-  // client area it was last drawn: a change repaints that and where it goes.
+  // A picture box drawn by the surface it lies on (win32_windowless.cpp): its container's, or that of
+  // an earlier box under it (none for the form's own surface); and where on that surface's client
+  // area it was last drawn: a change repaints that and where it goes.
   bool windowless = false;
+  ui::PictureBox* surface = nullptr;
   RECT drawnAt{};
   std::vector<HWND> parts;  // a NoBorder's strips: one window shaped to the four of them
   // A text box whose focus handler selected text, and whether a left click brought that focus.
@@ -68,9 +70,9 @@ struct FormWindow {
   std::size_t created = 0;
   std::size_t mirrored = 0;
   bool complete = false;
-  // The picture boxes its surfaces draw instead of windows of their own, chosen before the first
-  // control window is made.
-  std::unordered_set<const ui::Control*> windowless;
+  // The picture boxes its surfaces draw instead of windows of their own, each with the box whose
+  // surface draws it (none for the form's), chosen before the first control window is made.
+  std::unordered_map<const ui::Control*, ui::PictureBox*> windowless;
   bool windowlessChosen = false;
   std::size_t buffered = 0;  // how far the picture boxes' buffers are made ahead, in the control order
   bool placed = false;  // placed where it first appears, which waits for its first show

@@ -56,13 +56,13 @@ void PlaceChild(ControlWindow& cw) {
   if (combo) FitComboField(cw.hwnd, r.height);
 }
 
-// A picture box's scale or place moves what lies inside it.
+// A picture box's scale or place moves what lies inside it, and what its surface draws above it.
 void PlaceChildrenOf(HostState& s, const ui::PictureBox& box) {
   for (ui::Control* c : box.form().controls()) {
-    if (c->container() != &box) continue;
     ControlWindow* inner = FindControlWindow(s, *c);
+    if (inner && inner->windowless && inner->surface == &box) MirrorWindowless(s, *inner, Change::Geometry);
+    if (c->container() != &box) continue;
     if (inner && c->kind() == ControlKind::Frame) MirrorFrame(s, *inner, Change::Geometry);
-    if (inner && inner->windowless) MirrorWindowless(s, *inner, Change::Geometry);
     if (!inner || !inner->hwnd) continue;
     PlaceChild(*inner);
     if (c->kind() == ControlKind::PictureBox) PlaceChildrenOf(s, static_cast<const ui::PictureBox&>(*c));

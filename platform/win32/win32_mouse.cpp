@@ -78,8 +78,12 @@ gfx::PixelRect HitRect(const ui::Control& c) {
 
 bool IsDrawnControl(const ui::Control& c) { return c.kind() == ControlKind::Label || c.kind() == ControlKind::Image; }
 
+bool Reaches(const ui::Control& c, POINT formPoint) {
+  return c.visible() && c.enabled() && HitRect(c).contains(formPoint.x, formPoint.y);
+}
+
 bool Takes(const ui::Control& c, const ui::PictureBox* box, POINT formPoint) {
-  return c.container() == box && c.visible() && c.enabled() && HitRect(c).contains(formPoint.x, formPoint.y);
+  return c.container() == box && Reaches(c, formPoint);
 }
 
 // The topmost label or image of the box under the point, else the box itself (nothing for a form's
@@ -91,15 +95,14 @@ ui::Control* HitDrawn(const std::vector<ui::Control*>& controls, ui::PictureBox*
   return box;
 }
 
-// The surface's windowless boxes lie above its labels and images, as windows would. A disabled or
-// hidden box is passed over, as the system passes over such a window: what lies under it takes the
-// mouse.
+// The surface's windowless boxes lie above its labels and images, as windows would, topmost first
+// (those above the surface before those inside it). A disabled or hidden box is passed over, as the
+// system passes over such a window: what lies under it takes the mouse.
 ui::Control* HitTest(HostState& s, ui::Form& form, ui::PictureBox* box, POINT formPoint) {
   const std::vector<ui::Control*> controls = form.controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    if (Takes(**it, box, formPoint) && WindowlessBox(s, **it)) {
-      return HitDrawn(controls, static_cast<ui::PictureBox*>(*it), formPoint);
-    }
+  const std::vector<ui::PictureBox*> boxes = BoxesDrawnBy(s, form, box);
+  for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+    if (Reaches(**it, formPoint)) return HitDrawn(controls, *it, formPoint);
   }
   return HitDrawn(controls, box, formPoint);
 }

@@ -1,6 +1,7 @@
 // Painting a surface (a form's client area or a picture box): its background or persistent bitmap,
 // then the images and labels that lie on it, in the control order, then each of its windowless
-// picture boxes in the same way within the box's rectangle, through the surface's off-screen buffer.
+// picture boxes in the same way within the box's rectangle (those inside it, then those that lie
+// above it), through the surface's off-screen buffer.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -144,13 +145,11 @@ void Compose(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::Picture
   DrawContents(s, buffer, form, box, origin, area);
 }
 
-// The surface's windowless boxes that show, in the control order: each lies above the one before.
+// The surface's windowless boxes that show, in the order drawn: each lies above the one before.
 std::vector<const ui::PictureBox*> ShownWindowless(HostState& s, const ui::Form& form, const ui::PictureBox* surface) {
   std::vector<const ui::PictureBox*> boxes;
-  for (const ui::Control* c : form.controls()) {
-    if (c->container() == surface && c->visible() && WindowlessBox(s, *c)) {
-      boxes.push_back(static_cast<const ui::PictureBox*>(c));
-    }
+  for (const ui::PictureBox* box : BoxesDrawnBy(s, form, surface)) {
+    if (box->visible()) boxes.push_back(box);
   }
   return boxes;
 }

@@ -5,14 +5,18 @@
 // images are, and takes the mouse, the focus and the keys through that surface's window.
 //
 // Which boxes, decided once, before the form's first control window is made, from the design as it
-// stands then: a picture box is drawn by its surface when
+// stands then: a picture box is drawn by a surface when
 // - it has no border (a border is the system's non-client paint of a window),
 // - everything inside it is drawn as well (labels and images; a timer shows nothing), and
-// - no earlier control with a window in the same container overlaps it. The surface draws its boxes
-//   below all of its child windows, so a box that the design lays above an earlier window (the quick
-//   flight's zoom button on the form, above the background box) keeps a window of its own. Later
-//   windows lie above it, as in the design.
-// A box moved or brought forward later keeps what was chosen.
+// - either no earlier control with a window in the same container overlaps it: its container's
+//   surface draws it, below all of that surface's child windows; later windows lie above it, as in
+//   the design;
+// - or the topmost such earlier window (the quick flight's background box, under the zoom button on
+//   the form) is a picture box without a border that wholly contains it, and it overlaps none of that
+//   box's own descendants with windows: that box's surface draws it, above everything else it draws
+//   (it lies above the box and so above what lies in it), and hit-tests it first.
+// Any other box keeps a window of its own. A box moved or brought forward later keeps what was
+// chosen.
 #include "platform/win32/win32_host_internal.h"
 
 namespace alm::win32 {
@@ -30,16 +34,53 @@ bool Overlap(const gfx::PixelRect& a, const gfx::PixelRect& b) {
          b.top < a.top + a.height;
 }
 
-bool UnderAnEarlierWindow(const ui::Control& box, const std::vector<const ui::Control*>& windowed) {
+// The topmost earlier control with a window in the box's container that overlaps it, if any.
+ui::Control* EarlierWindowUnder(const ui::Control& box, const std::vector<ui::Control*>& windowed) {
   const gfx::PixelRect r = box.pixelRect();
-  for (const ui::Control* w : windowed) {
-    if (w->container() == box.container() && Overlap(w->pixelRect(), r)) return true;
+  for (auto it = windowed.rbegin(); it != windowed.rend(); ++it) {
+    if ((*it)->container() == box.container() && Overlap((*it)->pixelRect(), r)) return *it;
+  }
+  return nullptr;
+}
+
+bool Contains(const gfx::PixelRect& outer, const gfx::PixelRect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool LiesIn(const ui::Control& c, const ui::PictureBox& box) {
+  for (const ui::PictureBox* in = c.container(); in; in = in->container()) {
+    if (in == &box) return true;
   }
   return false;
 }
 
+// The earlier window under the box as a surface that can draw the box above all it holds: a
+// borderless picture box (its client area is its rectangle) around the box, with none of its own
+// windows under the box.
+ui::PictureBox* SurfaceUnder(const ui::Control& box, ui::Control& under, const std::vector<ui::Control*>& windowed) {
+  if (under.kind() != ControlKind::PictureBox) return nullptr;
+  auto& surface = static_cast<ui::PictureBox&>(under);
+  const gfx::PixelRect r = box.pixelRect();
+  if (surface.border() || !Contains(surface.pixelRect(), r)) return nullptr;
+  for (const ui::Control* w : windowed) {
+    if (LiesIn(*w, surface) && Overlap(w->pixelRect(), r)) return nullptr;
+  }
+  return &surface;
+}
+
 void Invalidate(HWND surface, const RECT& r) {
   if (surface && !IsRectEmpty(&r)) InvalidateRect(surface, &r, FALSE);
+}
+
+// The window of a box with one, or the form's.
+HWND OwnWindow(HostState& s, const ui::Form& form, const ui::PictureBox* box) {
+  if (box) {
+    const ControlWindow* cw = FindControlWindow(s, *box);
+    return cw ? cw->hwnd : nullptr;
+  }
+  const FormWindow* fw = FindFormWindow(s, form);
+  return fw ? fw->hwnd : nullptr;
 }
 
 // Where the focus goes when a focused box is hidden or switched off, as the system moves it from
@@ -49,7 +90,11 @@ void FocusLeavesBox(HostState& s, const ui::Control& box) {
   HWND surface = SurfaceWindow(s, box);
   if (form.focused() != &box || !surface || GetFocus() != surface) return;
   if (!box.visible()) {
-    if (ui::PictureBox* parent = SurfaceBox(s, box)) {
+    ui::PictureBox* parent = box.container();
+    if (parent != SurfaceBox(s, box)) {
+      // Drawn by a window that lies on its parent: the parent's window takes the focus.
+      if (HWND to = OwnWindow(s, form, parent)) SetFocus(to);
+    } else if (parent) {
       FocusArrived(*parent);
     } else {
       form.focusChanged(nullptr);
@@ -69,15 +114,25 @@ void ChooseWindowlessBoxes(FormWindow& fw) {
   for (const ui::Control* c : controls) {
     if (c->container() && !DrawnInside(c->kind())) holdsWindows.insert(c->container());
   }
-  // In the control order, so that every earlier sibling's choice is made.
-  std::vector<const ui::Control*> windowed;
-  for (const ui::Control* c : controls) {
-    if (c->kind() == ControlKind::PictureBox && !static_cast<const ui::PictureBox&>(*c).border() &&
-        !holdsWindows.contains(c) && !UnderAnEarlierWindow(*c, windowed)) {
-      fw.windowless.insert(c);
+  // In the control order, so that every earlier sibling's choice is made; a box on an earlier
+  // window waits until all the windows inside that one are known.
+  std::vector<ui::Control*> windowed;
+  std::vector<std::pair<ui::Control*, ui::Control*>> onWindows;
+  for (ui::Control* c : controls) {
+    const bool drawable = c->kind() == ControlKind::PictureBox && !static_cast<const ui::PictureBox&>(*c).border() &&
+                          !holdsWindows.contains(c);
+    ui::Control* under = drawable ? EarlierWindowUnder(*c, windowed) : nullptr;
+    if (drawable && !under) {
+      fw.windowless.emplace(c, c->container());
     } else if (!DrawnInside(c->kind())) {
       windowed.push_back(c);
+      if (under) onWindows.emplace_back(c, under);
     }
+  }
+  // A box drawn by a surface has no window to draw another box on it.
+  for (const auto& [box, under] : onWindows) {
+    ui::PictureBox* surface = fw.windowless.contains(under) ? nullptr : SurfaceUnder(*box, *under, windowed);
+    if (surface) fw.windowless.emplace(box, surface);
   }
 }
 
@@ -88,9 +143,23 @@ ControlWindow* WindowlessBox(HostState& s, const ui::Control& control) {
 }
 
 ui::PictureBox* SurfaceBox(HostState& s, const ui::Control& control) {
+  if (const ControlWindow* cw = WindowlessBox(s, control)) return cw->surface;
+  // A windowless box holds only labels, images and timers.
   ui::PictureBox* box = control.container();
-  while (box && WindowlessBox(s, *box)) box = box->container();
+  if (const ControlWindow* cw = box ? WindowlessBox(s, *box) : nullptr) return cw->surface;
   return box;
+}
+
+std::vector<ui::PictureBox*> BoxesDrawnBy(HostState& s, const ui::Form& form, const ui::PictureBox* surface) {
+  std::vector<ui::PictureBox*> inside;
+  std::vector<ui::PictureBox*> above;
+  for (ui::Control* c : form.controls()) {
+    const ControlWindow* cw = WindowlessBox(s, *c);
+    if (!cw || cw->surface != surface) continue;
+    (c->container() == surface ? inside : above).push_back(static_cast<ui::PictureBox*>(c));
+  }
+  inside.insert(inside.end(), above.begin(), above.end());
+  return inside;
 }
 
 RECT RectOnSurface(HostState& s, const ui::Control& control) {
@@ -126,9 +195,8 @@ void MirrorWindowless(HostState& s, ControlWindow& cw, ui::Change what) {
 }
 
 void WindowlessPainted(HostState& s, const ui::Form& form, const ui::PictureBox* surface) {
-  for (const ui::Control* c : form.controls()) {
-    if (c->container() != surface) continue;
-    if (ControlWindow* cw = WindowlessBox(s, *c)) cw->paintPending = false;
+  for (ui::PictureBox* box : BoxesDrawnBy(s, form, surface)) {
+    if (ControlWindow* cw = WindowlessBox(s, *box)) cw->paintPending = false;
   }
 }
 

@@ -340,4 +340,16 @@ inline constexpr PixelOffset kInButton{20, 9};
 // Below the button, on the background: a drag that started on the button and a hover that left it.
 inline constexpr PixelOffset kBelowButton{20, 45};
 
+// Where the button lies: in the background box, or on the form above it (as the quick flight's zoom
+// button lies above its background box).
+struct ButtonSeat {
+  std::string_view name;
+  bool onTheForm;
+};
+
+inline constexpr std::array kButtonSeats = {
+    ButtonSeat{"InTheBackground", false},
+    ButtonSeat{"OnTheFormAboveTheBackground", true},
+};
+
 }  // namespace alm::platform_cases

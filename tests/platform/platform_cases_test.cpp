@@ -356,14 +356,20 @@ TEST_P(FocusSelectionCases, AsOnWindows) {
 INSTANTIATE_TEST_SUITE_P(Platform, FocusSelectionCases, ::testing::ValuesIn(kFocusSelectionCases),
                          CaseName<FocusSelectionCase>);
 
-// The search box and a picture button on the background, with what each of the three reports: the
-// focus, clicks, and the mouse at pixels from the control's corner (moves with the buttons held).
-class PointerCases : public ScreenCase, public ::testing::Test {
+// The search box on the background and a picture button in it or above it, with what each of the
+// three reports: the focus, clicks, and the mouse at pixels from the control's corner (moves with the
+// buttons held).
+class PointerCases : public ScreenCase, public ::testing::TestWithParam<ButtonSeat> {
  protected:
   void SetUp() override {
     makeForm(96);
     text_ = &add<ui::TextBox>("AptTEXT", kSelectionBox);
-    button_ = &add<ui::PictureBox>("SetPIC", kButtonPlace);
+    if (GetParam().onTheForm) {
+      button_ = &form_->add<ui::PictureBox>("SetPIC", nullptr);
+      button_->setBounds(kButtonPlace.left, kButtonPlace.top, kButtonPlace.width, kButtonPlace.height);
+    } else {
+      button_ = &add<ui::PictureBox>("SetPIC", kButtonPlace);
+    }
     button_->setBackColor(gfx::kBlack);
     for (ui::Control* c : {static_cast<ui::Control*>(text_), static_cast<ui::Control*>(button_),
                            static_cast<ui::Control*>(background_)}) {
@@ -411,7 +417,7 @@ using Events = std::vector<std::string>;
 
 // The quick-flight number boxes apply what was typed when they lose the focus: a click on a button
 // must take the focus from them before the button's Click.
-TEST_F(PointerCases, AClickOnAButtonTakesTheFocusFromATextBoxFirst) {
+TEST_P(PointerCases, AClickOnAButtonTakesTheFocusFromATextBoxFirst) {
   ASSERT_NO_FATAL_FAILURE(show());
   host().click(*text_);
   ASSERT_TRUE(text_->hasFocus());
@@ -423,7 +429,7 @@ TEST_F(PointerCases, AClickOnAButtonTakesTheFocusFromATextBoxFirst) {
 
 // The map's aircraft is dragged beyond the map: the moves and the release keep going to the control
 // the press went to, and a release outside it is no click.
-TEST_F(PointerCases, ADragKeepsReportingToWhereItBegan) {
+TEST_P(PointerCases, ADragKeepsReportingToWhereItBegan) {
   ASSERT_NO_FATAL_FAILURE(show());
   events_.clear();
   host().drag(*button_, kInButton, kBelowButton);
@@ -432,7 +438,7 @@ TEST_F(PointerCases, ADragKeepsReportingToWhereItBegan) {
 }
 
 // The buttons light up on a move over them and go back on a move over the background.
-TEST_F(PointerCases, AHoverThatLeavesForTheBackground) {
+TEST_P(PointerCases, AHoverThatLeavesForTheBackground) {
   ASSERT_NO_FATAL_FAILURE(show());
   const gfx::PixelRect r = button_->pixelRect();
   const PixelOffset below{r.left + kBelowButton.x, r.top + kBelowButton.y};
@@ -444,7 +450,7 @@ TEST_F(PointerCases, AHoverThatLeavesForTheBackground) {
 }
 
 // A switched-off button takes no part of a click on it.
-TEST_F(PointerCases, ASwitchedOffButtonTakesNothing) {
+TEST_P(PointerCases, ASwitchedOffButtonTakesNothing) {
   button_->setEnabled(false);
   ASSERT_NO_FATAL_FAILURE(show());
   events_.clear();
@@ -452,6 +458,8 @@ TEST_F(PointerCases, ASwitchedOffButtonTakesNothing) {
   EXPECT_EQ(events({"SetPIC"}), Events{});
   EXPECT_FALSE(button_->hasFocus());
 }
+
+INSTANTIATE_TEST_SUITE_P(Platform, PointerCases, ::testing::ValuesIn(kButtonSeats), CaseName<ButtonSeat>);
 
 class FrameCases : public ScreenCase, public ::testing::TestWithParam<FrameCase> {};
 
