@@ -1,7 +1,6 @@
 #include "ui/controls.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include "gfx/picture_decode.h"
@@ -210,9 +209,7 @@ void Image::setPictureFile(PictureFile file) {
 }
 
 void Image::readPicture() const {
-  const std::function<std::optional<std::vector<std::uint8_t>>()> read = std::move(file_->read);
-  file_.reset();
-  const std::optional<std::vector<std::uint8_t>> bytes = read();
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadOnce(file_);
   std::optional<gfx::Bitmap> decoded = bytes ? gfx::DecodePicture(*bytes) : std::nullopt;
   if (decoded) picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
 }

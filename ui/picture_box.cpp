@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "gfx/canvas.h"
 #include "gfx/picture_decode.h"
@@ -169,9 +168,7 @@ void PictureBox::readHeldFile() { readPendingFile(); }
 
 void PictureBox::readPendingFile() const {
   if (!pending_ || !pending_->file) return;
-  const std::function<std::optional<std::vector<std::uint8_t>>()> read = std::move(pending_->file->read);
-  pending_->file.reset();
-  pending_->bytes = read();
+  pending_->bytes = ReadOnce(pending_->file);
 }
 
 void PictureBox::makePendingImage() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace alm::ui {
@@ -16,5 +17,14 @@ struct PictureFile {
   // read any more.
   std::function<std::optional<std::vector<std::uint8_t>>()> read;
 };
+
+// Reads the held file and forgets it, so that it is read once whatever the read gives; nothing
+// when no file is held.
+inline std::optional<std::vector<std::uint8_t>> ReadOnce(std::optional<PictureFile>& held) {
+  if (!held) return std::nullopt;
+  const std::function<std::optional<std::vector<std::uint8_t>>()> read = std::move(held->read);
+  held.reset();
+  return read();
+}
 
 }  // namespace alm::ui
