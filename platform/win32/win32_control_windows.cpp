@@ -1,6 +1,6 @@
 // The child windows of a form's controls: picture boxes as the host's own window class, the
-// standard controls as native windows, labels, images and windowless picture boxes as nothing
-// (their surface draws them).
+// standard controls as native windows, labels, images, frames and windowless picture boxes as
+// nothing (their surface draws them).
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commctrl.h>
@@ -115,7 +115,6 @@ ControlWindow& EnsureControlWindow(HostState& s, FormWindow& fw, ui::Control& c)
   if (const NativeKind* k = NativeKindOf(c.kind()); k && parent && !cw->windowless) {
     cw->hwnd = CreateNative(s, *k, c, parent);
   }
-  if (c.kind() == ControlKind::Frame && parent) CreateFrameParts(s, *cw, parent);
   ControlWindow& ref = *cw;
   fw.controls[&c] = std::move(cw);
   if (ref.hwnd) s.controlByHwnd[ref.hwnd] = &ref;

@@ -64,9 +64,15 @@ ui::Control* WindowlessFocus(HostState& s, HWND surface, const ui::Form& form);
 // The windowless box the surface's window is taking the focus for, if any.
 ui::Control* FocusComing(HostState& s, HWND surface);
 
-// --- NoBorder's strips (win32_frames.cpp).
-void CreateFrameParts(HostState& s, ControlWindow& cw, HWND parent);
+// --- NoBorder's strips, drawn by the surface the frame lies on (win32_frames.cpp).
 void MirrorFrame(HostState& s, ControlWindow& cw, ui::Change what);
+// A control's window gives up, by its window region, the parts of the shown frames' strips that lie
+// above it, to the surface under it.
+void LeaveStripsToSurface(ControlWindow& cw);
+// The strips of the frames that lie on the surface and show, in its client area, in the control order.
+std::vector<RECT> FrameStrips(const ui::Form& form, const ui::PictureBox* surface);
+// The topmost shown frame on the surface with a strip at the point of its client area, if any.
+const ui::Control* FrameAt(const ui::Form& form, const ui::PictureBox* surface, POINT at);
 
 // --- Tool tips (win32_tooltips.cpp).
 void AddToolTips(HostState& s, FormWindow& fw);
@@ -101,7 +107,6 @@ HWND CreateAnchorWindow(HostState& s);
 void SubclassNativeControl(HostState& s, HWND hwnd);
 extern const char kFormClass[];
 extern const char kPictureClass[];
-extern const char kStripClass[];
 
 // --- Painting (win32_paint.cpp).
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box);

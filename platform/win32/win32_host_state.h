@@ -43,11 +43,13 @@ struct ControlWindow {
   HWND hwnd = nullptr;  // none for labels, images and windowless boxes: the surface under them draws them
   // A picture box drawn by the surface it lies on (win32_windowless.cpp): its container's, or that of
   // an earlier box under it (none for the form's own surface); and where on that surface's client
-  // area it was last drawn: a change repaints that and where it goes.
+  // area it (or a frame's strips) was last drawn: a change repaints that and where it goes.
   bool windowless = false;
   ui::PictureBox* surface = nullptr;
   RECT drawnAt{};
-  std::vector<HWND> parts;  // a NoBorder's strips: one window shaped to the four of them
+  // The parts of frames' strips above this window that its window region leaves to its surface, in
+  // the window's coordinates.
+  std::vector<RECT> stripsLeftOut;
   // A text box whose focus handler selected text, and whether a left click brought that focus.
   bool selectedOnFocus = false;
   bool clickFocused = false;

@@ -54,6 +54,7 @@ void PlaceChild(ControlWindow& cw) {
   SetWindowPos(cw.hwnd, nullptr, r.left - origin.x, r.top - origin.y, r.width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (combo) FitComboField(cw.hwnd, r.height);
+  LeaveStripsToSurface(cw);
 }
 
 // A picture box's scale or place moves what lies inside it, and what its surface draws above it.

@@ -1,7 +1,7 @@
-// Mouse input into the control layer: which control is under the pointer (labels, images and
-// windowless picture boxes are found on their surface), MouseDown/Move/Up in the control's own
-// units, Click and DblClick, and capture while a button is held so a drag keeps reporting to the
-// control it started on.
+// Mouse input into the control layer: which control is under the pointer (labels, images, frames'
+// strips and windowless picture boxes are found on their surface), MouseDown/Move/Up in the
+// control's own units, Click and DblClick, and capture while a button is held so a drag keeps
+// reporting to the control it started on.
 #include "platform/win32/win32_host_internal.h"
 
 namespace alm::win32 {
@@ -163,9 +163,13 @@ bool IsMouseMessage(UINT msg) { return msg == WM_MOUSEMOVE || FindButtonMessage(
 bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp, LPARAM lp) {
   const POINT origin = SurfaceOrigin(box);
   POINT at = PointOf(lp);
+  // A frame's strip lies above everything else its surface draws and takes the mouse for no control,
+  // unless the surface holds the capture, which the system would have given it all the same.
+  const bool captured = s.mouse.control && s.mouse.hwnd == hwnd;
+  const ui::Control* frame = captured ? nullptr : FrameAt(form, box, at);
   at.x += origin.x;
   at.y += origin.y;
-  ui::Control* hit = HitTest(s, form, box, at);
+  ui::Control* hit = frame ? nullptr : HitTest(s, form, box, at);
   if (msg == WM_MOUSEMOVE) {
     Moved(s, hit, wp, at);
     return true;
@@ -174,6 +178,8 @@ bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, 
   if (!b) return false;
   if (b->phase == ButtonMessage::Up) {
     Released(s, hit, *b, wp, at);
+  } else if (frame) {
+    s.lastPressed = frame;  // a press there and one beside it are on two windows: no double click
   } else {
     Pressed(s, hwnd, hit, *b, wp, at);
   }

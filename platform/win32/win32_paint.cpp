@@ -1,13 +1,14 @@
 // Painting a surface (a form's client area or a picture box): its background or persistent bitmap,
 // then the images and labels that lie on it, in the control order, then each of its windowless
 // picture boxes in the same way within the box's rectangle (those inside it, then those that lie
-// above it), through the surface's off-screen buffer.
+// above it), then the strips of the frames on it, through the surface's off-screen buffer.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/canvas.h"
 #include "platform/win32/win32_host_internal.h"
+#include "ui/no_border.h"
 
 namespace alm::win32 {
 namespace {
@@ -198,6 +199,10 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
       const RECT r = RectOnSurface(s, *inner);
       RECT part;
       if (IntersectRect(&part, &area, &r)) Compose(s, *buffer, form, inner, origin, part);
+    }
+    for (const RECT& strip : FrameStrips(form, box)) {
+      RECT part;
+      if (IntersectRect(&part, &area, &strip)) Fill(*buffer, ui::NoBorder::kStripColor, part);
     }
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer->sourceDc(), area.left,
            area.top, SRCCOPY);

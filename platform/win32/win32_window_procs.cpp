@@ -11,7 +11,6 @@ namespace alm::win32 {
 
 const char kFormClass[] = "AlmForm";
 const char kPictureClass[] = "AlmPicture";
-const char kStripClass[] = "AlmStrip";
 
 namespace {
 
@@ -232,23 +231,6 @@ void RegisterHostClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON
   RegisterClassExA(&wc);
 }
 
-// A NoBorder's strips only show their black class background; they handle nothing themselves.
-LRESULT CALLBACK StripWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCPAINT && !HasNonClientArea(hwnd)) return 0;
-  return DefWindowProcA(hwnd, msg, wp, lp);
-}
-
-void RegisterStripClass(HINSTANCE instance) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = StripWindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  wc.lpszClassName = kStripClass;
-  RegisterClassExA(&wc);
-}
-
 }  // namespace
 
 void RegisterWindowClasses(HINSTANCE instance) {
@@ -258,7 +240,6 @@ void RegisterWindowClasses(HINSTANCE instance) {
   RegisterHostClass(instance, kFormClass, HostWindowProc<FormMessage>, icon, smallIcon);
   RegisterHostClass(instance, kPictureClass, HostWindowProc<PictureMessage>);
   RegisterHostClass(instance, kAnchorClass, HostWindowProc<AnchorMessage>);
-  RegisterStripClass(instance);
 }
 
 HWND CreateAnchorWindow(HostState& s) {

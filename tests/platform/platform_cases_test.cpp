@@ -461,49 +461,128 @@ TEST_P(PointerCases, ASwitchedOffButtonTakesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Platform, PointerCases, ::testing::ValuesIn(kButtonSeats), CaseName<ButtonSeat>);
 
-class FrameCases : public ScreenCase, public ::testing::TestWithParam<FrameCase> {};
+class FrameCases : public ScreenCase, public ::testing::TestWithParam<FrameCase> {
+ protected:
+  void addFramedList() {
+    list_ = &add<ui::ComboBox>("acftCOMBO", GetParam().list);
+    list_->setBackColor(kListBack);
+  }
+  void addFrame() { frame_ = &add<ui::NoBorder>("NoBorder1", GetParam().list); }
 
-// Every pixel of each strip is black; one pixel outside the frame the background shows, and one
-// pixel inside it, away from the drop-down button, the list's field.
-TEST_P(FrameCases, AsOnWindows) {
-  const FrameCase& c = GetParam();
-  makeForm(c.dpi);
-  auto& list = add<ui::ComboBox>("acftCOMBO", c.list);
-  list.setBackColor(kListBack);
-  auto& frame = add<ui::NoBorder>("NoBorder1", c.list);
-  ASSERT_NO_FATAL_FAILURE(show());
-  const gfx::Bitmap shown = host().picture(*form_);
-  for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
-    const gfx::PixelRect r = frame.stripPixelRect(i);
-    int wrong = 0;
-    for (int y = r.top; y < r.top + r.height; ++y) {
-      for (int x = r.left; x < r.left + r.width; ++x) wrong += shown.at(x, y) != gfx::ToPixel(gfx::kBlack);
+  // Every pixel of each strip is black; one pixel outside the frame the background shows, and one
+  // pixel inside it, away from the drop-down button, the list's field (unless the list draws its
+  // focus there).
+  void expectFrameShown(bool listInside) {
+    const ui::NoBorder& frame = *frame_;
+    const gfx::Bitmap shown = host().picture(*form_);
+    for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
+      const gfx::PixelRect r = frame.stripPixelRect(i);
+      int wrong = 0;
+      for (int y = r.top; y < r.top + r.height; ++y) {
+        for (int x = r.left; x < r.left + r.width; ++x) wrong += shown.at(x, y) != gfx::ToPixel(gfx::kBlack);
+      }
+      EXPECT_EQ(wrong, 0) << "pixels that are not black in strip " << frame.strips()[i].name;
     }
-    EXPECT_EQ(wrong, 0) << "pixels that are not black in strip " << frame.strips()[i].name;
+    const gfx::PixelRect outer = frame.pixelRect();
+    const gfx::PixelRect top = frame.stripPixelRect(0);
+    const gfx::PixelRect bottom = frame.stripPixelRect(1);
+    const gfx::PixelRect left = frame.stripPixelRect(2);
+    const int middleY = outer.top + outer.height / 2;
+    const int fieldX = outer.left + outer.width / 3;
+    struct Spot {
+      const char* what;
+      int x, y;
+      gfx::Color expected;
+      bool inside;
+    };
+    const Spot spots[] = {
+        {"above the frame", fieldX, outer.top - 1, kBackground, false},
+        {"below the frame", fieldX, outer.top + outer.height, kBackground, false},
+        {"left of the frame", outer.left - 1, middleY, kBackground, false},
+        {"right of the frame", outer.left + outer.width, middleY, kBackground, false},
+        {"inside the top strip", fieldX, top.top + top.height, kListBack, true},
+        {"inside the bottom strip", fieldX, bottom.top - 1, kListBack, true},
+        {"inside the left strip", left.left + left.width, middleY, kListBack, true},
+    };
+    for (const Spot& s : spots) {
+      if (s.inside && !listInside) continue;
+      EXPECT_EQ(Describe(shown.at(s.x, s.y)), Describe(gfx::ToPixel(s.expected))) << s.what;
+    }
   }
-  const gfx::PixelRect outer = frame.pixelRect();
-  const gfx::PixelRect top = frame.stripPixelRect(0);
-  const gfx::PixelRect bottom = frame.stripPixelRect(1);
-  const gfx::PixelRect left = frame.stripPixelRect(2);
-  const int middleY = outer.top + outer.height / 2;
-  const int fieldX = outer.left + outer.width / 3;
-  struct Spot {
-    const char* what;
-    int x, y;
-    gfx::Color expected;
-  };
-  const Spot spots[] = {
-      {"above the frame", fieldX, outer.top - 1, kBackground},
-      {"below the frame", fieldX, outer.top + outer.height, kBackground},
-      {"left of the frame", outer.left - 1, middleY, kBackground},
-      {"right of the frame", outer.left + outer.width, middleY, kBackground},
-      {"inside the top strip", fieldX, top.top + top.height, kListBack},
-      {"inside the bottom strip", fieldX, bottom.top - 1, kListBack},
-      {"inside the left strip", left.left + left.width, middleY, kListBack},
-  };
-  for (const Spot& s : spots) {
-    EXPECT_EQ(Describe(shown.at(s.x, s.y)), Describe(gfx::ToPixel(s.expected))) << s.what;
+
+  ui::ComboBox* list_ = nullptr;
+  ui::NoBorder* frame_ = nullptr;
+};
+
+TEST_P(FrameCases, AsOnWindows) {
+  makeForm(GetParam().dpi);
+  addFramedList();
+  addFrame();
+  ASSERT_NO_FATAL_FAILURE(show());
+  expectFrameShown(true);
+}
+
+// What the user does to a framed list, one after the other: whatever the list draws meanwhile (its
+// focus, its field while it drops down, a new choice, the pointer over it) stays inside the frame.
+struct ListUse {
+  const char* what;
+  void (*act)(HostUnderTest& host, ui::ComboBox& list, ui::TextBox& elsewhere);
+  bool focused;  // the list draws its focus inside the frame
+};
+
+constexpr ListUse kListUses[] = {
+    {"the pointer over the list", [](HostUnderTest& h, ui::ComboBox& l, ui::TextBox&) {
+       h.moveOver(l, {l.pixelRect().width / 3, l.pixelRect().height / 2});
+     }, false},
+    {"the pointer over the left strip", [](HostUnderTest& h, ui::ComboBox& l, ui::TextBox&) {
+       h.moveOver(l, {1, l.pixelRect().height / 2});
+     }, false},
+    {"a click: the focus arrives and the list drops down", [](HostUnderTest& h, ui::ComboBox& l, ui::TextBox&) {
+       h.click(l);
+     }, true},
+    {"a second click closes it", [](HostUnderTest& h, ui::ComboBox& l, ui::TextBox&) { h.click(l); }, true},
+    {"a key chooses the next item", [](HostUnderTest& h, ui::ComboBox&, ui::TextBox&) {
+       h.platform().sendKeys("{DOWN}");
+       h.idle();
+     }, true},
+    {"the focus leaves for a text box", [](HostUnderTest& h, ui::ComboBox&, ui::TextBox& t) { h.click(t); }, false},
+};
+
+TEST_P(FrameCases, StayAsTheListIsUsed) {
+  makeForm(GetParam().dpi);
+  auto& elsewhere = add<ui::TextBox>("AptTEXT", kSelectionBox);
+  addFramedList();
+  for (std::string_view item : {"Lt Aircraft", "Hvy Aircraft"}) list_->addItem(std::string(item));
+  list_->setListIndex(0);
+  addFrame();
+  ASSERT_NO_FATAL_FAILURE(show());
+  for (const ListUse& use : kListUses) {
+    SCOPED_TRACE(use.what);
+    use.act(host(), *list_, elsewhere);
+    expectFrameShown(!use.focused);
   }
+}
+
+// A move, a press and a release on a strip reach neither the list under it nor the background.
+TEST_P(FrameCases, AStripTakesThePointerForNoControl) {
+  makeForm(GetParam().dpi);
+  addFramedList();
+  addFrame();
+  std::vector<std::string> events;
+  for (ui::Control* c : {static_cast<ui::Control*>(list_), static_cast<ui::Control*>(background_)}) {
+    const std::string name = c->name();
+    c->onMouseDown = [&events, name](ui::MouseEvent&) { events.push_back(name + " MouseDown"); };
+    c->onMouseMove = [&events, name](ui::MouseEvent&) { events.push_back(name + " MouseMove"); };
+    c->onMouseUp = [&events, name](ui::MouseEvent&) { events.push_back(name + " MouseUp"); };
+    c->onClick = [&events, name] { events.push_back(name + " Click"); };
+  }
+  ASSERT_NO_FATAL_FAILURE(show());
+  events.clear();  // where the pointer stood as the form came up
+  const PixelOffset onLeftStrip{1, frame_->pixelRect().height / 2};
+  host().moveOver(*frame_, onLeftStrip);
+  host().drag(*frame_, onLeftStrip, onLeftStrip);
+  EXPECT_EQ(events, std::vector<std::string>{});
+  EXPECT_FALSE(list_->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, FrameCases, ::testing::ValuesIn(kFrameCases), CaseName<FrameCase>);
