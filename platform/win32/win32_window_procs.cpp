@@ -188,6 +188,9 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       FocusLeft(s, control, reinterpret_cast<HWND>(wp));
       return r;
     }
+    case WM_NCPAINT:  // a control without a border has nothing outside its client area
+      if (!HasNonClientArea(hwnd)) return 0;
+      break;
     case WM_MOUSEWHEEL: FlushList(*cw, ListFill::Whole); break;  // may reach a list without the focus
     case WM_CTLCOLORLISTBOX: {  // a drop-down list's own list
       LRESULT brush = 0;
