@@ -22,7 +22,28 @@ log() { printf '[%s] %s\n' "$(date +%T)" "$*" >&2; }
 fail() {
   log "FAILED: $*"
   screenshot "$ALM_TEST_NAME-failed" || true
+  describe_failure_state || true
   exit 1
+}
+
+# What a failure log needs to tell a hung program from a lost input: whether the program still runs,
+# what its threads are doing, where the pointer is, the windows on the screen, and the last lines Wine printed.
+describe_failure_state() {
+  local id
+  if pgrep -f 'alm\.exe' >/dev/null; then
+    log "state: the program is still running; its threads:"
+    timeout 30 "$ALM_WINE" winedbg --command "bt all" 2>/dev/null |
+      awk '/^Backtracing for thread/ { keep = /alm\.exe/; if (keep) print; next }
+           keep && /^ *(=>)?[0-9]+ / { sub(/\(.*$/, ""); print }' | head -n 40 | sed 's/^/    /' >&2
+  else
+    log "state: the program is not running"
+  fi
+  log "state: pointer $(xdotool getmouselocation 2>/dev/null)"
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    log "state: window $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xwininfo -id "$id" 2>/dev/null |
+      awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print w "x" h "+" x "+" y}')"
+  done
+  [ -f "$ALM_TEST_DIR/wine.log" ] && tail -n 5 "$ALM_TEST_DIR/wine.log" | sed 's/^/    wine: /' >&2
 }
 
 # expect_eq ACTUAL EXPECTED WHAT
