@@ -57,7 +57,15 @@ class HeadlessHostUnderTest final : public HostUnderTest {
     form.show();
     return platform_.isShown(form);
   }
-  void click(ui::Control& control) override { platform_.click(control); }
+  // The middle of a drop-down list is its field: the click brings the focus and drops the list down,
+  // which chooses no item.
+  void click(ui::Control& control) override {
+    if (control.kind() == ui::ControlKind::ComboBox) {
+      platform_.focus(control);
+    } else {
+      platform_.click(control);
+    }
+  }
   // The headless platform takes the mouse by control: the drag's control is the one it began on,
   // as the platform's capture makes it.
   void moveOver(ui::Control& control, PixelOffset at) override {
