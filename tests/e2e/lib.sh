@@ -242,17 +242,27 @@ window_crop_geometry() {
     awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h "+" x "+" y}'
 }
 
-# A painted window has more than one colour on the screen, and the same picture twice in a row.
+# A painted window has more than one colour on the screen, and shows a picture it showed before.
+# "Before" counts every look since the wait began, not only the last: a blinking caret (the picture
+# dialog's file name box) flips the picture between two states, and under load a caret blink falls
+# between two looks so often that two equal looks in a row may never come.
+ALM_PICTURES_SEEN=
 window_painted() {
-  local before
+  local sum
   [ "$(window_colour_count "$1")" -gt 1 ] || return 1
-  before=$(window_picture_sum "$1")
+  sum=$(window_picture_sum "$1")
+  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
+  ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
   sleep "$ALM_POLL_SECONDS"
-  [ "$(window_picture_sum "$1")" = "$before" ]
+  sum=$(window_picture_sum "$1")
+  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
+  ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
+  return 1
 }
 
 # wait_painted ID WHAT [SECONDS]: waits until the window shows a finished picture.
 wait_painted() {
+  ALM_PICTURES_SEEN=
   wait_until "${3:-10}" "$2 shows no finished picture" window_painted "$1"
 }
 
