@@ -22,7 +22,28 @@ log() { printf '[%s] %s\n' "$(date +%T)" "$*" >&2; }
 fail() {
   log "FAILED: $*"
   screenshot "$ALM_TEST_NAME-failed" || true
+  describe_failure_state || true
   exit 1
+}
+
+# What a failure log needs to tell a hung program from a lost input: whether the program still runs,
+# what its threads are doing, where the pointer is, the windows on the screen, and the last lines Wine printed.
+describe_failure_state() {
+  local id
+  if pgrep -f 'alm\.exe' >/dev/null; then
+    log "state: the program is still running; its threads:"
+    timeout 30 "$ALM_WINE" winedbg --command "bt all" 2>/dev/null |
+      awk '/^Backtracing for thread/ { keep = /alm\.exe/; if (keep) print; next }
+           keep && /^ *(=>)?[0-9]+ / { sub(/\(.*$/, ""); print }' | head -n 40 | sed 's/^/    /' >&2
+  else
+    log "state: the program is not running"
+  fi
+  log "state: pointer $(xdotool getmouselocation 2>/dev/null)"
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    log "state: window $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xwininfo -id "$id" 2>/dev/null |
+      awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print w "x" h "+" x "+" y}')"
+  done
+  [ -f "$ALM_TEST_DIR/wine.log" ] && tail -n 5 "$ALM_TEST_DIR/wine.log" | sed 's/^/    wine: /' >&2
 }
 
 # expect_eq ACTUAL EXPECTED WHAT
@@ -221,17 +242,27 @@ window_crop_geometry() {
     awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h "+" x "+" y}'
 }
 
-# A painted window has more than one colour on the screen, and the same picture twice in a row.
+# A painted window has more than one colour on the screen, and shows a picture it showed before.
+# "Before" counts every look since the wait began, not only the last: a blinking caret (the picture
+# dialog's file name box) flips the picture between two states, and under load a caret blink falls
+# between two looks so often that two equal looks in a row may never come.
+ALM_PICTURES_SEEN=
 window_painted() {
-  local before
+  local sum
   [ "$(window_colour_count "$1")" -gt 1 ] || return 1
-  before=$(window_picture_sum "$1")
+  sum=$(window_picture_sum "$1")
+  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
+  ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
   sleep "$ALM_POLL_SECONDS"
-  [ "$(window_picture_sum "$1")" = "$before" ]
+  sum=$(window_picture_sum "$1")
+  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
+  ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
+  return 1
 }
 
 # wait_painted ID WHAT [SECONDS]: waits until the window shows a finished picture.
 wait_painted() {
+  ALM_PICTURES_SEEN=
   wait_until "${3:-10}" "$2 shows no finished picture" window_painted "$1"
 }
 

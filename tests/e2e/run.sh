@@ -68,7 +68,7 @@ run_one() {
     passed=$((passed + 1))
   else
     echo "FAIL $name (log: $log)"
-    sed 's/^/    /' "$log" | tail -n 20
+    sed 's/^/    /' "$log" | tail -n 60
     failed=$((failed + 1))
   fi
   alm_wine_kill
