@@ -89,6 +89,9 @@ bool WriteIniPlain(platform::Platform& platform, const std::string& section, con
   if (!old) return false;
   try {
     const std::string updated = SetIniValue(*old, section, key, value);
+    // As the platform's own profile write does, a value already there leaves the file alone: start-up
+    // writes keys the file already holds, and each rewrite is a flushed write and a rename.
+    if (updated == *old) return true;
     const auto* data = reinterpret_cast<const std::uint8_t*>(updated.data());
     return WriteFileAtomically(platform, file, {data, updated.size()});
   } catch (const std::bad_alloc&) {

@@ -29,7 +29,8 @@ short WriteIniString(platform::Platform& platform, const std::string& section, c
 std::optional<std::string> ReadIniFileText(platform::Platform& platform, const std::string& file);
 // The plain write, which keeps commas (the path keys). The file is replaced in one step, so a failed
 // or interrupted write leaves the old file as it was; a file that is there but cannot be read, or is
-// read-only, is left alone. Returns whether the file was written.
+// read-only, is left alone. A file that already holds the key with this value is not written again
+// (as the platform's profile write leaves it). Returns whether the file holds the value now.
 bool WriteIniPlain(platform::Platform& platform, const std::string& section, const std::string& key,
                    const std::string& value, const std::string& file);
 

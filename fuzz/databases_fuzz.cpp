@@ -34,7 +34,7 @@ std::int32_t Int32At(const std::uint8_t* data, std::size_t size, std::size_t at)
 }
 
 template <class Record>
-void CheckLoaded(const std::vector<Record>& table, std::int32_t last, std::size_t recordSize, std::size_t size) {
+void CheckLoaded(const RecordTable<Record>& table, std::int32_t last, std::size_t recordSize, std::size_t size) {
   const std::size_t whole = std::min(size / recordSize, table.size());
   if (last != static_cast<std::int32_t>(whole) - 1) std::abort();
   if (whole < table.size() && !(table[whole] == Record{})) std::abort();

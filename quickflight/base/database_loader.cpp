@@ -12,7 +12,7 @@ namespace {
 
 // Entries from `from` up to the last one loaded before go back to zero.
 template <class Record>
-void ClearFrom(std::vector<Record>& table, std::size_t from, std::int32_t last) {
+void ClearFrom(RecordTable<Record>& table, std::size_t from, std::int32_t last) {
   if (last < 0) return;
   const std::size_t end = std::min(table.size(), static_cast<std::size_t>(last) + 1);
   for (std::size_t i = from; i < end; ++i) table[i] = Record{};
@@ -28,15 +28,15 @@ std::span<const std::uint8_t> ReadInto(platform::Platform& platform, const std::
 }
 
 template <class Record, class Unpack>
-void FillTable(std::span<const std::uint8_t> block, std::vector<Record>& table, std::int32_t& last, Unpack unpack) {
-  const std::size_t count = unpack(block, std::span<Record>(table));
+void FillTable(std::span<const std::uint8_t> block, RecordTable<Record>& table, std::int32_t& last, Unpack unpack) {
+  const std::size_t count = unpack(block, std::span<Record>(table.data(), table.size()));
   ClearFrom(table, count, last);
   last = static_cast<std::int32_t>(count) - 1;
 }
 
 template <class Record, class Fill>
 void LoadTable(platform::Platform& platform, const std::string& path, std::size_t recordSize,
-               std::vector<Record>& table, std::int32_t& last, BlockSource takeBlock, Fill fill) {
+               RecordTable<Record>& table, std::int32_t& last, BlockSource takeBlock, Fill fill) {
   const auto length = OpenDatabaseFile(platform, path);
   if (!length) {
     ClearFrom(table, 0, last);

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "quickflight/base/database_records.h"
+#include "quickflight/base/record_table.h"
 
 namespace alm::quickflight {
 
@@ -15,10 +15,10 @@ inline constexpr std::size_t kVorTableSize = 20001;      // indices 0 to 20000
 
 struct DatabaseState {
   // Entries above airportLast are zero.
-  std::vector<AirportRecord> airportTable = std::vector<AirportRecord>(kAirportTableSize);
+  RecordTable<AirportRecord> airportTable{kAirportTableSize};
   // The index of the last airport loaded; -1 when none is.
   std::int32_t airportLast = -1;
-  std::vector<VorRecord> vorTable = std::vector<VorRecord>(kVorTableSize);
+  RecordTable<VorRecord> vorTable{kVorTableSize};
   std::int32_t vorLast = -1;
 };
 

@@ -76,6 +76,18 @@ TEST_F(IniFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(exists(std::string(testing::kSimConfig) + ".~new"));
 }
 
+// A key that already has the value is not written again: the file stays as it is, also when it
+// could not be written, and the write says the file holds the value.
+TEST_F(IniFiles, AValueAlreadyThereLeavesTheFileAlone) {
+  const std::string before = "[PREFS]\r\nSITUATION=Pilots\\Aerolume\r\n";
+  put(testing::kSimConfig, before);
+  ASSERT_TRUE(platform().files().setReadOnly(testing::kSimConfig, true));
+  EXPECT_TRUE(WriteIniPlain(platform(), "PREFS", "SITUATION", "Pilots\\Aerolume", testing::kSimConfig));
+  EXPECT_EQ(text(testing::kSimConfig), before);
+  EXPECT_FALSE(exists(std::string(testing::kSimConfig) + ".~new"));
+  EXPECT_FALSE(WriteIniPlain(platform(), "PREFS", "SITUATION", "Pilots\\Other", testing::kSimConfig));
+}
+
 // The Windows profile read drops a pair of quotes around the whole value, and nothing else.
 TEST_F(IniFiles, APairOfQuotesAroundTheValueIsNotPartOfIt) {
   struct Case {
