@@ -61,9 +61,15 @@ alm_winpath() {
   printf 'Z:%s' "${path//\//\\}"
 }
 
+# Tried three times: on a loaded machine, one such write right after the previous test's Wine was
+# ended has been seen to fail.
 alm_reg_add() {  # key value data view
-  alm_wine reg add "$1" /v "$2" /t REG_SZ /d "$3" /f "/reg:$4" </dev/null >/dev/null 2>&1 ||
-    alm_die "wine reg add $1 $2 failed"
+  local try
+  for try in 1 2 3; do
+    alm_wine reg add "$1" /v "$2" /t REG_SZ /d "$3" /f "/reg:$4" </dev/null >/dev/null 2>&1 && return 0
+    sleep 1
+  done
+  alm_die "wine reg add $1 $2 failed"
 }
 
 # Names the simulator folder in the registry where the program looks when its settings name none.
