@@ -1,10 +1,9 @@
-// Win32Platform, the desktop services: WAV sound, HTML Help (hhctrl.ocx loaded on first use), the
+// Win32Platform, the desktop services: HTML Help (hhctrl.ocx loaded on first use), the
 // screen's dots per inch, clipboard bitmaps (CF_DIB), the file-open dialog, the user's decimal
 // separator, message boxes and beeps.
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commdlg.h>
-#include <mmsystem.h>
 
 #include <cstring>
 
@@ -80,11 +79,6 @@ std::optional<gfx::Bitmap> ReadClipboardDib() {
 }
 
 }  // namespace
-
-void Win32Platform::playSoundAsync(const std::string& wavPath) {
-  // No SND_NODEFAULT: a missing file plays the default alert, as the program expects.
-  PlaySoundA(wavPath.c_str(), nullptr, SND_ASYNC | SND_FILENAME);
-}
 
 void Win32Platform::showHelp(const std::string& target) {
   if (!state_.htmlHelp) state_.htmlHelp = LoadLibraryA("hhctrl.ocx");

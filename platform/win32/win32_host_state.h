@@ -15,6 +15,7 @@
 #include "gfx/bitmap.h"
 #include "platform/win32/win32_back_buffer.h"
 #include "platform/win32/win32_gdi.h"
+#include "platform/win32/win32_sound.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_box.h"
@@ -121,6 +122,7 @@ struct HostState {
   const ui::Form* showing = nullptr;
   // Forms whose windows are built ahead of their first show while the program waits for input.
   std::vector<ui::Form*> preparing;
+  SoundOutput sound;
 };
 
 }  // namespace alm::win32

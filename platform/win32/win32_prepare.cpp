@@ -4,7 +4,8 @@
 // painting, so the program answers the user meanwhile; a show before the end builds the rest.
 // Then the shown controls read the picture files they hold, the shown picture boxes get their
 // pictures decoded and their off-screen buffers, so that the first show finds them read, made and
-// backed by the system, and last the window is put where it first appears.
+// backed by the system, and last the window is put where it first appears. The sound output is
+// made ready then as well: every button plays a click.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"
@@ -60,6 +61,8 @@ void PrepareStep(HostState& s) {
     if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
   }
   KillTimer(s.anchor, kPrepareTimerId);
+  // The windows are ready for the first click; so is the sound it plays.
+  s.sound.startAhead();
 }
 
 }  // namespace alm::win32

@@ -298,6 +298,47 @@ TEST_F(RegistryCases, TheSixtyFourBitViewIsNotRead) {
   EXPECT_EQ(platform().readMachineRegistryText(key, value), "thirty-two");
 }
 
+// --- Sound
+
+// A silent 8-bit mono WAV file of that many samples at 11025 a second.
+std::vector<std::uint8_t> SilentWav(std::uint32_t samples) {
+  std::vector<std::uint8_t> wav;
+  auto text = [&wav](std::string_view t) { wav.insert(wav.end(), t.begin(), t.end()); };
+  auto word = [&wav](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  constexpr std::uint32_t kRate = 11025;
+  text("RIFF");
+  word(36 + samples, 4);
+  text("WAVEfmt ");
+  word(16, 4);
+  word(1, 2);  // PCM
+  word(1, 2);  // mono
+  word(kRate, 4);
+  word(kRate, 4);  // bytes a second
+  word(1, 2);      // block
+  word(8, 2);      // bits
+  text("data");
+  word(samples, 4);
+  wav.insert(wav.end(), samples, 0x80);
+  return wav;
+}
+
+class SoundCases : public PlatformCase, public ::testing::Test {};
+
+// Each sound stops the one before and the caller goes on at once; the platform then ends while the
+// last one may still be playing, and must neither hang nor fall over there.
+TEST_F(SoundCases, TheProgramGoesOnAndEndsWhileSoundsPlay) {
+  folder_ = host().freshFolder();
+  const std::string wav = at("long.wav");
+  constexpr std::uint32_t kThreeSeconds = 3 * 11025;
+  ASSERT_TRUE(platform().writeFile(wav, SilentWav(kThreeSeconds)));
+  platform().playSoundAsync(wav);
+  platform().playSoundAsync(at("missing.wav"));
+  platform().playSoundAsync(wav);
+  platform().playSoundAsync(wav);
+}
+
 // --- Controls on screen
 
 constexpr gfx::Color kBackground = gfx::Rgb(0, 128, 0);
