@@ -33,33 +33,51 @@ void StopPlaying() { PlaySoundA(nullptr, nullptr, 0); }
 
 }  // namespace
 
-SoundOutput::SoundOutput() {
-  InitializeCriticalSection(&lock_);
-  wake_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-}
+struct SoundOutput::Shared {
+  Shared() {
+    InitializeCriticalSection(&lock);
+    wake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  }
+  ~Shared() {
+    if (wake) CloseHandle(wake);
+    DeleteCriticalSection(&lock);
+  }
+  Shared(const Shared&) = delete;
+  Shared& operator=(const Shared&) = delete;
+
+  CRITICAL_SECTION lock;
+  HANDLE wake = nullptr;  // set when a sound waits or the thread is to end
+  // Under lock.
+  std::string pending;
+  bool hasPending = false;
+  bool ending = false;
+};
+
+SoundOutput::SoundOutput() : shared_(std::make_shared<Shared>()) {}
 
 SoundOutput::~SoundOutput() {
-  if (thread_) {
-    EnterCriticalSection(&lock_);
-    ending_ = true;
-    hasPending_ = false;
-    LeaveCriticalSection(&lock_);
-    StopPlaying();
-    SetEvent(wake_);
-    WaitForSingleObject(thread_, kEndWaitMillis);
-    CloseHandle(thread_);
-  }
-  if (wake_) CloseHandle(wake_);
-  DeleteCriticalSection(&lock_);
+  if (!thread_) return;
+  EnterCriticalSection(&shared_->lock);
+  shared_->ending = true;
+  shared_->hasPending = false;
+  LeaveCriticalSection(&shared_->lock);
+  StopPlaying();
+  SetEvent(shared_->wake);
+  WaitForSingleObject(thread_, kEndWaitMillis);
+  CloseHandle(thread_);
 }
 
 void SoundOutput::startAhead() { static_cast<void>(start()); }
 
 bool SoundOutput::start() {
   if (thread_) return true;
-  if (startFailed_ || !wake_) return false;
-  thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-  startFailed_ = thread_ == nullptr;
+  if (startFailed_ || !shared_->wake) return false;
+  auto* held = new std::shared_ptr<Shared>(shared_);
+  thread_ = CreateThread(nullptr, 0, Run, held, 0, nullptr);
+  if (!thread_) {
+    delete held;
+    startFailed_ = true;
+  }
   return thread_ != nullptr;
 }
 
@@ -69,34 +87,31 @@ void SoundOutput::play(const std::string& wavPath) {
     PlaySoundA(wavPath.c_str(), nullptr, SND_ASYNC | SND_FILENAME);
     return;
   }
-  EnterCriticalSection(&lock_);
-  pending_ = wavPath;
-  hasPending_ = true;
-  LeaveCriticalSection(&lock_);
+  EnterCriticalSection(&shared_->lock);
+  shared_->pending = wavPath;
+  shared_->hasPending = true;
+  LeaveCriticalSection(&shared_->lock);
   // Cuts a sound the thread is playing now, so that it takes the new one at once.
   StopPlaying();
-  SetEvent(wake_);
+  SetEvent(shared_->wake);
 }
 
-DWORD WINAPI SoundOutput::Run(LPVOID self) {
-  static_cast<SoundOutput*>(self)->serve();
-  return 0;
-}
-
-void SoundOutput::serve() {
+DWORD WINAPI SoundOutput::Run(LPVOID held) {
+  const std::unique_ptr<std::shared_ptr<Shared>> own(static_cast<std::shared_ptr<Shared>*>(held));
+  Shared& shared = **own;
   OpenSoundOutput();
   for (;;) {
-    WaitForSingleObject(wake_, INFINITE);
+    WaitForSingleObject(shared.wake, INFINITE);
     // Each sound taken is played to its end or until a newer one stops it; only the newest
     // waiting sound plays, as each asynchronous play stops the one before.
     for (;;) {
-      EnterCriticalSection(&lock_);
-      const bool ending = ending_;
-      const bool has = hasPending_;
-      std::string path = std::move(pending_);
-      hasPending_ = false;
-      LeaveCriticalSection(&lock_);
-      if (ending) return;
+      EnterCriticalSection(&shared.lock);
+      const bool ending = shared.ending;
+      const bool has = shared.hasPending;
+      std::string path = std::move(shared.pending);
+      shared.hasPending = false;
+      LeaveCriticalSection(&shared.lock);
+      if (ending) return 0;
       if (!has) break;
       // No SND_NODEFAULT: a missing file plays the default alert, as the program expects.
       PlaySoundA(path.c_str(), nullptr, SND_SYNC | SND_FILENAME);

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 namespace alm::win32 {
@@ -27,18 +28,15 @@ class SoundOutput {
   void play(const std::string& wavPath);
 
  private:
-  static DWORD WINAPI Run(LPVOID self);
-  void serve();
+  // What the caller and the thread share. The thread holds it as well, so that a thread that has
+  // not ended when the host goes (an audio driver that does not return) still finds it there.
+  struct Shared;
+  static DWORD WINAPI Run(LPVOID held);
   bool start();
 
-  CRITICAL_SECTION lock_;
-  HANDLE wake_ = nullptr;  // set when a sound waits or the thread is to end
+  std::shared_ptr<Shared> shared_;
   HANDLE thread_ = nullptr;
   bool startFailed_ = false;
-  // Under lock_.
-  std::string pending_;
-  bool hasPending_ = false;
-  bool ending_ = false;
 };
 
 }  // namespace alm::win32
