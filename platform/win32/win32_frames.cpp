@@ -7,6 +7,7 @@
 // can reach the strips, and its inside still takes the pointer and the keyboard; a press or a move
 // on a strip reaches no control (win32_mouse.cpp), as on the strips' own window before.
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "platform/win32/win32_host_internal.h"
@@ -19,19 +20,22 @@ using ui::ControlKind;
 
 const ui::NoBorder& FrameOf(const ui::Control& c) { return static_cast<const ui::NoBorder&>(c); }
 
-std::vector<RECT> StripsOf(const ui::NoBorder& frame) {
+// Fixed in number and held on the stack: the mouse's hit test asks for them at every move.
+using Strips = std::array<RECT, ui::NoBorder::kStripCount>;
+
+Strips StripsOf(const ui::NoBorder& frame) {
   const POINT origin = SurfaceOrigin(frame.container());
-  std::vector<RECT> strips;
-  for (std::size_t i = 0; i < ui::NoBorder::kStripCount; ++i) {
+  Strips strips{};
+  for (std::size_t i = 0; i < strips.size(); ++i) {
     const gfx::PixelRect r = frame.stripPixelRect(i);
     const int left = r.left - origin.x;
     const int top = r.top - origin.y;
-    strips.push_back(RECT{left, top, left + r.width, top + r.height});
+    strips[i] = RECT{left, top, left + r.width, top + r.height};
   }
   return strips;
 }
 
-RECT SpanOf(const std::vector<RECT>& strips) {
+RECT SpanOf(const Strips& strips) {
   RECT span{};
   for (const RECT& strip : strips) UnionRect(&span, &span, &strip);
   return span;
@@ -115,7 +119,7 @@ std::vector<RECT> FrameStrips(const ui::Form& form, const ui::PictureBox* surfac
   std::vector<RECT> strips;
   for (const ui::Control* c : form.controls()) {
     if (c->kind() != ControlKind::Frame || c->container() != surface || !c->visible()) continue;
-    const std::vector<RECT> own = StripsOf(FrameOf(*c));
+    const Strips own = StripsOf(FrameOf(*c));
     strips.insert(strips.end(), own.begin(), own.end());
   }
   return strips;

@@ -245,17 +245,14 @@ window_crop_geometry() {
 # A painted window has more than one colour on the screen, and shows a picture it showed before.
 # "Before" counts every look since the wait began, not only the last: a blinking caret (the picture
 # dialog's file name box) flips the picture between two states, and under load a caret blink falls
-# between two looks so often that two equal looks in a row may never come.
+# between two looks so often that two equal looks in a row may never come. One look a call: the
+# wait polls.
 ALM_PICTURES_SEEN=
 window_painted() {
   local sum
   [ "$(window_colour_count "$1")" -gt 1 ] || return 1
   sum=$(window_picture_sum "$1")
-  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
-  ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
-  sleep "$ALM_POLL_SECONDS"
-  sum=$(window_picture_sum "$1")
-  case "$ALM_PICTURES_SEEN" in *"$sum"*) return 0 ;; esac
+  case "$ALM_PICTURES_SEEN" in *" $sum"*) return 0 ;; esac
   ALM_PICTURES_SEEN="$ALM_PICTURES_SEEN $sum"
   return 1
 }
