@@ -4,7 +4,9 @@
 #include "app/product_window.h"
 #include "app/splash.h"
 #include "common/message_window.h"
+#include "quickflight/base/database_loader.h"
 #include "quickflight/window/aircraft_choice.h"
+#include "quickflight/window/quick_flight_settings.h"
 #include "quickflight/window/quick_flight_window.h"
 #include "quickflight/window/readiness.h"
 #include "scenarios/list_chooser.h"
@@ -37,7 +39,10 @@ scenarios::Form2& Application::form2() { return form2_.get(); }
 scenarios::Form3& Application::form3() { return form3_.get(); }
 bool Application::form3Loaded() const { return form3_.loaded(); }
 void Application::unloadForm3() { form3_.unload(); }
-quickflight::Alm4& Application::alm4() { return alm4_.get(); }
+quickflight::Alm4& Application::alm4() {
+  if (!alm4_.loaded()) readQuickFlightData();
+  return alm4_.get();
+}
 bool Application::alm4Loaded() const { return alm4_.loaded(); }
 Form4& Application::form4() { return form4_.get(); }
 void Application::unloadForm4() { form4_.unload(); }
@@ -47,8 +52,15 @@ void Application::unloadTempDisplay() { tempDisplay_.unload(); }
 simulator::Form5& Application::form5() { return form5_.get(); }
 common::Form6& Application::form6() { return form6_.get(); }
 
-bool Application::answerFolderQuestion() { return simulator::AnswerFolderQuestion(*this); }
+void Application::readQuickFlightData() {
+  if (quickFlight.dataRead) return;
+  quickFlight.dataRead = true;
+  quickflight::LoadQuickFlightSettings(*this);
+  quickflight::LoadAirportDatabase(platform(), programFolder(), databases);
+  quickflight::LoadVorDatabase(platform(), programFolder(), databases);
+}
 
+bool Application::answerFolderQuestion() { return simulator::AnswerFolderQuestion(*this); }
 
 void Application::repaintSplash() {
   if (splash_.loaded()) splash_.get().Picture1.refresh();

@@ -41,8 +41,10 @@ class Application final : public quickflight::QuickFlightContext {
   scenarios::Form3& form3() override;
   bool form3Loaded() const;
   void unloadForm3() override;
+  // The quick flight's saved choices and databases are read before its window first loads.
   quickflight::Alm4& alm4();
   bool alm4Loaded() const;
+  void readQuickFlightData();
   Form4& form4();
   void unloadForm4();
   Splash& splash();

@@ -7,8 +7,6 @@
 #include "app/product_window.h"
 #include "app/splash.h"
 #include "common/ini_files.h"
-#include "quickflight/base/database_loader.h"
-#include "quickflight/window/quick_flight_settings.h"
 #include "quickflight/window/quick_flight_window.h"
 #include "scenarios/main_window.h"
 #include "scenarios/set_aside.h"
@@ -70,21 +68,24 @@ void RedirectStartingSituation(Application& app) {
 }
 
 // Loading runs each window's load handler once; a window loaded earlier stays as it is. The
-// quick-flight window loads after the saved quick-flight choices, which its load reads.
+// windows the main window opens later load once it is up (LoadLaterWindows).
 void LoadWindows(Application& app) {
   app.form1();
   app.form2();
-  app.form3();
-  app.alm4();
   app.form5();
   app.form6();
 }
 
-// The quick flight's saved choices, then its databases.
-void LoadQuickFlightData(Application& app) {
-  quickflight::LoadQuickFlightSettings(app);
-  quickflight::LoadAirportDatabase(app.platform(), app.programFolder(), app.databases);
-  quickflight::LoadVorDatabase(app.platform(), app.programFolder(), app.databases);
+// What only the scenario editor and the quick flight need waits until the main window is up and the
+// program waits for input, in the order start-up kept for it: the editor, the quick flight's saved
+// choices, its databases, its window, whose native windows are then built ahead of its first show,
+// owned by the main window as the window's button shows it. A window opened before then loads at
+// its opening, the quick flight's data first.
+void LoadLaterWindows(Application& app) {
+  platform::Platform& platform = app.platform();
+  platform.host().whenIdle([&app] { app.form3(); });
+  platform.host().whenIdle([&app] { app.readQuickFlightData(); });
+  platform.host().whenIdle([&app] { app.alm4().prepare(&app.form1()); });
 }
 
 }  // namespace
@@ -101,14 +102,11 @@ void Main(Application& app) {
   app.quickFlight.markerX = kMarkerOffMap;
   app.quickFlight.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(simulator::kSimulatorWindowClass) != 0;
-  LoadQuickFlightData(app);
   LoadWindows(app);
   simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft);
   app.splash().hide();
   app.form1().show();
-  // The quick-flight window's native windows are built while the user looks at the main window,
-  // owned by the main window as the window's button shows it.
-  app.alm4().prepare(&app.form1());
+  LoadLaterWindows(app);
 }
 
 }  // namespace alm::app

@@ -2,6 +2,8 @@
 // mirrors it on screen (Win32) or keeps nothing at all (headless) and feeds user input back in.
 #pragma once
 
+#include <functional>
+
 namespace alm::ui {
 
 class Control;
@@ -44,6 +46,9 @@ class NativeHost {
   // The form will be shown later: a host may build its native windows while the program waits for
   // input, so that the first show need not.
   virtual void prepare(Form&) {}
+  // Work that can wait until the program waits for input: run once each, in the order given, after
+  // the input and painting that are waiting then, and before the windows being prepared.
+  virtual void whenIdle(std::function<void()> work) = 0;
 };
 
 }  // namespace alm::ui

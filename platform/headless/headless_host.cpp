@@ -58,9 +58,26 @@ void HeadlessPlatform::timerChanged(ui::Timer& timer) {
 
 void HeadlessPlatform::bringToFront(ui::Form& form) { windows_.toFront(form); }
 
+void HeadlessPlatform::whenIdle(std::function<void()> work) { idleWork_.push_back(std::move(work)); }
+
+void HeadlessPlatform::holdIdleWork(bool hold) {
+  idleWorkHeld_ = hold;
+  if (eventDepth_ == 0) runIdleWork();
+}
+
+// Work that puts off more work runs that too before the program counts as waiting.
+void HeadlessPlatform::runIdleWork() {
+  while (!idleWorkHeld_ && !idleWork_.empty() && !ended_) {
+    const std::function<void()> work = std::move(idleWork_.front());
+    idleWork_.pop_front();
+    dispatch(work);
+  }
+}
+
 void HeadlessPlatform::detachUi() {
   windows_.forgetForms();
   clock_.forgetAll();
+  idleWork_.clear();  // it belongs to the program that goes
   ui_ = nullptr;
   uiLearnable_ = false;
 }
@@ -108,7 +125,10 @@ void HeadlessPlatform::passThroughEvents(std::uint64_t costNanos) {
   clock_.advanceNanos(costNanos);
   fireDueTimers();
   for (const HeadlessScript::EventAction& action : script_.takeEventActions(yields_)) dispatch(action);
-  if (eventDepth_ == 0) collectRetired();
+  if (eventDepth_ == 0) {
+    collectRetired();
+    runIdleWork();
+  }
 }
 
 void HeadlessPlatform::advanceTime(std::uint64_t ms) {
@@ -118,7 +138,10 @@ void HeadlessPlatform::advanceTime(std::uint64_t ms) {
     fireDueTimers();
   }
   clock_.advanceTo(until);
-  if (eventDepth_ == 0) collectRetired();
+  if (eventDepth_ == 0) {
+    collectRetired();
+    runIdleWork();
+  }
 }
 
 void HeadlessPlatform::fireDueTimers() {
@@ -149,6 +172,7 @@ bool HeadlessPlatform::dispatch(const std::function<void()>& event) {
     }
   }
   collectRetired();
+  runIdleWork();
   return !ended_;
 }
 

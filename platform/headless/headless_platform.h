@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -115,6 +116,10 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   // --- Time: the program is idle in its event loop for ms; timers tick on the way.
   void advanceTime(std::uint64_t ms);
   void setStuckEventPasses(int passes) { stuckEventPasses_ = passes; }
+  // The work the program puts off until it waits for input runs once an outermost event is over
+  // (or at a pass through the event loop); held, it waits, as when the user's input is queued
+  // before it, until the hold ends.
+  void holdIdleWork(bool hold);
   // The virtual time each step of a long loop takes, yield included: a test with a small table
   // makes it long, so that a scan of a few records spans several slices as the real one does.
   void setYieldStepNanos(std::uint64_t nanos) { yieldStepNanos_ = nanos; }
@@ -206,6 +211,7 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void runModal(ui::Form& form) override;
   void timerChanged(ui::Timer& timer) override;
   void bringToFront(ui::Form& form) override;
+  void whenIdle(std::function<void()> work) override;
 
  private:
   // Counts the events being handled, so that only the outermost one catches the program's end
@@ -231,6 +237,8 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   void passThroughEvents(std::uint64_t costNanos);
   void collectRetired();
   void fireDueTimers();
+  // The work put off until the program waits for input, each as an event, unless held.
+  void runIdleWork();
   bool runModalStep(ui::Form& form, std::uint64_t startedAt);
   bool deliver(ui::Control& control, const std::function<void()>& input);
   void requireRunning() const;
@@ -258,6 +266,8 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   std::uint64_t yields_ = 0;
   std::uint64_t queueLooks_ = 0;
   std::optional<gfx::Bitmap> clipboard_;
+  std::deque<std::function<void()>> idleWork_;
+  bool idleWorkHeld_ = false;
   ui::UiContext* ui_ = nullptr;
   bool uiLearnable_ = true;
   int stuckEventPasses_ = kStuckEventPasses;

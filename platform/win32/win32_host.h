@@ -27,6 +27,7 @@ class Win32Host final : public ui::NativeHost {
   void timerChanged(ui::Timer& timer) override;
   void bringToFront(ui::Form& form) override;
   void prepare(ui::Form& form) override;
+  void whenIdle(std::function<void()> work) override;
 
   // The window that owns message boxes and dialogs: the program's active form, if any.
   HWND dialogOwner() const;

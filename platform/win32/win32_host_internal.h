@@ -42,6 +42,7 @@ bool BuildControlWindowsStep(HostState& s, FormWindow& fw);
 // --- Windows built ahead of a form's first show (win32_prepare.cpp).
 constexpr UINT_PTR kPrepareTimerId = 0xFFFF;  // far above the ids of the program's timers
 void PrepareFormWindows(HostState& s, ui::Form& form);
+void RunWhenIdle(HostState& s, std::function<void()> work);
 void PrepareStep(HostState& s);
 void ForgetPreparing(HostState& s, const ui::Form& form);
 

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -120,8 +122,11 @@ struct HostState {
   GdiCache gdi;
   // The form whose window is being shown, until its window has been painted.
   const ui::Form* showing = nullptr;
-  // Forms whose windows are built ahead of their first show while the program waits for input.
+  // Work put off until the program waits for input, then forms whose windows are built ahead of
+  // their first show meanwhile; both run on the anchor's prepare timer.
+  std::deque<std::function<void()>> idleWork;
   std::vector<ui::Form*> preparing;
+  bool preparingNow = false;  // a prepare step is running
   SoundOutput sound;
 };
 

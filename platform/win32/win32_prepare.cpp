@@ -1,7 +1,9 @@
-// A form's windows built ahead of its first show: the quick-flight window has dozens of native
-// controls, and under Wine building them takes longer than a person waits for a click to answer.
-// They are built a few at a time on the anchor's timer, whose messages come after input and
-// painting, so the program answers the user meanwhile; a show before the end builds the rest.
+// Work that waits until the program waits for input, and a form's windows built ahead of its first
+// show: the quick-flight window has dozens of native controls, and under Wine building them takes
+// longer than a person waits for a click to answer. Both run on the anchor's timer, whose messages
+// come after input and painting, a few steps at a time, so the program answers the user meanwhile;
+// the work waiting goes first (it may load the forms being prepared), and a show before the end
+// builds the rest.
 // Then the shown controls read the picture files they hold, the shown picture boxes get their
 // pictures decoded and their off-screen buffers, so that the first show finds them read, made and
 // backed by the system, and last the window is put where it first appears. The sound output is
@@ -44,12 +46,30 @@ void PrepareFormWindows(HostState& s, ui::Form& form) {
   SetTimer(s.anchor, kPrepareTimerId, kPrepareTickMillis, nullptr);
 }
 
+void RunWhenIdle(HostState& s, std::function<void()> work) {
+  s.idleWork.push_back(std::move(work));
+  SetTimer(s.anchor, kPrepareTimerId, kPrepareTickMillis, nullptr);
+}
+
 void ForgetPreparing(HostState& s, const ui::Form& form) {
   std::erase_if(s.preparing, [&form](const ui::Form* f) { return f == &form; });
 }
 
 void PrepareStep(HostState& s) {
+  // A message box of the work waiting runs a message loop, whose ticks must not start the next step.
+  if (s.preparingNow) return;
+  s.preparingNow = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{s.preparingNow};
   const DWORD start = GetTickCount();
+  while (!s.idleWork.empty()) {
+    const std::function<void()> work = std::move(s.idleWork.front());
+    s.idleWork.pop_front();
+    work();
+    if (GetTickCount() - start >= kPrepareSliceMillis || InputWaits()) return;
+  }
   while (!s.preparing.empty()) {
     ui::Form& form = *s.preparing.front();
     FormWindow* fw = FindFormWindow(s, form);

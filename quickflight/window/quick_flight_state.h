@@ -24,6 +24,8 @@ struct QuickFlightState {
   // start-up puts it off the map.
   float markerX = 0;
   float markerY = 0;
+  // The saved choices and the databases have been read: once a run, before the window first loads.
+  bool dataRead = false;
 };
 
 }  // namespace alm::quickflight

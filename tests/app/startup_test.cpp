@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/message_window.h"
+#include "quickflight/window/quick_flight_window.h"
 #include "scenarios/main_window.h"
 #include "scenarios/scenario_editor.h"
 #include "support/program_fixture.h"
@@ -84,6 +85,56 @@ TEST_F(Startup, TheSavedQuickFlightComesAfterTheRedirectAndBeforeTheDatabases) {
   EXPECT_LT(reads.rend() - redirect - 1, airports - kSavedKeys) << "the redirect reads the simulator's file first";
   EXPECT_LT(airports, first("C:\\Aerolume\\Images\\almBG.bmp")) << "the quick-flight window loads after";
   EXPECT_EQ(ini(testing::kSimConfig, "PREFS", "SITUATION"), "Pilots\\Aerolume");
+}
+
+// The main window goes on screen first; the scenario editor and the quick flight load once the
+// program waits for input, or at once when a click opens one before then.
+class LaterWindows : public testing::ProgramFixture {
+ protected:
+  static constexpr char kAirports[] = "C:\\Aerolume\\Data\\ALM_APT.bin";
+
+  void startWithIdleWorkHeld() {
+    installSimulator();
+    pointSettingsAtSimulator();
+    constexpr std::size_t kOneAirport = 64;
+    put(kAirports, std::string(kOneAirport, '\0'));
+    platform().holdIdleWork(true);
+    ASSERT_TRUE(runMain());
+  }
+  long airportReads() {
+    const auto& reads = platform().records().fileReads;
+    return std::count(reads.begin(), reads.end(), kAirports);
+  }
+};
+
+TEST_F(LaterWindows, LoadOnceTheMainWindowIsUpAndTheProgramWaits) {
+  startWithIdleWorkHeld();
+  EXPECT_TRUE(platform().isShown(app().form1()));
+  EXPECT_FALSE(app().form3Loaded());
+  EXPECT_FALSE(app().alm4Loaded());
+  EXPECT_EQ(airportReads(), 0);
+  EXPECT_EQ(app().databases.airportLast, -1);
+
+  platform().holdIdleWork(false);
+  EXPECT_TRUE(app().form3Loaded());
+  EXPECT_TRUE(app().alm4Loaded());
+  EXPECT_FALSE(app().alm4().isVisible());
+  EXPECT_EQ(app().databases.airportLast, 0);
+  EXPECT_EQ(airportReads(), 1);
+  EXPECT_EQ(platform().frontForm(), &app().form1());
+}
+
+TEST_F(LaterWindows, AQuickFlightOpenedBeforeThenReadsItsDataFirstAndOnce) {
+  startWithIdleWorkHeld();
+  ASSERT_TRUE(platform().click(app().form1().quickfltPIC));
+  ASSERT_TRUE(app().alm4Loaded());
+  EXPECT_TRUE(platform().isShown(app().alm4()));
+  EXPECT_EQ(app().databases.airportLast, 0) << "the window loads over its databases";
+
+  platform().holdIdleWork(false);
+  EXPECT_EQ(airportReads(), 1);
+  EXPECT_TRUE(platform().isShown(app().alm4())) << "the start-up's load leaves the open window as it is";
+  EXPECT_TRUE(app().form3Loaded());
 }
 
 TEST_F(Startup, TheFs2000FolderDoesNotProveForCombatFlightSimulator) {

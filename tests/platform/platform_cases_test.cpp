@@ -18,6 +18,7 @@
 #include "host_under_test.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/native_host.h"
 #include "ui/no_border.h"
 #include "ui/picture_box.h"
 
@@ -337,6 +338,27 @@ TEST_F(SoundCases, TheProgramGoesOnAndEndsWhileSoundsPlay) {
   platform().playSoundAsync(at("missing.wav"));
   platform().playSoundAsync(wav);
   platform().playSoundAsync(wav);
+}
+
+// --- Work put off until the program waits for input
+
+class IdleWorkCases : public PlatformCase, public ::testing::Test {};
+
+// Nothing runs while the caller is busy; once it waits for events, the work runs in the order given,
+// work put off by work included.
+TEST_F(IdleWorkCases, RunsInTheOrderGivenOnceTheProgramWaits) {
+  std::vector<int> ran;
+  ui::NativeHost& windows = platform().host();
+  windows.whenIdle([&] {
+    ran.push_back(1);
+    windows.whenIdle([&] { ran.push_back(4); });
+  });
+  windows.whenIdle([&] { ran.push_back(2); });
+  windows.whenIdle([&] { ran.push_back(3); });
+  EXPECT_TRUE(ran.empty());
+  constexpr int kWaits = 200;
+  for (int i = 0; i < kWaits && ran.size() < 4; ++i) platform().waitForEvents(5);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
 }
 
 // --- Controls on screen
