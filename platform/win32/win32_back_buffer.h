@@ -1,7 +1,7 @@
-// The off-screen picture of a surface: a 32-bit top-down DIB section selected into a memory DC, so
-// bitmaps go in pixel by pixel and text goes in through GDI. Each surface keeps its own across
+// An off-screen picture: a 32-bit top-down DIB section selected into a memory DC, so bitmaps go in
+// pixel by pixel and text goes in through GDI. The surfaces compose in one such band, kept across
 // paints: under Wine a fresh section costs a call into the system and the first touch of every one
-// of its pages at each paint.
+// of its pages.
 #pragma once
 
 #include <windows.h>

@@ -111,8 +111,8 @@ extern const char kPictureClass[];
 
 // --- Painting (win32_paint.cpp).
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box);
-// A picture box's buffer made for its present size, ready before its first paint.
-void PrepareBoxBuffer(ControlWindow& cw);
+// The shared off-screen band made wide enough for the surface window, ready before its first paint.
+void PrepareBand(HostState& s, HWND surface);
 
 // --- Input (win32_mouse.cpp, win32_keys.cpp).
 bool SurfaceMouse(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box, UINT msg, WPARAM wp, LPARAM lp);

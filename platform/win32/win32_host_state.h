@@ -63,7 +63,6 @@ struct ControlWindow {
   // invalidation is a round trip to the window server.
   bool paintPending = false;
   bool mirrored = false;  // MirrorAll has run once
-  std::unique_ptr<BackBuffer> backBuffer;  // a picture box's, kept from paint to paint
 };
 
 struct FormWindow {
@@ -81,7 +80,6 @@ struct FormWindow {
   bool windowlessChosen = false;
   std::size_t buffered = 0;  // how far the picture boxes' buffers are made ahead, in the control order
   bool placed = false;  // placed where it first appears, which waits for its first show
-  std::unique_ptr<BackBuffer> backBuffer;  // the form's own surface, kept from paint to paint
 };
 
 // Where a mouse button went down: moves and the release go there while a button is held.
@@ -120,6 +118,8 @@ struct HostState {
   const void* lastPressed = nullptr;
   MouseTrack mouse;
   GdiCache gdi;
+  // The off-screen band every surface is composed in, as wide as the widest surface painted.
+  std::unique_ptr<BackBuffer> band;
   // The form whose window is being shown, until its window has been painted.
   const ui::Form* showing = nullptr;
   // Work put off until the program waits for input, then forms whose windows are built ahead of

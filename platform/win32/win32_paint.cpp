@@ -1,7 +1,8 @@
 // Painting a surface (a form's client area or a picture box): its background or persistent bitmap,
 // then the images and labels that lie on it, in the control order, then each of its windowless
 // picture boxes in the same way within the box's rectangle (those inside it, then those that lie
-// above it), then the strips of the frames on it, through the surface's off-screen buffer.
+// above it), then the strips of the frames on it, through the off-screen band that every surface
+// shares, one band of rows at a time.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -111,22 +112,26 @@ void DrawContents(HostState& s, BackBuffer& buffer, ui::Form& form, const ui::Pi
   }
 }
 
-// The surface's own buffer, made anew only when the surface's size has changed.
-BackBuffer* KeptBuffer(std::unique_ptr<BackBuffer>& kept, int width, int height) {
-  if (!kept || kept->width() != width || kept->height() != height) {
-    kept.reset();
-    kept = std::make_unique<BackBuffer>(width, height);
+// Paints one at a time share one band, made anew only for a surface wider than any before: under
+// Wine every page of fresh memory costs a fault, and a buffer of each window's whole size would
+// cost that for every window at its first paint.
+constexpr int kBandRows = 64;
+
+BackBuffer* BandFor(HostState& s, int width) {
+  if (!s.band || s.band->width() < width) {
+    s.band.reset();
+    s.band = std::make_unique<BackBuffer>(width, kBandRows);
   }
-  return kept->ready() ? kept.get() : nullptr;
+  return s.band->ready() ? s.band.get() : nullptr;
 }
 
-std::unique_ptr<BackBuffer>* KeptBufferOf(HostState& s, ui::Form& form, ui::PictureBox* box) {
-  if (box) {
-    ControlWindow* cw = FindControlWindow(s, *box);
-    return cw ? &cw->backBuffer : nullptr;
-  }
-  FormWindow* fw = FindFormWindow(s, form);
-  return fw ? &fw->backBuffer : nullptr;
+bool KnownSurface(HostState& s, ui::Form& form, ui::PictureBox* box) {
+  return box ? FindControlWindow(s, *box) != nullptr : FindFormWindow(s, form) != nullptr;
+}
+
+RECT Shifted(RECT r, int dy) {
+  OffsetRect(&r, 0, dy);
+  return r;
 }
 
 // A box's picture of its own size covers what its back colour would show; the box's corner is at
@@ -166,10 +171,11 @@ bool UnderOneBox(HostState& s, const std::vector<const ui::PictureBox*>& boxes, 
 
 }  // namespace
 
-void PrepareBoxBuffer(ControlWindow& cw) {
+void PrepareBand(HostState& s, HWND surface) {
   RECT client;
-  if (!cw.hwnd || !GetClientRect(cw.hwnd, &client) || IsRectEmpty(&client)) return;
-  if (BackBuffer* buffer = KeptBuffer(cw.backBuffer, client.right, client.bottom)) buffer->touchPages();
+  if (!surface || !GetClientRect(surface, &client) || IsRectEmpty(&client)) return;
+  if (s.band && s.band->width() >= client.right) return;
+  if (BackBuffer* band = BandFor(s, client.right)) band->touchPages();
 }
 
 void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) {
@@ -188,24 +194,31 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   GetClientRect(hwnd, &client);
   // Only what the system asks for is composed and copied: what lies outside it is on screen already.
   RECT area;
-  std::unique_ptr<BackBuffer>* kept = KeptBufferOf(s, form, box);
-  BackBuffer* buffer = kept && IntersectRect(&area, &ps.rcPaint, &client) ? KeptBuffer(*kept, client.right, client.bottom)
-                                                                          : nullptr;
-  if (buffer) {
+  BackBuffer* band = KnownSurface(s, form, box) && IntersectRect(&area, &ps.rcPaint, &client)
+                         ? BandFor(s, client.right)
+                         : nullptr;
+  if (band) {
     const POINT origin = SurfaceOrigin(box);
     const std::vector<const ui::PictureBox*> boxes = ShownWindowless(s, form, box);
-    if (!UnderOneBox(s, boxes, area)) Compose(s, *buffer, form, box, origin, area);
-    for (const ui::PictureBox* inner : boxes) {
-      const RECT r = RectOnSurface(s, *inner);
-      RECT part;
-      if (IntersectRect(&part, &area, &r)) Compose(s, *buffer, form, inner, origin, part);
+    // Each band holds the surface's rows from top on, so all of it is composed with the surface
+    // moved up by top: its corner then lies top rows further down the form.
+    for (int top = area.top; top < area.bottom; top += kBandRows) {
+      const RECT rows{area.left, top, area.right, std::min<LONG>(area.bottom, top + kBandRows)};
+      const POINT bandOrigin{origin.x, origin.y + top};
+      const RECT inBand = Shifted(rows, -top);
+      if (!UnderOneBox(s, boxes, rows)) Compose(s, *band, form, box, bandOrigin, inBand);
+      for (const ui::PictureBox* inner : boxes) {
+        const RECT r = RectOnSurface(s, *inner);
+        RECT part;
+        if (IntersectRect(&part, &rows, &r)) Compose(s, *band, form, inner, bandOrigin, Shifted(part, -top));
+      }
+      for (const RECT& strip : FrameStrips(form, box)) {
+        RECT part;
+        if (IntersectRect(&part, &rows, &strip)) Fill(*band, ui::NoBorder::kStripColor, Shifted(part, -top));
+      }
+      BitBlt(dc, rows.left, rows.top, rows.right - rows.left, rows.bottom - rows.top, band->sourceDc(), rows.left, 0,
+             SRCCOPY);
     }
-    for (const RECT& strip : FrameStrips(form, box)) {
-      RECT part;
-      if (IntersectRect(&part, &area, &strip)) Fill(*buffer, ui::NoBorder::kStripColor, part);
-    }
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer->sourceDc(), area.left,
-           area.top, SRCCOPY);
   }
   EndPaint(hwnd, &ps);
 }

@@ -5,8 +5,8 @@
 // the work waiting goes first (it may load the forms being prepared), and a show before the end
 // builds the rest.
 // Then the shown controls read the picture files they hold, the shown picture boxes get their
-// pictures decoded and their off-screen buffers, so that the first show finds them read, made and
-// backed by the system, and last the window is put where it first appears. The sound output is
+// pictures decoded and the off-screen band is made wide enough for them, so that the first show
+// finds them read, made and backed by the system, and last the window is put where it first appears. The sound output is
 // made ready then as well: every button plays a click.
 #include <algorithm>
 
@@ -22,8 +22,9 @@ constexpr DWORD kPrepareSliceMillis = 10;
 bool InputWaits() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
 // One shown picture box a call: its picture decoded (a held picture is decoded when first asked
-// for) and, for a box with a window of its own, its buffer made; true once every one is ready.
-bool PrepareBufferStep(FormWindow& fw) {
+// for) and, for a box with a window of its own, the band made wide enough; true once every one is
+// ready.
+bool PrepareBufferStep(HostState& s, FormWindow& fw) {
   const std::vector<ui::Control*> controls = fw.form->controls();
   while (fw.buffered < controls.size()) {
     ui::Control& c = *controls[fw.buffered++];
@@ -32,7 +33,7 @@ bool PrepareBufferStep(FormWindow& fw) {
     auto found = fw.controls.find(&c);
     if (found == fw.controls.end()) continue;
     static_cast<void>(static_cast<const ui::PictureBox&>(c).image());
-    PrepareBoxBuffer(*found->second);
+    PrepareBand(s, found->second->hwnd);
     return false;
   }
   return true;
@@ -74,7 +75,7 @@ void PrepareStep(HostState& s) {
     ui::Form& form = *s.preparing.front();
     FormWindow* fw = FindFormWindow(s, form);
     if (!fw) fw = &CreateFormWindow(s, form);
-    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(*fw)) {
+    if (BuildControlWindowsStep(s, *fw) && PrepareBufferStep(s, *fw)) {
       PlaceAhead(s, *fw);
       s.preparing.erase(s.preparing.begin());
     }
