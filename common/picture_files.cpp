@@ -18,19 +18,18 @@
 namespace alm::common {
 namespace {
 
-// At most the bytes the file had when its start was read: a file that grew since is cut there, one
-// that shrank gives what it has, and a control's later read never fails for want of memory.
-std::optional<std::vector<std::uint8_t>> ReadAtMost(platform::Platform& platform, const std::string& path,
-                                                    std::size_t size) {
+// The picture of at most the bytes the file had when its start was read: a file that grew since is
+// cut there, one that shrank gives what it has, and a control's later read never fails for want of
+// memory. The bytes are decoded where the system shows them: none is copied for a picture that is
+// decoded at once.
+std::optional<gfx::Bitmap> DecodeAtMost(platform::Platform& platform, const std::string& path, std::size_t size) {
+  std::optional<gfx::Bitmap> picture;
   try {
-    std::vector<std::uint8_t> bytes(size);
-    const std::optional<std::size_t> read = platform.readFileRange(path, 0, bytes);
-    if (!read) return std::nullopt;
-    bytes.resize(*read);
-    return bytes;
+    platform.viewFile(path, size, [&picture](std::span<const std::uint8_t> bytes) { picture = gfx::DecodePicture(bytes); });
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+  return picture;
 }
 
 // A window not shown yet only holds its pictures, and some are never shown: whether a file is there
@@ -58,7 +57,7 @@ std::optional<LookedAt> LookAtPictureFile(platform::Platform& platform, const ui
     return ReadWhole(platform, path);
   }
   const auto size = static_cast<std::size_t>(head->fileSize);
-  return LookedAt{ui::PictureFile{path, [&platform, path, size] { return ReadAtMost(platform, path, size); }}};
+  return LookedAt{ui::PictureFile{path, [&platform, path, size] { return DecodeAtMost(platform, path, size); }}};
 }
 
 bool PutPictureIntoBox(ui::PictureBox& box, std::vector<std::uint8_t> bytes) {

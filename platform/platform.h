@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +62,11 @@ class Platform {
   // Reads up to into.size() bytes from the start of a file, and its size, in one opening; nothing
   // when the file cannot be read.
   virtual std::optional<FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) = 0;
+  // Hands use the file's first bytes, at most atMost of them, for as long as the call lasts,
+  // without a copy of its own where the system can show the file in place; false when the file
+  // cannot be read (use is then not called).
+  virtual bool viewFile(const std::string& path, std::uint64_t atMost,
+                        const std::function<void(std::span<const std::uint8_t>)>& use) = 0;
   // Creates or replaces the whole file.
   virtual bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   // Writes bytes from the start of the file, creating it when missing; a longer old content stays

@@ -209,8 +209,7 @@ void Image::setPictureFile(PictureFile file) {
 }
 
 void Image::readPicture() const {
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadOnce(file_);
-  std::optional<gfx::Bitmap> decoded = bytes ? gfx::DecodePicture(*bytes) : std::nullopt;
+  std::optional<gfx::Bitmap> decoded = DecodeOnce(file_);
   if (decoded) picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
 }
 

@@ -109,7 +109,7 @@ void PictureBox::followSize() {
   } else if (image_.empty()) {
     // Resizing an empty bitmap gives the back colour alone: most boxes are sized long before they
     // are shown, and many are covered by a picture before anyone looks.
-    pending_ = PendingImage{std::nullopt, std::nullopt, backColor(), w, h};
+    pending_ = PendingImage{std::nullopt, std::nullopt, std::nullopt, backColor(), w, h};
     return;
   }
   resizeImage();
@@ -120,6 +120,7 @@ void PictureBox::resizeImage() {
   const int w = std::max(pixelWidth(), 0);
   const int h = std::max(pixelHeight(), 0);
   if (w == image_.width() && h == image_.height()) return;
+  keepPicture();
   gfx::Bitmap resized(w, h, gfx::ToPixel(backColor()));
   gfx::CopyRect(image_, 0, 0, image_.width(), image_.height(), resized, 0, 0);
   image_ = std::move(resized);
@@ -127,6 +128,7 @@ void PictureBox::resizeImage() {
 
 gfx::Bitmap& PictureBox::mutableImage() {
   resizeImage();
+  keepPicture();
   notify(Change::Picture);
   return image_;
 }
@@ -139,17 +141,17 @@ void PictureBox::setPicture(gfx::Bitmap&& picture) {
 
 void PictureBox::setPicture(std::shared_ptr<const gfx::Bitmap> picture) {
   pending_.reset();
-  pictureBytes_.reset();
+  imageIsPicture_ = false;
   picture_ = std::move(picture);
   cls();
 }
 
 void PictureBox::setPictureToDecode(std::vector<std::uint8_t> bytes) {
-  holdPicture(PendingImage{std::move(bytes), std::nullopt, backColor(), 0, 0});
+  holdPicture(PendingImage{std::move(bytes), std::nullopt, std::nullopt, backColor(), 0, 0});
 }
 
 void PictureBox::setPictureFile(PictureFile file) {
-  holdPicture(PendingImage{std::nullopt, std::move(file), backColor(), 0, 0});
+  holdPicture(PendingImage{std::nullopt, std::move(file), std::nullopt, backColor(), 0, 0});
 }
 
 // The picture it replaces goes at once: a held picture that fails shows none.
@@ -157,7 +159,7 @@ void PictureBox::holdPicture(PendingImage pending) {
   pending.width = std::max(pixelWidth(), 0);
   pending.height = std::max(pixelHeight(), 0);
   pending_ = std::move(pending);
-  pictureBytes_.reset();
+  imageIsPicture_ = false;
   picture_.reset();
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
@@ -168,21 +170,18 @@ void PictureBox::readHeldFile() { readPendingFile(); }
 
 void PictureBox::readPendingFile() const {
   if (!pending_ || !pending_->file) return;
-  pending_->bytes = ReadOnce(pending_->file);
+  pending_->decoded = DecodeOnce(pending_->file);
 }
 
 void PictureBox::makePendingImage() const {
   readPendingFile();
   PendingImage pending = std::move(*pending_);
   pending_.reset();
-  if (!pending.bytes) {
-    fillImage(pending.backColor, pending.width, pending.height);
-    return;
-  }
-  std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(*pending.bytes);
+  std::optional<gfx::Bitmap> decoded = std::move(pending.decoded);
+  if (!decoded && pending.bytes) decoded = gfx::DecodePicture(*pending.bytes);
   // Held bytes surely decode; a held file may have changed since its start was read.
   if (!decoded) {
-    drawPicture(pending.backColor, pending.width, pending.height);
+    fillImage(pending.backColor, pending.width, pending.height);
     return;
   }
   // An opaque picture of the box's own size covers all of it: it is the bitmap, without a copy.
@@ -192,23 +191,23 @@ void PictureBox::makePendingImage() const {
   if (covers) {
     image_ = std::move(*decoded);
     picture_.reset();
-    pictureBytes_ = std::move(pending.bytes);
+    imageIsPicture_ = true;
     return;
   }
-  pictureBytes_.reset();
+  imageIsPicture_ = false;
   picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
   drawPicture(pending.backColor, pending.width, pending.height);
 }
 
-void PictureBox::decodePictureAgain() const {
-  std::optional<gfx::Bitmap> decoded = gfx::DecodePicture(*pictureBytes_);
-  pictureBytes_.reset();
-  if (decoded) picture_ = std::make_shared<const gfx::Bitmap>(std::move(*decoded));
+void PictureBox::keepPicture() const {
+  if (!imageIsPicture_) return;
+  imageIsPicture_ = false;
+  picture_ = std::make_shared<const gfx::Bitmap>(image_);
 }
 
 void PictureBox::pictureFromImage() {
   decodeHeldPicture();
-  pictureBytes_.reset();
+  imageIsPicture_ = false;
   picture_ = std::make_shared<const gfx::Bitmap>(image_);
   notify(Change::Picture);
 }
@@ -223,7 +222,7 @@ void PictureBox::fillImage(gfx::Color backColor, int w, int h) const {
 
 // The box's bitmap: the back colour, the picture over it.
 void PictureBox::drawPicture(gfx::Color backColor, int w, int h) const {
-  if (pictureBytes_) decodePictureAgain();
+  keepPicture();
   fillImage(backColor, w, h);
   if (picture_) gfx::Blit(*picture_, image_, 0, 0);
 }
@@ -237,7 +236,7 @@ void PictureBox::cls() {
     pending_->width = w;
     pending_->height = h;
   } else if (!hasPicture()) {
-    pending_ = PendingImage{std::nullopt, std::nullopt, backColor(), w, h};
+    pending_ = PendingImage{std::nullopt, std::nullopt, std::nullopt, backColor(), w, h};
   } else {
     pending_.reset();
     drawPicture(backColor(), w, h);
@@ -264,6 +263,7 @@ double PictureBox::toPixelY(double y) const { return (y - scaleTop_) * drawingPi
 
 void PictureBox::line(double x1, double y1, double x2, double y2, gfx::Color color) {
   resizeImage();
+  keepPicture();
   gfx::DrawLine(image_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), gfx::ToPixel(color), drawWidth_);
   currentX_ = x2;
   currentY_ = y2;
@@ -272,6 +272,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, gfx::Color col
 
 void PictureBox::circle(double x, double y, double radius, gfx::Color color) {
   resizeImage();
+  keepPicture();
   const gfx::Pixel fill = gfx::ToPixel(fillColor_);
   gfx::DrawCircle(image_, toPixelX(x), toPixelY(y), radius * drawingPixelsPerUnitX(), gfx::ToPixel(color), drawWidth_,
              fillStyle_ == FillStyle::Solid ? &fill : nullptr);
@@ -284,6 +285,7 @@ int PictureBox::fontPixelSize() const { return gfx::FontPixelSize(font(), form()
 
 void PictureBox::print(const std::string& text) {
   resizeImage();
+  keepPicture();
   const int px = fontPixelSize();
   const int left = static_cast<int>(std::lround(toPixelX(currentX_)));
   const int top = static_cast<int>(std::lround(toPixelY(currentY_)));

@@ -57,14 +57,14 @@ class PictureBox : public Control {
   // box's pixels or picture are first asked for, so that a window loaded long before it is shown
   // costs only the read. What the box then holds is what setPicture would have given.
   void setPictureToDecode(std::vector<std::uint8_t> bytes);
-  // The same for the file itself, which is read when the bytes would be decoded, or before when
-  // readHeldFile asks. Should it no longer decode then, the box shows no picture.
+  // The same for the file itself, which is read and decoded when the bytes would be decoded, or
+  // before when readHeldFile asks. Should it no longer decode then, the box shows no picture.
   void setPictureFile(PictureFile file);
   void readHeldFile() override;
   // The picture that was last loaded, at its own size (what a copy of the picture gives).
   const std::shared_ptr<const gfx::Bitmap>& picture() const {
     decodeHeldPicture();
-    if (pictureBytes_) decodePictureAgain();
+    keepPicture();
     return picture_;
   }
   // Makes what is drawn the box's picture.
@@ -90,14 +90,16 @@ class PictureBox : public Control {
  private:
   // What the bitmap is to be once it is first needed: the back colour at the box's pixel size as
   // it was when the picture came (or the box was last cleared), with the picture decoded from the
-  // bytes over it; without bytes, a box nobody has drawn on or given a picture: the colour alone.
+  // bytes (or the file) over it; without either, a box nobody has drawn on or given a picture: the
+  // colour alone.
   struct PendingImage {
     std::optional<std::vector<std::uint8_t>> bytes;
-    std::optional<PictureFile> file;  // read into bytes before they are decoded
+    std::optional<PictureFile> file;
+    std::optional<gfx::Bitmap> decoded;  // the file's picture, once it is read
     gfx::Color backColor;
     int width = 0;
     int height = 0;
-    bool holdsPicture() const { return bytes || file; }
+    bool holdsPicture() const { return bytes || file || decoded; }
   };
   void holdPicture(PendingImage pending);
   void readPendingFile() const;
@@ -105,8 +107,8 @@ class PictureBox : public Control {
     if (pending_) makePendingImage();
   }
   void makePendingImage() const;
-  void decodePictureAgain() const;
-  bool hasPicture() const { return picture_ || pictureBytes_; }
+  void keepPicture() const;
+  bool hasPicture() const { return picture_ || imageIsPicture_; }
   void fillImage(gfx::Color backColor, int width, int height) const;
   void drawPicture(gfx::Color backColor, int width, int height) const;
   void followSize();
@@ -127,9 +129,9 @@ class PictureBox : public Control {
   mutable std::optional<PendingImage> pending_;
   mutable gfx::Bitmap image_;
   mutable std::shared_ptr<const gfx::Bitmap> picture_;
-  // A picture that filled the whole box was decoded straight into the bitmap; its bytes stay, and
-  // are decoded again only should the picture itself be asked for (a clear after drawing).
-  mutable std::optional<std::vector<std::uint8_t>> pictureBytes_;
+  // A picture that filled the whole box was decoded straight into the bitmap, which is the picture
+  // until anything changes it: a copy is kept only before that, or should the picture be asked for.
+  mutable bool imageIsPicture_ = false;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
   gfx::Color fillColor_ = gfx::kBlack;

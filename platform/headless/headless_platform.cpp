@@ -55,6 +55,14 @@ std::optional<std::size_t> HeadlessPlatform::readFileRange(const std::string& pa
   return files_.readFileRange(path, offset, into);
 }
 
+bool HeadlessPlatform::viewFile(const std::string& path, std::uint64_t atMost,
+                                const std::function<void(std::span<const std::uint8_t>)>& use) {
+  std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
+  if (!bytes) return false;
+  use(std::span<const std::uint8_t>(*bytes).first(static_cast<std::size_t>(std::min<std::uint64_t>(atMost, bytes->size()))));
+  return true;
+}
+
 std::optional<platform::FileHead> HeadlessPlatform::readFileHead(const std::string& path,
                                                                  std::span<std::uint8_t> into) {
   records_.fileReads.push_back(path);

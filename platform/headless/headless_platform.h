@@ -167,6 +167,9 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
                                            std::span<std::uint8_t> into) override;
   std::optional<platform::FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) override;
+  // Reads the bytes, as readFile does (out of memory included).
+  bool viewFile(const std::string& path, std::uint64_t atMost,
+                const std::function<void(std::span<const std::uint8_t>)>& use) override;
   bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;

@@ -27,6 +27,24 @@ class ScopedFile {
   HANDLE handle_;
 };
 
+class ScopedView {
+ public:
+  explicit ScopedView(const void* view) : view_(view) {}
+  ~ScopedView() {
+    if (view_) UnmapViewOfFile(view_);
+  }
+  ScopedView(const ScopedView&) = delete;
+  ScopedView& operator=(const ScopedView&) = delete;
+  const std::uint8_t* bytes() const { return static_cast<const std::uint8_t*>(view_); }
+
+ private:
+  const void* view_;
+};
+
+// A smaller file is read into a block of its own: a view takes more calls into the system than
+// the read, while a larger one spares every fresh page a copy would need.
+constexpr std::uint64_t kViewedFileBytes = 64 * 1024;
+
 class ScopedFind {
  public:
   explicit ScopedFind(HANDLE h) : handle_(h) {}
@@ -165,6 +183,31 @@ std::optional<platform::FileHead> Win32Platform::readFileHead(const std::string&
       ReadUpTo(file.get(), into.first(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, into.size()))));
   if (!read) return std::nullopt;
   return platform::FileHead{*read, fileSize};
+}
+
+// While the view lasts the file cannot be cut short, so every byte shown stays readable.
+bool Win32Platform::viewFile(const std::string& path, std::uint64_t atMost,
+                             const std::function<void(std::span<const std::uint8_t>)>& use) {
+  ScopedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return false;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return false;
+  const std::uint64_t shown = std::min<std::uint64_t>(atMost, static_cast<std::uint64_t>(size.QuadPart));
+  if (shown > std::numeric_limits<DWORD>::max()) return false;
+  if (shown <= kViewedFileBytes) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(shown));
+    const std::optional<std::size_t> read = ReadUpTo(file.get(), bytes);
+    if (!read) return false;
+    use(std::span<const std::uint8_t>(bytes).first(std::min(*read, bytes.size())));
+    return true;
+  }
+  ScopedFile mapping(CreateFileMappingA(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+  if (!mapping.valid()) return false;
+  ScopedView view(MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, static_cast<SIZE_T>(shown)));
+  if (!view.bytes()) return false;
+  use(std::span<const std::uint8_t>(view.bytes(), static_cast<std::size_t>(shown)));
+  return true;
 }
 
 bool Win32Platform::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {

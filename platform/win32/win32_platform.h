@@ -23,6 +23,8 @@ class Win32Platform final : public platform::Platform {
   std::optional<std::size_t> readFileRange(const std::string& path, std::uint64_t offset,
                                            std::span<std::uint8_t> into) override;
   std::optional<platform::FileHead> readFileHead(const std::string& path, std::span<std::uint8_t> into) override;
+  bool viewFile(const std::string& path, std::uint64_t atMost,
+                const std::function<void(std::span<const std::uint8_t>)>& use) override;
   bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool overwriteFileStart(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +185,37 @@ TEST_P(PatternCases, AsOnWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, PatternCases, ::testing::ValuesIn(kPatternCases), CaseName<PatternCase>);
+
+// A file shown for decoding: its first bytes, at most as many as asked, small files and large ones
+// alike (the Win32 host reads a small one and shows a large one in place).
+class ViewCases : public PlatformCase, public ::testing::Test {};
+
+TEST_F(ViewCases, GiveTheFilesFirstBytes) {
+  folder_ = host().freshFolder();
+  std::vector<std::uint8_t> large(200 * 1024);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 4096);
+  ASSERT_TRUE(platform().writeFile(at("large.bin"), large));
+  ASSERT_TRUE(platform().writeFile(at("small.bin"), Bytes("abc")));
+  ASSERT_TRUE(platform().writeFile(at("empty.bin"), {}));
+  struct Case {
+    const char* file;
+    std::uint64_t atMost;
+    std::vector<std::uint8_t> expected;
+  };
+  const std::vector<std::uint8_t> start(large.begin(), large.begin() + 150000);
+  for (const Case& c : {Case{"large.bin", 150000, start}, Case{"large.bin", 1 << 30, large},
+                        Case{"small.bin", 10, Bytes("abc")}, Case{"small.bin", 2, Bytes("ab")},
+                        Case{"empty.bin", 10, {}}}) {
+    std::optional<std::vector<std::uint8_t>> seen;
+    EXPECT_TRUE(platform().viewFile(at(c.file), c.atMost, [&seen](std::span<const std::uint8_t> bytes) {
+      seen.emplace(bytes.begin(), bytes.end());
+    })) << c.file;
+    EXPECT_EQ(seen, std::optional(c.expected)) << c.file << " at most " << c.atMost;
+  }
+  bool called = false;
+  EXPECT_FALSE(platform().viewFile(at("missing.bin"), 10, [&called](std::span<const std::uint8_t>) { called = true; }));
+  EXPECT_FALSE(called);
+}
 
 // --- INI reads
 

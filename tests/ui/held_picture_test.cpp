@@ -87,7 +87,7 @@ TEST_F(HeldPicture, ShowsWhatAPictureDecodedAtOnceShows) {
       }
       atOnce.setPicture(*gfx::DecodePicture(file));
       held.setPictureToDecode(file);
-      heldFile.setPictureFile({"C:\\a.bmp", [file] { return std::optional(file); }});
+      heldFile.setPictureFile({"C:\\a.bmp", [file] { return gfx::DecodePicture(file); }});
       for (PictureBox* box : {&held, &heldFile}) {
         EXPECT_EQ(box->currentX(), atOnce.currentX()) << c.name;
         c.meanwhile(*box);
