@@ -200,6 +200,10 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
   if (band) {
     const POINT origin = SurfaceOrigin(box);
     const std::vector<const ui::PictureBox*> boxes = ShownWindowless(s, form, box);
+    std::vector<RECT> boxRects;
+    boxRects.reserve(boxes.size());
+    for (const ui::PictureBox* inner : boxes) boxRects.push_back(RectOnSurface(s, *inner));
+    const std::vector<RECT> strips = FrameStrips(form, box);
     // Each band holds the surface's rows from top on, so all of it is composed with the surface
     // moved up by top: its corner then lies top rows further down the form.
     for (int top = area.top; top < area.bottom; top += kBandRows) {
@@ -207,12 +211,13 @@ void PaintSurface(HostState& s, HWND hwnd, ui::Form& form, ui::PictureBox* box) 
       const POINT bandOrigin{origin.x, origin.y + top};
       const RECT inBand = Shifted(rows, -top);
       if (!UnderOneBox(s, boxes, rows)) Compose(s, *band, form, box, bandOrigin, inBand);
-      for (const ui::PictureBox* inner : boxes) {
-        const RECT r = RectOnSurface(s, *inner);
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
         RECT part;
-        if (IntersectRect(&part, &rows, &r)) Compose(s, *band, form, inner, bandOrigin, Shifted(part, -top));
+        if (IntersectRect(&part, &rows, &boxRects[i])) {
+          Compose(s, *band, form, boxes[i], bandOrigin, Shifted(part, -top));
+        }
       }
-      for (const RECT& strip : FrameStrips(form, box)) {
+      for (const RECT& strip : strips) {
         RECT part;
         if (IntersectRect(&part, &rows, &strip)) Fill(*band, ui::NoBorder::kStripColor, Shifted(part, -top));
       }

@@ -6,8 +6,8 @@
 // builds the rest.
 // Then the shown controls read the picture files they hold, the shown picture boxes get their
 // pictures decoded and the off-screen band is made wide enough for them, so that the first show
-// finds them read, made and backed by the system, and last the window is put where it first appears. The sound output is
-// made ready then as well: every button plays a click.
+// finds them read, made and backed by the system, and last the window is put where it first
+// appears. The sound output is made ready then as well: every button plays a click.
 #include <algorithm>
 
 #include "platform/win32/win32_host_internal.h"

@@ -3,6 +3,7 @@
 // After windows.h, which it builds on.
 #include <mmsystem.h>
 
+#include <optional>
 #include <utility>
 
 #include "platform/win32/win32_platform.h"
@@ -57,14 +58,20 @@ SoundOutput::SoundOutput() : shared_(std::make_shared<Shared>()) {}
 
 SoundOutput::~SoundOutput() {
   if (!thread_) return;
+  tell(std::nullopt);
+  WaitForSingleObject(thread_, kEndWaitMillis);
+  CloseHandle(thread_);
+}
+
+// The thread's next sound, or its end; a sound it plays now is cut, so that it turns to this at once.
+void SoundOutput::tell(std::optional<std::string> next) {
   EnterCriticalSection(&shared_->lock);
-  shared_->ending = true;
-  shared_->hasPending = false;
+  shared_->ending = !next;
+  shared_->hasPending = next.has_value();
+  shared_->pending = next ? std::move(*next) : std::string();
   LeaveCriticalSection(&shared_->lock);
   StopPlaying();
   SetEvent(shared_->wake);
-  WaitForSingleObject(thread_, kEndWaitMillis);
-  CloseHandle(thread_);
 }
 
 void SoundOutput::startAhead() { static_cast<void>(start()); }
@@ -87,13 +94,7 @@ void SoundOutput::play(const std::string& wavPath) {
     PlaySoundA(wavPath.c_str(), nullptr, SND_ASYNC | SND_FILENAME);
     return;
   }
-  EnterCriticalSection(&shared_->lock);
-  shared_->pending = wavPath;
-  shared_->hasPending = true;
-  LeaveCriticalSection(&shared_->lock);
-  // Cuts a sound the thread is playing now, so that it takes the new one at once.
-  StopPlaying();
-  SetEvent(shared_->wake);
+  tell(wavPath);
 }
 
 DWORD WINAPI SoundOutput::Run(LPVOID held) {

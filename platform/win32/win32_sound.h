@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace alm::win32 {
@@ -33,6 +34,7 @@ class SoundOutput {
   struct Shared;
   static DWORD WINAPI Run(LPVOID held);
   bool start();
+  void tell(std::optional<std::string> next);
 
   std::shared_ptr<Shared> shared_;
   HANDLE thread_ = nullptr;
