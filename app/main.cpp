@@ -67,6 +67,15 @@ void RedirectStartingSituation(Application& app) {
   if (simulator::SaveSituation(app)) simulator::RedirectSituation(app);
 }
 
+// The redirect's writes are flushed to the disk, and the first flush of a run waits for the disk
+// longest: they run beside the windows' loading and showing, which touch none of what the redirect
+// reads or writes (the settings file, the simulator's configuration file, the redirect's state and
+// the work-file name). Nothing handles events before the wait, so no handler can see a redirect
+// half made.
+void StartRedirect(Application& app) {
+  app.platform().runAside([&app] { RedirectStartingSituation(app); });
+}
+
 // Loading runs each window's load handler once; a window loaded earlier stays as it is. The
 // windows the main window opens later load once it is up (LoadLaterWindows).
 void LoadWindows(Application& app) {
@@ -98,7 +107,7 @@ void Main(Application& app) {
   ShowSplash(app);
   TestSettingsFolder(app);
   LocateSimulator(app);
-  RedirectStartingSituation(app);
+  StartRedirect(app);
   app.quickFlight.markerX = kMarkerOffMap;
   app.quickFlight.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(simulator::kSimulatorWindowClass) != 0;
@@ -106,6 +115,7 @@ void Main(Application& app) {
   simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft);
   app.splash().hide();
   app.form1().show();
+  app.platform().waitAside();
   LoadLaterWindows(app);
 }
 

@@ -122,6 +122,16 @@ class Platform {
   virtual MessageBoxAnswer messageBox(const std::string& text, MessageBoxButtons buttons) = 0;
   virtual void beep() = 0;
 
+  // --- Work beside the program's own thread.
+  // Starts work that touches only files and state that nothing else reads or writes until
+  // waitAside, and returns: where the system has threads the work runs on one of its own, so that
+  // its waits for the disk pass while the windows are being built. A platform without them runs
+  // the work before returning.
+  virtual void runAside(std::function<void()> work) = 0;
+  // Returns once all the work started aside has ended. An exception that a work threw reaches the
+  // caller here at the latest (where the work ran before runAside returned, from there), once.
+  virtual void waitAside() = 0;
+
   // --- Event loop and time.
   // Handles pending events and returns.
   virtual void doEvents() = 0;

@@ -194,6 +194,10 @@ class HeadlessPlatform final : public platform::Platform, public ui::NativeHost 
   std::string decimalSeparator() override { return decimalSeparator_; }
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override { ++records_.beeps; }
+  // The work runs at once: a test sees the files as a thread that had run first would leave them,
+  // and a process killed by the work ends where it was.
+  void runAside(std::function<void()> work) override { work(); }
+  void waitAside() override {}
   void doEvents() override;
   // As on Windows: the queue is asked once a slice of virtual time has passed since the last time.
   void yieldToEvents() override;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/win32/win32_aside.h"
 #include "platform/win32/win32_host.h"
 #include "platform/yield_pace.h"
 
@@ -55,6 +56,8 @@ class Win32Platform final : public platform::Platform {
   platform::MessageBoxAnswer messageBox(const std::string& text, platform::MessageBoxButtons buttons) override;
   void beep() override;
 
+  void runAside(std::function<void()> work) override { aside_.run(std::move(work)); }
+  void waitAside() override { aside_.wait(); }
   void doEvents() override;
   void yieldToEvents() override;
   void waitForEvents(unsigned timeoutMillis) override;
@@ -87,6 +90,8 @@ class Win32Platform final : public platform::Platform {
 
   State state_;
   Win32Host host_;
+  // Last, so that it is waited for first: aside work may still use the platform.
+  AsideWork aside_;
 };
 
 }  // namespace alm::win32

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -392,6 +393,47 @@ TEST_F(IdleWorkCases, RunsInTheOrderGivenOnceTheProgramWaits) {
   constexpr int kWaits = 200;
   for (int i = 0; i < kWaits && ran.size() < 4; ++i) platform().waitForEvents(5);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// --- Work beside the program's thread
+
+class AsideCases : public PlatformCase, public ::testing::Test {};
+
+// Every work started has ended by the wait, its files written, whatever its order with the caller's.
+TEST_F(AsideCases, EveryWorkHasEndedByTheWait) {
+  setUpFiles();
+  constexpr int kWorks = 3;
+  // One element each, so that no two works write the same memory.
+  std::vector<int> written(kWorks, 0);
+  for (int i = 0; i < kWorks; ++i) {
+    platform().runAside([&, i] {
+      const bool ok = platform().writeFileFlushed(at("aside" + std::to_string(i) + ".txt"), Bytes("written aside"));
+      written[static_cast<std::size_t>(i)] = ok ? 1 : -1;
+    });
+  }
+  platform().waitAside();
+  EXPECT_EQ(written, std::vector<int>(kWorks, 1));
+  for (int i = 0; i < kWorks; ++i) {
+    const auto bytes = platform().readFile(at("aside" + std::to_string(i) + ".txt"));
+    ASSERT_TRUE(bytes.has_value()) << i;
+    EXPECT_EQ(Text(*bytes), "written aside");
+  }
+  platform().waitAside();  // nothing left to wait for
+}
+
+// A work's failure reaches the caller by the wait at the latest, and the wait still waits for the
+// other works.
+TEST_F(AsideCases, AWorksFailureReachesTheCaller) {
+  bool otherEnded = false;
+  platform().runAside([&] { otherEnded = true; });
+  EXPECT_THROW(
+      {
+        platform().runAside([] { throw std::runtime_error("failed aside"); });
+        platform().waitAside();
+      },
+      std::runtime_error);
+  EXPECT_TRUE(otherEnded);
+  platform().waitAside();  // the failure is not thrown again
 }
 
 // --- Controls on screen
