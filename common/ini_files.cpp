@@ -70,6 +70,15 @@ int ReadIniInt(platform::Platform& platform, const std::string& section, const s
   return value ? ParseLeadingInt(*value) : 0;
 }
 
+int ReadIniIntFromText(std::string_view text, std::string_view section, std::string_view key) {
+  auto value = ProfileValue(text, section, key);
+  return value ? ParseLeadingInt(*value) : 0;
+}
+
+std::string ReadIniTextForKeys(platform::Platform& platform, const std::string& file) {
+  return ReadText(platform, file).value_or(std::string());
+}
+
 short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,
                      std::string& value, const std::string& file) {
   CommasToFullStops(value);

@@ -20,6 +20,11 @@ std::string ReadIniStringFromText(std::string_view text, std::string_view sectio
 // The decimal number at the start of the value; 0 when missing or not a number.
 int ReadIniInt(platform::Platform& platform, const std::string& section, const std::string& key,
                const std::string& file);
+// The same number from a file's text in memory.
+int ReadIniIntFromText(std::string_view text, std::string_view section, std::string_view key);
+// A file's text for reading several keys at once: the empty text when the file is missing or cannot
+// be read, which reads as every key missing.
+std::string ReadIniTextForKeys(platform::Platform& platform, const std::string& file);
 // Turns every comma of value into a full stop, also in the caller's variable, then writes the key.
 // Always returns 0: a failed write is not reported.
 short WriteIniString(platform::Platform& platform, const std::string& section, const std::string& key,

@@ -1,6 +1,5 @@
 #include "common/picture_files.h"
 
-#include <array>
 #include <limits>
 #include <memory>
 #include <new>
@@ -38,6 +37,8 @@ std::optional<gfx::Bitmap> DecodeAtMost(platform::Platform& platform, const std:
 // window on screen; nothing when unreadable.
 using LookedAt = std::variant<std::vector<std::uint8_t>, ui::PictureFile>;
 
+static_assert(kFirstLookBytes >= gfx::kPictureHeadSize);
+
 std::optional<LookedAt> ReadWhole(platform::Platform& platform, const std::string& path) {
   auto bytes = platform.readFile(path);
   if (!bytes) return std::nullopt;
@@ -47,7 +48,7 @@ std::optional<LookedAt> ReadWhole(platform::Platform& platform, const std::strin
 std::optional<LookedAt> LookAtPictureFile(platform::Platform& platform, const ui::Control& control,
                                           const std::string& path) {
   if (control.form().isVisible()) return ReadWhole(platform, path);
-  std::array<std::uint8_t, gfx::kPictureHeadSize> start{};
+  std::vector<std::uint8_t> start(kFirstLookBytes);
   const std::optional<platform::FileHead> head = platform.readFileHead(path, start);
   if (!head) return std::nullopt;
   const std::span<const std::uint8_t> read(start.data(), head->length);

@@ -1,6 +1,7 @@
 // Pictures read from files into picture boxes and images.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@ class PictureBox;
 }
 
 namespace alm::common {
+
+// How much of a picture file a window not shown yet reads at its first look. A button's picture fits:
+// held whole from then on, its window's show opens no file again, and under Wine each opening costs
+// a fraction of a millisecond, nine of them before the main window shows. A larger picture waits.
+inline constexpr std::size_t kFirstLookBytes = 16 * 1024;
 
 // Nothing when the file is missing or is no picture the program reads.
 std::optional<gfx::Bitmap> LoadPictureFile(platform::Platform& platform, const std::string& path);

@@ -102,18 +102,20 @@ void BackUpOnce(SimulatorContext& program, const Product& product) {
   common::WriteIniString(program.platform(), "MAIN", "CloudBackUp", one, program.settingsFile());
 }
 
-short CloudSetSetting(SimulatorContext& program, const char* key) {
-  const int set = common::ReadIniInt(program.platform(), "MAIN", key, program.settingsFile());
+short CloudSetSetting(std::string_view settings, const char* key) {
+  const int set = common::ReadIniIntFromText(settings, "MAIN", key);
   return set >= 1 && set <= 4 ? static_cast<short>(set) : 0;
 }
 
 // Restoring a box to another state than it shows counts as a change: its handler writes the key.
+// The boxes' handlers write only their own keys, so the four keys come from one reading of the file.
 void LoadSettings(SimulatorContext& program) {
-  program.simulator.cloud3dSet = CloudSetSetting(program, "Cloud3d");
-  program.simulator.cloudRegSet = CloudSetSetting(program, "CloudReg");
+  const std::string text = common::ReadIniTextForKeys(program.platform(), program.settingsFile());
+  program.simulator.cloud3dSet = CloudSetSetting(text, "Cloud3d");
+  program.simulator.cloudRegSet = CloudSetSetting(text, "CloudReg");
   Form5& settings = program.form5();
-  settings.CheckBox1.setValue(common::ReadIniInt(program.platform(), "MAIN", "ATIS", program.settingsFile()) == 1 ? 1 : 0);
-  settings.CheckBox2.setValue(common::ReadIniInt(program.platform(), "MAIN", "OVERCAST", program.settingsFile()) == 1 ? 1 : 0);
+  settings.CheckBox1.setValue(common::ReadIniIntFromText(text, "MAIN", "ATIS") == 1 ? 1 : 0);
+  settings.CheckBox2.setValue(common::ReadIniIntFromText(text, "MAIN", "OVERCAST") == 1 ? 1 : 0);
 }
 
 void LocateAndLoadSettings(SimulatorContext& program, const Product& product) {

@@ -36,7 +36,10 @@ gfx::Bitmap Pattern(int width, int height, std::uint8_t blue) {
 }
 
 // Larger than the start the load looks at, so that the rest is left to read.
-const gfx::Bitmap kPicture = Pattern(30, 20, 77);
+const gfx::Bitmap kPicture = Pattern(100, 60, 77);
+static_assert(100 * 60 * 3 > kFirstLookBytes);
+// A button's picture, which the look reads whole.
+const gfx::Bitmap kSmallPicture = Pattern(30, 20, 9);
 
 class PictureFiles : public testing::HeadlessFixture {
  protected:
@@ -71,6 +74,20 @@ TEST_F(PictureFiles, AHiddenWindowReadsOnlyTheStartUntilThePictureIsNeeded) {
   ASSERT_TRUE(box_.picture());
   EXPECT_EQ(*box_.picture(), kPicture);
   EXPECT_EQ(reads(), 2);
+}
+
+// The one opening of the look is all a small picture costs; the window shows what was read then.
+TEST_F(PictureFiles, ASmallPictureIsReadWholeAtTheFirstLook) {
+  put(gfx::EncodeBmp24(kSmallPicture));
+  ASSERT_TRUE(LoadPictureIntoBox(platform(), box_, kFile));
+  EXPECT_EQ(reads(), 1);
+  put(gfx::EncodeBmp24(kPicture));
+  form_.show();
+  EXPECT_EQ(box_.image(), Shown(kSmallPicture));
+  ASSERT_TRUE(box_.picture());
+  EXPECT_EQ(*box_.picture(), kSmallPicture);
+  EXPECT_EQ(reads(), 1) << "the show opens the file no more";
+  form_.hide();
 }
 
 TEST_F(PictureFiles, TheShowReadsWhatTheWindowShowsAndNothingElse) {
@@ -136,7 +153,7 @@ TEST_F(PictureFiles, AFileThatChangedBeforeItsReadDecodesAsItCan) {
   grown.insert(grown.end(), 5000, 0xAB);
   Bytes cut = file;
   cut.resize(file.size() / 2);
-  Bytes otherColours = gfx::EncodeBmp24(Pattern(30, 20, 200));
+  Bytes otherColours = gfx::EncodeBmp24(Pattern(100, 60, 200));
   const gfx::Bitmap blank(20, 12, kBack);
   const struct {
     const char* name;
@@ -144,8 +161,8 @@ TEST_F(PictureFiles, AFileThatChangedBeforeItsReadDecodesAsItCan) {
     gfx::Bitmap shown;
   } cases[] = {
       {"bytes added after it", [&] { put(grown); }, Shown(kPicture)},
-      {"other pixels of the same size", [&] { put(otherColours); }, Shown(Pattern(30, 20, 200))},
-      {"a larger picture, cut at the old size", [this] { put(gfx::EncodeBmp24(Pattern(40, 30, 1))); }, blank},
+      {"other pixels of the same size", [&] { put(otherColours); }, Shown(Pattern(100, 60, 200))},
+      {"a larger picture, cut at the old size", [this] { put(gfx::EncodeBmp24(Pattern(110, 70, 1))); }, blank},
       {"cut short", [&] { put(cut); }, blank},
       {"deleted", [this] { platform().files().deleteFile(kFile); }, blank},
       {"unreadable", [this] { platform().refuseRead = [](const std::string&) { return true; }; }, blank},
