@@ -104,6 +104,8 @@ void Win32Host::prepare(ui::Form& form) { PrepareFormWindows(state_, form); }
 
 void Win32Host::whenIdle(std::function<void()> work) { RunWhenIdle(state_, std::move(work)); }
 
+void Win32Host::playSound(const std::string& wavPath) { PlaySoundSoon(state_, wavPath); }
+
 void Win32Host::timerChanged(ui::Timer& timer) { SyncTimer(state_, timer); }
 
 void Win32Host::bringToFront(ui::Form& form) {
@@ -123,6 +125,7 @@ void Win32Host::destroyAll() {
   state_.mouse = MouseTrack{};
   state_.preparing.clear();
   state_.idleWork.clear();
+  state_.soundWaiting.reset();
   KillTimer(state_.anchor, kPrepareTimerId);
   std::vector<const ui::Form*> forms;
   for (auto& [form, fw] : state_.forms) forms.push_back(form);

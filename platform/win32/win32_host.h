@@ -34,8 +34,9 @@ class Win32Host final : public ui::NativeHost {
   // Destroys every native window while the forms they mirror still exist (before the program's
   // objects go away).
   void destroyAll();
-  // Plays a WAV file on the host's sound thread and returns at once.
-  void playSound(const std::string& wavPath) { state_.sound.play(wavPath); }
+  // Plays a WAV file on the host's sound thread and returns at once; the thread starts it once the
+  // running handler has returned.
+  void playSound(const std::string& wavPath);
 
  private:
   HostState state_;

@@ -77,6 +77,8 @@ const ui::Control* FrameAt(const ui::Form& form, const ui::PictureBox* surface, 
 
 // --- Tool tips (win32_tooltips.cpp).
 void AddToolTips(HostState& s, FormWindow& fw);
+// Hands the form's tip window a mouse message of a window that one of its tools names.
+void RelayToTips(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 // A windowless box's tool follows its place, and is empty while the box is hidden or switched off.
 void UpdateToolRect(HostState& s, const ControlWindow& cw);
 
@@ -103,9 +105,13 @@ void FlushPendingLists(HostState& s);
 // --- Deferred work on the anchor window (win32_window_procs.cpp).
 void PostDeferredWork(HostState& s);
 void RunDeferredWork(HostState& s);
+// Plays a WAV file on the host's sound thread once the running handler has returned.
+void PlaySoundSoon(HostState& s, const std::string& wavPath);
 void RegisterWindowClasses(HINSTANCE instance);
 HWND CreateAnchorWindow(HostState& s);
 void SubclassNativeControl(HostState& s, HWND hwnd);
+// The native control's own handling of a message, under the host's subclass.
+LRESULT NativeDefault(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 extern const char kFormClass[];
 extern const char kPictureClass[];
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,6 +70,7 @@ struct FormWindow {
   ui::Form* form = nullptr;
   HWND hwnd = nullptr;
   HWND toolTips = nullptr;  // the form's tool tip window, once a control asks for a tip
+  std::vector<HWND> tipWindows;  // the windows its tools name, whose mouse messages it is handed
   std::unordered_map<const ui::Control*, std::unique_ptr<ControlWindow>> controls;
   // How far the control windows are built: created, then mirrored, in the form's control order.
   std::size_t created = 0;
@@ -128,6 +130,7 @@ struct HostState {
   std::vector<ui::Form*> preparing;
   bool preparingNow = false;  // a prepare step is running
   SoundOutput sound;
+  std::optional<std::string> soundWaiting;  // to play once the running handler has returned
 };
 
 }  // namespace alm::win32

@@ -25,17 +25,34 @@ void Fill(BackBuffer& buffer, gfx::Color color, const RECT& area) {
   for (int y = area.top; y < area.bottom; ++y) std::fill_n(buffer.row(y) + area.left, area.right - area.left, packed);
 }
 
+// One row of pixels into the buffer's format. Whole rows of the large backgrounds go through here at
+// every paint: a loop of plain stores, which the compiler turns into vector code.
+void PutRow(const gfx::Pixel* in, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) out[x] = Packed(in[x]);
+}
+
+void PutRowSkippingTransparent(const gfx::Pixel* in, std::uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) {
+    if (in[x].a != kTransparentAlpha) out[x] = Packed(in[x]);
+  }
+}
+
 // Copies the part of a bitmap at (left, top) that falls in the area (which lies in the buffer);
 // with skipTransparent, pixels of alpha 0 leave what is under them.
 void Put(BackBuffer& buffer, const gfx::Bitmap& bitmap, int left, int top, bool skipTransparent, const RECT& area) {
   const int x0 = std::max(0, static_cast<int>(area.left) - left);
   const int x1 = std::min(bitmap.width(), static_cast<int>(area.right) - left);
   const int y1 = std::min(bitmap.height(), static_cast<int>(area.bottom) - top);
+  if (x1 <= x0) return;
+  const gfx::Pixel* pixels = bitmap.pixels().data();
+  const auto width = static_cast<std::size_t>(bitmap.width());
   for (int y = std::max(0, static_cast<int>(area.top) - top); y < y1; ++y) {
-    std::uint32_t* out = buffer.row(y + top) + left;
-    for (int x = x0; x < x1; ++x) {
-      const gfx::Pixel p = bitmap.at(x, y);
-      if (!skipTransparent || p.a != kTransparentAlpha) out[x] = Packed(p);
+    const gfx::Pixel* in = pixels + static_cast<std::size_t>(y) * width + x0;
+    std::uint32_t* out = buffer.row(y + top) + left + x0;
+    if (skipTransparent) {
+      PutRowSkippingTransparent(in, out, x1 - x0);
+    } else {
+      PutRow(in, out, x1 - x0);
     }
   }
 }

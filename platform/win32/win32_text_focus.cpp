@@ -34,9 +34,9 @@ LRESULT ClickFocusMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM l
       cw->clickFocused = GetFocus() != hwnd;
       cw->selectedOnFocus = false;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return NativeDefault(hwnd, msg, wp, lp);
   }
-  const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+  const LRESULT result = NativeDefault(hwnd, msg, wp, lp);
   ControlWindow* cw = ControlByHwnd(s, hwnd);
   if (!cw) return result;
   const bool keep = cw->clickFocused && cw->selectedOnFocus;

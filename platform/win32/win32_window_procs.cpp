@@ -1,8 +1,8 @@
 // The host's window classes and procedures. Each procedure only finds the form or control behind
 // its window and hands the message family to the part that translates it.
 #include <windows.h>
-// After windows.h, which they build on.
-#include <commctrl.h>
+
+#include <memory>
 
 #include "platform/win32/win32_guard.h"
 #include "platform/win32/win32_host_internal.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kAnchorClass[] = "AlmAnchor";
 constexpr char kAnchorTitle[] = "Aerolume 2000";
-constexpr UINT_PTR kSubclassId = 1;
 
 void StoreState(HWND hwnd, LPARAM lp) {
   const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lp);
@@ -169,7 +168,7 @@ LRESULT AnchorMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   ControlWindow* cw = ControlByHwnd(s, hwnd);
-  if (!cw) return DefSubclassProc(hwnd, msg, wp, lp);
+  if (!cw) return NativeDefault(hwnd, msg, wp, lp);
   // The control itself outlives this message even when a handler unloads its form.
   ui::Control& control = *cw->control;
   switch (msg) {
@@ -179,12 +178,12 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_SETFOCUS: {
       FlushList(*cw, ListFill::Whole);  // before the list can drop down or answer a key
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      const LRESULT r = NativeDefault(hwnd, msg, wp, lp);
       NativeFocusArrived(s, hwnd, control);
       return r;
     }
     case WM_KILLFOCUS: {
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      const LRESULT r = NativeDefault(hwnd, msg, wp, lp);
       FocusLeft(s, control, reinterpret_cast<HWND>(wp));
       return r;
     }
@@ -201,7 +200,7 @@ LRESULT NativeMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   if (IsMouseMessage(msg)) ControlMouse(control, msg, wp, lp);
   if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) return ClickFocusMessage(s, hwnd, msg, wp, lp);
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return NativeDefault(hwnd, msg, wp, lp);
 }
 
 template <LRESULT (*Handler)(HostState&, HWND, UINT, WPARAM, LPARAM)>
@@ -209,13 +208,40 @@ LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) StoreState(hwnd, lp);
   HostState* s = StateOf(hwnd);
   if (!s) return DefWindowProcA(hwnd, msg, wp, lp);
-  return Guarded(0, [&] { return Handler(*s, hwnd, msg, wp, lp); });
+  return Guarded(0, [&] {
+    RelayToTips(*s, hwnd, msg, wp, lp);
+    return Handler(*s, hwnd, msg, wp, lp);
+  });
 }
 
-LRESULT CALLBACK NativeSubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, NativeSubclassProc, kSubclassId);
-  auto* s = reinterpret_cast<HostState*>(ref);
-  return Guarded(0, [&] { return NativeMessage(*s, hwnd, msg, wp, lp); });
+// A native control under the host: the host's state and the control's own window procedure, kept in
+// the window's user data, which the standard controls leave to the program. The common controls'
+// subclassing keeps its data in a window property instead, and under Wine every property lookup is
+// a round trip to the window server, twice for every message a control gets.
+struct NativeSubclass {
+  HostState* state;
+  WNDPROC original;
+};
+
+NativeSubclass* SubclassOf(HWND hwnd) {
+  return reinterpret_cast<NativeSubclass*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// Unicode throughout, so that the control's messages reach the host and the control as the control
+// itself takes them.
+LRESULT CALLBACK NativeSubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  NativeSubclass* sub = SubclassOf(hwnd);
+  if (!sub) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCDESTROY) {
+    const std::unique_ptr<NativeSubclass> gone(sub);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sub->original));
+    return CallWindowProcW(sub->original, hwnd, msg, wp, lp);
+  }
+  return Guarded(0, [&] {
+    RelayToTips(*sub->state, hwnd, msg, wp, lp);
+    return NativeMessage(*sub->state, hwnd, msg, wp, lp);
+  });
 }
 
 // A class given a large icon without a small one makes its small icon from the icon's resource at
@@ -250,7 +276,17 @@ HWND CreateAnchorWindow(HostState& s) {
 }
 
 void SubclassNativeControl(HostState& s, HWND hwnd) {
-  SetWindowSubclass(hwnd, NativeSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&s));
+  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+  if (!original) return;
+  // Owned by the window until its WM_NCDESTROY.
+  auto* sub = new NativeSubclass{&s, original};
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(sub));
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NativeSubclassProc));
+}
+
+LRESULT NativeDefault(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  NativeSubclass* sub = SubclassOf(hwnd);
+  return sub ? CallWindowProcW(sub->original, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void PostDeferredWork(HostState& s) {
@@ -265,6 +301,25 @@ void RunDeferredWork(HostState& s) {
   doomed.swap(s.doomed);
   for (HWND hwnd : doomed) {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  }
+  if (s.soundWaiting) {
+    const std::string path = std::move(*s.soundWaiting);
+    s.soundWaiting.reset();
+    s.sound.play(path);
+  }
+}
+
+// The sound thread opens the file and the wave device while the window system is asked for the
+// window the click opens; under Wine both go through the one window server, and the window waited
+// for its turn. So the thread is told once the handler that plays the sound has returned, a few
+// milliseconds later, and only the newest sound asked for meanwhile plays, as each play stops the one
+// before.
+void PlaySoundSoon(HostState& s, const std::string& wavPath) {
+  s.soundWaiting = wavPath;
+  PostDeferredWork(s);
+  if (!s.workPosted) {
+    s.soundWaiting.reset();
+    s.sound.play(wavPath);
   }
 }
 

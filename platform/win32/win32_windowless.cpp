@@ -69,8 +69,10 @@ ui::PictureBox* SurfaceUnder(const ui::Control& box, ui::Control& under, const s
   return &surface;
 }
 
+// A surface not on screen is painted whole when it shows; under Wine each invalidation is a call into
+// the window server, and a window built ahead of its show mirrors dozens of boxes.
 void Invalidate(HWND surface, const RECT& r) {
-  if (surface && !IsRectEmpty(&r)) InvalidateRect(surface, &r, FALSE);
+  if (surface && !IsRectEmpty(&r) && IsWindowVisible(surface)) InvalidateRect(surface, &r, FALSE);
 }
 
 // The window of a box with one, or the form's.
