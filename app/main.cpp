@@ -76,25 +76,34 @@ void StartRedirect(Application& app) {
   app.platform().runAside([&app] { RedirectStartingSituation(app); });
 }
 
-// Loading runs each window's load handler once; a window loaded earlier stays as it is. The
-// windows the main window opens later load once it is up (LoadLaterWindows).
-void LoadWindows(Application& app) {
-  app.form1();
-  app.form2();
-  app.form5();
-  app.form6();
+// The aircraft folders are read beside the main window's showing in the same way: only the list
+// chooser and the fly procedures read the titles, from handlers.
+void StartListingAircraft(Application& app) {
+  app.platform().runAside(
+      [&app] { simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft); });
 }
 
-// What only the scenario editor and the quick flight need waits until the main window is up and the
-// program waits for input, in the order start-up kept for it: the editor, the quick flight's saved
-// choices, its databases, its window, whose native windows are then built ahead of its first show,
-// owned by the main window as the window's button shows it. A window opened before then loads at
-// its opening, the quick flight's data first.
+// Loading runs each window's load handler once; a window loaded earlier stays as it is (the
+// settings window is loaded by locating the simulator). The windows the main window opens later
+// load once it is up (LoadLaterWindows).
+void LoadWindows(Application& app) {
+  app.form1();
+  app.form5();
+}
+
+// What only the windows the main window opens need waits until the main window is up and the
+// program waits for input, in the order start-up kept for it: the list chooser, the editor, the
+// quick flight's saved choices, its databases, its window, whose native windows are then built
+// ahead of its first show, owned by the main window as the window's button shows it, and the
+// message window (loaded already when the folder question was asked). A window opened before then
+// loads at its opening, the quick flight's data first.
 void LoadLaterWindows(Application& app) {
   platform::Platform& platform = app.platform();
+  platform.host().whenIdle([&app] { app.form2(); });
   platform.host().whenIdle([&app] { app.form3(); });
   platform.host().whenIdle([&app] { app.readQuickFlightData(); });
   platform.host().whenIdle([&app] { app.alm4().prepare(&app.form1()); });
+  platform.host().whenIdle([&app] { app.form6(); });
 }
 
 }  // namespace
@@ -112,7 +121,7 @@ void Main(Application& app) {
   app.quickFlight.markerY = kMarkerOffMap;
   app.startup.simRunningAtStart = app.platform().findWindowByClass(simulator::kSimulatorWindowClass) != 0;
   LoadWindows(app);
-  simulator::ListAircraft(app.platform(), app.simulator.simFolder + "\\aircraft", app.aircraft);
+  StartListingAircraft(app);
   app.splash().hide();
   app.form1().show();
   app.platform().waitAside();
