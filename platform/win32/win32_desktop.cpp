@@ -90,12 +90,17 @@ void Win32Platform::showHelp(const std::string& target) {
   htmlHelp(GetDesktopWindow(), target.c_str(), kHelpDisplayTopic, 0);
 }
 
+// The program takes the system's dots per inch (its manifest), which Windows keeps for a process as
+// they were at its start; under Wine each fetch of the screen's device context takes round trips to
+// the window server, and every window asks at its load.
 int Win32Platform::screenDpiX() {
-  HWND desktop = GetDesktopWindow();
-  HDC dc = GetDC(desktop);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(desktop, dc);
-  return dpi;
+  if (state_.screenDpi == 0) {
+    HWND desktop = GetDesktopWindow();
+    HDC dc = GetDC(desktop);
+    state_.screenDpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(desktop, dc);
+  }
+  return state_.screenDpi;
 }
 
 bool Win32Platform::clipboardHasBitmap() { return IsClipboardFormatAvailable(CF_DIB) != 0; }

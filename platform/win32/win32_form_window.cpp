@@ -64,8 +64,11 @@ POINT CenteredIn(const RECT& area, int width, int height) {
   return POINT{area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2};
 }
 
-RECT ScreenRect() {
-  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+// Asked once until the display changes: under Wine each metric of the screen is three round trips to
+// the window server, and every window centred on the screen asks at its making and at its first show.
+RECT ScreenRect(HostState& s) {
+  if (!s.screenSize) s.screenSize = SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return RECT{0, 0, s.screenSize->cx, s.screenSize->cy};
 }
 
 RECT CenteringArea(HostState& s, const ui::Form& form) {
@@ -74,7 +77,7 @@ RECT CenteringArea(HostState& s, const ui::Form& form) {
     RECT r;
     if (owner && GetWindowRect(owner->hwnd, &r)) return r;
   }
-  return ScreenRect();
+  return ScreenRect(s);
 }
 
 void SetWindowRect(HostState& s, HWND hwnd, int x, int y, int width, int height, UINT flags) {

@@ -122,6 +122,8 @@ struct HostState {
   GdiCache gdi;
   // The off-screen band every surface is composed in, as wide as the widest surface painted.
   std::unique_ptr<BackBuffer> band;
+  // The screen's size, until the display changes.
+  std::optional<SIZE> screenSize;
   // The form whose window is being shown, until its window has been painted.
   const ui::Form* showing = nullptr;
   // Work put off until the program waits for input, then forms whose windows are built ahead of

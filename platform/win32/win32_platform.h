@@ -74,6 +74,7 @@ class Win32Platform final : public platform::Platform {
   };
   struct State {
     HMODULE htmlHelp = nullptr;  // hhctrl.ocx, loaded at the first help request
+    int screenDpi = 0;           // the screen's dots per inch, once asked
     LARGE_INTEGER counterFrequency{};
     platform::YieldPace yieldPace{1};  // in the ticks of counterNow
     ForegroundHold foreground;

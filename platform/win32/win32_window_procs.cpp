@@ -161,6 +161,9 @@ LRESULT AnchorMessage(HostState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case kDeferredWorkMessage: RunDeferredWork(s); return 0;
+    case WM_DISPLAYCHANGE:
+      s.screenSize.reset();
+      return DefWindowProcA(hwnd, msg, wp, lp);
     case WM_CLOSE: return 0;  // lives as long as the program
     default: return DefWindowProcA(hwnd, msg, wp, lp);
   }
