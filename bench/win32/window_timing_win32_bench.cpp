@@ -36,7 +36,9 @@ using alm::bench::Stopwatch;
 using alm::bench::Summary;
 using alm::bench::Timings;
 
-constexpr int kDefaultRuns = 5;
+// A start under Wine varies by tens of milliseconds from one to the next, the reference's as much as
+// the program's: the medians of ten hold still enough to be compared.
+constexpr int kDefaultRuns = 10;
 constexpr int kOpensPerRun = 5;
 constexpr char kProgram[] = "alm.exe";
 constexpr char kEmptyProgram[] = "empty_window_win32_bench.exe";
