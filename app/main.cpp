@@ -70,8 +70,9 @@ void RedirectStartingSituation(Application& app) {
 // The redirect's writes are flushed to the disk, and the first flush of a run waits for the disk
 // longest: they run beside the windows' loading and showing, which touch none of what the redirect
 // reads or writes (the settings file, the simulator's configuration file, the redirect's state and
-// the work-file name). Nothing handles events before the wait, so no handler can see a redirect
-// half made.
+// the work-file name). Until the wait the only handlers that run are the main window's load and
+// activation, which touch none of it either; no input is handled, so no user's action can meet a
+// redirect half made.
 void StartRedirect(Application& app) {
   app.platform().runAside([&app] { RedirectStartingSituation(app); });
 }
